@@ -1,0 +1,46 @@
+#include "app/application.h"
+
+#include <QDir>
+
+#include "data/numerology_texts.h"
+#include "platform/desktop.h"
+#include "ui/main_window.h"
+#include "ui/user_dialogs.h"
+
+namespace qiming::app {
+
+Application::Application(const QString& dataFolder, platform::Desktop& desktop, ui::UserDialogs& dialogs)
+    : dataFolder_(dataFolder), desktop_(desktop), dialogs_(dialogs), settings_(dataFolder) {
+    OpenDatabase();
+    window_ = std::make_unique<ui::MainWindow>(ui::MainWindowServices{
+        .settings = settings_,
+        .favourites = database_.IsOpen() ? favourites_.get() : nullptr,
+        .verdicts = verdicts_,
+        .deploy = data::ReadDeploySettings(dataFolder_),
+        .desktop = desktop_,
+        .dialogs = dialogs_,
+    });
+    ConnectWindows();
+}
+
+Application::~Application() {
+    window_.reset();
+    favourites_.reset();
+    database_.CloseDatabase();
+}
+
+void Application::OpenDatabase() {
+    // Favourites and verdicts never depend on the network: the database opens first.
+    if (!database_.OpenDatabase(QDir(dataFolder_).filePath(data::kDatabaseFileName))) {
+        dialogs_.Fail(nullptr, QStringLiteral("出错"), database_.EngineError());
+        return;
+    }
+    verdicts_ = data::LoadThreeTalentsTable(database_);
+    favourites_ = std::make_unique<data::FavouritesStore>(database_);
+}
+
+void Application::ConnectWindows() {}
+
+void Application::Show() { window_->show(); }
+
+}  // namespace qiming::app

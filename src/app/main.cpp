@@ -1,0 +1,31 @@
+// qiming: start-up of the program.
+#include <QApplication>
+
+#include "app/application.h"
+#include "data/data_folder.h"
+#include "platform/desktop.h"
+#include "platform/single_instance.h"
+#include "ui/app_icons.h"
+#include "ui/main_window.h"
+#include "ui/user_dialogs.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qiming"));
+    QApplication::setWindowIcon(qiming::ui::ProgramIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    qiming::ui::SystemDialogs dialogs;
+    const QString dataFolder = qiming::data::PrepareDataFolder();
+    qiming::platform::SingleInstance instance(dataFolder);
+    if (!instance.IsFirst()) {
+        dialogs.Fail(nullptr, QStringLiteral("出错"), QStringLiteral("该程序已经运行"));
+        return 1;
+    }
+    qiming::platform::SystemDesktop desktop;
+    qiming::app::Application program(dataFolder, desktop, dialogs);
+    QObject::connect(&program.Window(), &qiming::ui::MainWindow::exitConfirmed, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
+    program.Show();
+    return application.exec();
+}

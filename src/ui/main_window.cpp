@@ -1,0 +1,346 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/five_grids.h"
+#include "core/lookups.h"
+#include "core/text.h"
+#include "data/favourites_store.h"
+#include "data/settings_file.h"
+#include "generation/score_label.h"
+#include "platform/desktop.h"
+#include "ui/app_icons.h"
+#include "ui/contact_window.h"
+#include "ui/favourites_page.h"
+#include "ui/generator_runner.h"
+#include "ui/results_page.h"
+#include "ui/settings_panel.h"
+#include "ui/simple_pages.h"
+#include "ui/user_dialogs.h"
+
+namespace qiming::ui {
+
+namespace {
+
+const QString kWindowCaption = QStringLiteral("瑞禾清嘉起名软件 V2014.1    ");
+const QString kProgramName = QStringLiteral("瑞禾清嘉起名软件");
+
+struct ToolbarButton {
+    const char* glyph;
+    const char* tip;
+    QColor colour;
+};
+
+// The thirteen toolbar buttons in order.
+const ToolbarButton kToolbarButtons[] = {
+    {"取", "宝宝取名", QColor(192, 32, 48)},   {"测", "生辰八字测名", QColor(214, 96, 0)},
+    {"评", "名字评分", QColor(0, 120, 200)},   {"藏", "自选列表", QColor(160, 60, 160)},
+    {"知", "取名知识", QColor(0, 140, 120)},   {"趣", "趣味工具", QColor(230, 140, 0)},
+    {"组", "组合模式", QColor(60, 120, 60)},   {"诗", "诗词模式", QColor(120, 80, 40)},
+    {"英", "取英文名", QColor(40, 90, 170)},   {"小", "取小名", QColor(220, 80, 120)},
+    {"辰", "生辰八字分析", QColor(150, 40, 40)}, {"联", "联系我们", QColor(90, 90, 90)},
+    {"家", "访问主页", QColor(20, 100, 180)},
+};
+
+const char* const kPageCaptions[] = {"宝宝取名", "生辰八字", "组合模式", "名字评分", "自选列表", "取名知识",
+                                     "趣味工具", "取英文名", "诗词模式", "取小名",   "介绍"};
+
+std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
+QString FromGbk(const std::string& text) { return QString::fromStdString(core::GbkToUtf8(text)); }
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    setObjectName(QStringLiteral("主窗口"));
+    setWindowTitle(kWindowCaption);
+    setWindowIcon(ProgramIcon());
+    resize(887, 655);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    settingsPanel_ = new SettingsPanel(central);
+    pages_ = new QTabWidget(central);
+    pages_->setObjectName(QStringLiteral("高级选择夹1"));
+    layout->addWidget(settingsPanel_);
+    layout->addWidget(pages_, 1);
+    setCentralWidget(central);
+
+    BuildPages();
+    runner_ = new GeneratorRunner(
+        services_.verdicts, resultsPage_->Results(), [this] { return currentFamilyName_; },
+        [this] { return settingsPanel_->ReadGenerationSettings(); }, this);
+    BuildToolbar();
+    BuildResultMenu();
+    BuildTray();
+
+    connect(settingsPanel_->GenerateButton(), &QPushButton::clicked, this, &MainWindow::OnGenerate);
+    connect(settingsPanel_->StopButton(), &QPushButton::clicked, this, &MainWindow::OnStop);
+    connect(settingsPanel_->ExportButton(), &QPushButton::clicked, this, &MainWindow::OnExport);
+    connect(settingsPanel_, &SettingsPanel::familyNameChanged, this,
+            [this](const QString& name) { services_.settings.WriteFamilyName(name); });
+    connect(settingsPanel_, &SettingsPanel::birthFieldChanged, this, [this](const QString& key, const QString& text) {
+        services_.settings.Write(data::kBirthDateSection, key, text);
+    });
+    RestoreInputs();
+    connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::OnPageChanged);
+    pages_->setCurrentIndex(kWelcomePage);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildPages() {
+    resultsPage_ = new ResultsPage(pages_);
+    scorePage_ = new ScorePage(pages_);
+    favouritesPage_ = new FavouritesPage(services_.favourites, services_.verdicts, pages_);
+    for (int page = 0; page <= kWelcomePage; ++page) {
+        QWidget* widget = nullptr;
+        switch (page) {
+            case kNamingPage: widget = resultsPage_; break;
+            case kScorePage: widget = scorePage_; break;
+            case kFavouritesPage: widget = favouritesPage_; break;
+            case kWelcomePage: widget = new WelcomePage(pages_); break;
+            default: widget = new QWidget(pages_); break;
+        }
+        widget->setObjectName(QStringLiteral("页面%1").arg(page));
+        pages_->addTab(widget, QString::fromUtf8(kPageCaptions[page]));
+    }
+    connect(resultsPage_, &ResultsPage::reportRequested, this, &MainWindow::reportRequested);
+    connect(favouritesPage_, &FavouritesPage::reportRequested, this, &MainWindow::reportRequested);
+    connect(scorePage_->ScoreButton(), &QPushButton::clicked, this, &MainWindow::OnScoreButton);
+}
+
+void MainWindow::BuildToolbar() {
+    auto* toolbar = addToolBar(QStringLiteral("工具条"));
+    toolbar->setObjectName(QStringLiteral("工具条1"));
+    toolbar->setMovable(false);
+    toolbar->setIconSize(QSize(32, 32));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    int number = 1;
+    for (const auto& button : kToolbarButtons) {
+        QAction* action = toolbar->addAction(GlyphIcon(QString::fromUtf8(button.glyph), button.colour),
+                                             QString::fromUtf8(button.tip));
+        action->setObjectName(QStringLiteral("工具按钮%1").arg(number));
+        action->setToolTip(QString::fromUtf8(button.tip));
+        connect(action, &QAction::triggered, this, [this, number] { TriggerToolbar(number); });
+        ++number;
+    }
+}
+
+void MainWindow::BuildResultMenu() {
+    resultMenu_ = new QMenu(this);
+    resultMenu_->setObjectName(QStringLiteral("右键菜单"));
+    connect(resultMenu_->addAction(QStringLiteral("名字评分")), &QAction::triggered, this, &MainWindow::ReportFromMenu);
+    connect(resultMenu_->addAction(QStringLiteral("复制此名")), &QAction::triggered, this, &MainWindow::CopyName);
+    connect(resultMenu_->addAction(QStringLiteral("加入列表")), &QAction::triggered, this, &MainWindow::AddToList);
+    connect(resultMenu_->addAction(QStringLiteral("查看自选")), &QAction::triggered, this, &MainWindow::ShowFavourites);
+    QListView* list = resultsPage_->ResultList();
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list](const QPoint& pos) { resultMenu_->popup(list->viewport()->mapToGlobal(pos)); });
+}
+
+void MainWindow::BuildTray() {
+    tray_ = new QSystemTrayIcon(ProgramIcon(), this);
+    tray_->setObjectName(QStringLiteral("托盘图标"));
+    tray_->setToolTip(kProgramName);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("托盘菜单"));
+    connect(menu->addAction(QStringLiteral("打开主窗口")), &QAction::triggered, this, &MainWindow::ShowFromTray);
+    connect(menu->addAction(QStringLiteral("软件更新")), &QAction::triggered, this, &MainWindow::updateCheckRequested);
+    connect(menu->addAction(QStringLiteral("退出")), &QAction::triggered, this, [this] {
+        if (!ConfirmExit())
+            return;
+        exitConfirmed_ = true;
+        tray_->hide();
+        close();
+    });
+    tray_->setContextMenu(menu);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            ShowFromTray();
+    });
+}
+
+void MainWindow::RestoreInputs() {
+    // The birth inputs start from the last saved entries, else from the current moment.
+    BirthFields fields = BirthFieldsOf(QDateTime::currentDateTime());
+    const std::array<std::pair<QString, QString*>, 5> saved = {{{data::kYearKey, &fields.year},
+                                                                 {data::kMonthKey, &fields.month},
+                                                                 {data::kDayKey, &fields.day},
+                                                                 {data::kHourKey, &fields.hour},
+                                                                 {data::kMinuteKey, &fields.minute}}};
+    for (const auto& [key, field] : saved) {
+        const QString value = services_.settings.Read(data::kBirthDateSection, key);
+        if (!value.isEmpty())
+            *field = value;
+    }
+    currentFamilyName_ = services_.settings.FamilyName();
+    settingsPanel_->SetFamilyNameText(currentFamilyName_);
+    settingsPanel_->SetBirthFields(fields);
+}
+
+void MainWindow::OnGenerate() {
+    pages_->setTabVisible(kWelcomePage, false);
+    services_.settings.WriteFamilyName(settingsPanel_->FamilyNameText());
+    if (pages_->currentIndex() == kNamingPage)
+        RequestMainGeneration();
+}
+
+void MainWindow::RequestMainGeneration() {
+    resultsPage_->ResultList()->show();
+    currentFamilyName_ = settingsPanel_->FamilyNameText();
+    if (currentFamilyName_.isEmpty()) {
+        settingsPanel_->FamilyNameBox()->setFocus();
+        return;
+    }
+    if (settingsPanel_->AnyElementRestriction())
+        runner_->FillBuckets(settingsPanel_->SelectedSex());
+    QPushButton* generate = settingsPanel_->GenerateButton();
+    generate->setText(runner_->RunControl(generate->text(), settingsPanel_->SelectedSex(), settingsPanel_->SelectedLength()));
+    generate->setEnabled(true);
+}
+
+void MainWindow::OnStop() {
+    runner_->StopAll();
+    settingsPanel_->GenerateButton()->setText(QStringLiteral("生成"));
+}
+
+void MainWindow::OnExport() {
+    const QString path = services_.dialogs.ChooseSaveFile(this, QStringLiteral("*.txt"), QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    const std::string bytes = ToGbk(resultsPage_->PickBoxText());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
+        !file.commit())
+        services_.dialogs.Fail(this, kProgramName, QStringLiteral("导出失败：") + file.errorString());
+}
+
+void MainWindow::OnPageChanged() {
+    settingsPanel_->GenerateButton()->setText(QStringLiteral("生成"));
+    favouritesPage_->LoadFavouritesView();
+}
+
+void MainWindow::OnScoreButton() {
+    const std::string given = ToGbk(scorePage_->GivenNameBox()->text());
+    if (given.empty() || !core::IsGbHanzi(given.substr(0, 2)))
+        return;
+    const std::string fullName = ToGbk(settingsPanel_->FamilyNameText()) + given;
+    emit reportRequested(FromGbk(fullName + generation::ScoreLabel(core::ScoreName(fullName, services_.verdicts))),
+                         false);
+}
+
+bool MainWindow::ToolbarAllowsNamingModes(bool needsGenerateEnabled) const {
+    if (currentFamilyName_.isEmpty())
+        return false;
+    return !needsGenerateEnabled || settingsPanel_->GenerateButton()->isEnabled();
+}
+
+void MainWindow::TriggerToolbar(int button) {
+    switch (button) {
+        case 1: pages_->setCurrentIndex(kNamingPage); break;
+        case 2: pages_->setCurrentIndex(kNameTestPage); break;
+        case 3: pages_->setCurrentIndex(kScorePage); break;
+        case 4:
+            favouritesPage_->LoadFavouritesView();
+            pages_->setCurrentIndex(kFavouritesPage);
+            break;
+        case 5: pages_->setCurrentIndex(kKnowledgePage); break;
+        case 6: pages_->setCurrentIndex(kFunToolsPage); break;
+        case 7:
+            if (ToolbarAllowsNamingModes(false))
+                pages_->setCurrentIndex(kCombinationPage);
+            break;
+        case 8:
+        case 9:
+        case 10:
+            if (ToolbarAllowsNamingModes(true))
+                pages_->setCurrentIndex(button == 8 ? kPoetryPage : button == 9 ? kEnglishPage : kPetNamePage);
+            break;
+        case 11: emit eightCharactersRequested(); break;
+        case 12: {
+            auto* contact = new ContactWindow(services_.deploy.homePage, services_.deploy.messenger, services_.desktop, this);
+            contact->show();
+            break;
+        }
+        case 13: services_.desktop.OpenAddress(services_.deploy.homePage); break;
+        default: break;
+    }
+}
+
+void MainWindow::ReportFromMenu() {
+    if (pages_->currentIndex() != kNamingPage)
+        return;
+    const QString entry = resultsPage_->SelectedEntry();
+    if (!entry.isEmpty())
+        emit reportRequested(entry, false);
+}
+
+void MainWindow::CopyName() {
+    if (pages_->currentIndex() != kNamingPage)
+        return;
+    const QString entry = resultsPage_->SelectedEntry();
+    if (entry.isEmpty())
+        return;
+    QApplication::clipboard()->setText(entry);
+    if (QApplication::clipboard()->text() == entry)
+        services_.dialogs.Inform(this, kProgramName, QStringLiteral("复制成功"));
+}
+
+void MainWindow::AddToList() {
+    if (pages_->currentIndex() == kNamingPage)
+        resultsPage_->AddToPickBox(resultsPage_->SelectedEntry());
+}
+
+void MainWindow::ShowFavourites() {
+    pages_->setCurrentIndex(kFavouritesPage);
+    favouritesPage_->LoadFavouritesView();
+}
+
+void MainWindow::ShowFromTray() {
+    showNormal();
+    activateWindow();
+}
+
+bool MainWindow::ConfirmExit() {
+    return services_.dialogs.Ask(this, QStringLiteral("询问?"), QStringLiteral("您确定要退出程序吗?"));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!exitConfirmed_ && !ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    exitConfirmed_ = true;
+    runner_->StopAll();
+    tray_->hide();
+    event->accept();
+    emit exitConfirmed();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        tray_->show();
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+}
+
+}  // namespace qiming::ui

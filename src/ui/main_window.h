@@ -1,0 +1,124 @@
+#pragma once
+// The main window: settings area, toolbar, the eleven pages of 高级选择夹1, the tray icon
+// and the handlers that tie them together.
+#include <QMainWindow>
+#include <QPointer>
+
+#include "core/three_talents.h"
+#include "data/deploy_settings.h"
+
+class QMenu;
+class QSystemTrayIcon;
+class QTabWidget;
+
+namespace qiming::data {
+class FavouritesStore;
+class SettingsFile;
+}  // namespace qiming::data
+namespace qiming::platform {
+class Desktop;
+}
+
+namespace qiming::ui {
+
+class FavouritesPage;
+class GeneratorRunner;
+class ResultsPage;
+class ScorePage;
+class SettingsPanel;
+class UserDialogs;
+
+// What the main window works with; everything outlives the window.
+struct MainWindowServices {
+    data::SettingsFile& settings;
+    data::FavouritesStore* favourites;  // null when the program runs without a database
+    const core::ThreeTalentsTable& verdicts;
+    data::DeploySettings deploy;
+    platform::Desktop& desktop;
+    UserDialogs& dialogs;
+};
+
+// Page numbers of 高级选择夹1.
+enum Page {
+    kNamingPage = 0,
+    kNameTestPage = 1,
+    kCombinationPage = 2,
+    kScorePage = 3,
+    kFavouritesPage = 4,
+    kKnowledgePage = 5,
+    kFunToolsPage = 6,
+    kEnglishPage = 7,
+    kPoetryPage = 8,
+    kPetNamePage = 9,
+    kWelcomePage = 10,
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    QString CurrentFamilyName() const { return currentFamilyName_; }
+    QTabWidget* Pages() const { return pages_; }
+    SettingsPanel& Settings() const { return *settingsPanel_; }
+    ResultsPage& Results() const { return *resultsPage_; }
+    FavouritesPage& Favourites() const { return *favouritesPage_; }
+    GeneratorRunner& Runner() const { return *runner_; }
+    QMenu* ResultMenu() const { return resultMenu_; }
+
+    // Toolbar button 1-13.
+    void TriggerToolbar(int button);
+    // Shows the window in its normal state (tray double click, "打开主窗口").
+    void ShowFromTray();
+
+signals:
+    // A "名字评分" window is wanted for a request (name + score label).
+    void reportRequested(const QString& request, bool modal);
+    // Toolbar button 11: the "生辰八字" window.
+    void eightCharactersRequested();
+    // Tray item "软件更新".
+    void updateCheckRequested();
+    // The user confirmed the exit question; the program ends.
+    void exitConfirmed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildPages();
+    void BuildToolbar();
+    void BuildResultMenu();
+    void BuildTray();
+    void RestoreInputs();
+
+    void OnGenerate();
+    void RequestMainGeneration();
+    void OnStop();
+    void OnExport();
+    void OnPageChanged();
+    void OnScoreButton();
+    bool ToolbarAllowsNamingModes(bool needsGenerateEnabled) const;
+
+    void ReportFromMenu();
+    void CopyName();
+    void AddToList();
+    void ShowFavourites();
+
+    bool ConfirmExit();
+
+    MainWindowServices services_;
+    QString currentFamilyName_;
+    SettingsPanel* settingsPanel_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    ResultsPage* resultsPage_ = nullptr;
+    ScorePage* scorePage_ = nullptr;
+    FavouritesPage* favouritesPage_ = nullptr;
+    GeneratorRunner* runner_ = nullptr;
+    QMenu* resultMenu_ = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;
+    bool exitConfirmed_ = false;
+};
+
+}  // namespace qiming::ui
