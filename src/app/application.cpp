@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "data/data_folder.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
 #include "ui/main_window.h"

@@ -2,6 +2,7 @@
 // The message boxes and file dialogs the windows show, behind an interface so that
 // widget tests can answer them without a modal loop.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -26,6 +27,25 @@ public:
     void Fail(QWidget* parent, const QString& caption, const QString& text) override;
     bool Ask(QWidget* parent, const QString& caption, const QString& text) override;
     QString ChooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) override;
+};
+
+// Shows nothing: records every message and answers questions and save dialogs with
+// preset values. For tests and the screenshot tool.
+class RecordingDialogs final : public UserDialogs {
+public:
+    void Inform(QWidget*, const QString&, const QString& text) override { messages.append(text); }
+    void Fail(QWidget*, const QString&, const QString& text) override { failures.append(text); }
+    bool Ask(QWidget*, const QString&, const QString& text) override {
+        questions.append(text);
+        return answerYes;
+    }
+    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return savePath; }
+
+    QStringList messages;
+    QStringList failures;
+    QStringList questions;
+    bool answerYes = true;
+    QString savePath;
 };
 
 }  // namespace qiming::ui

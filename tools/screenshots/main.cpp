@@ -1,0 +1,30 @@
+// qiming-screenshots --out DIR: one PNG per page and window of the program, rendered
+// offscreen on a temporary data folder, for review.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "data/data_folder.h"
+#include "screenshot_session.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the PNG files."), QStringLiteral("DIR")});
+    parser.process(application);
+    if (!parser.isSet(QStringLiteral("out"))) {
+        std::fprintf(stderr, "usage: qiming-screenshots --out DIR\n");
+        return 2;
+    }
+    QTemporaryDir dataFolder;
+    qiming::tools::ScreenshotSession session(qiming::data::PrepareDataFolder(dataFolder.path()),
+                                             parser.value(QStringLiteral("out")));
+    const int written = session.Run();
+    std::printf("wrote %d screenshots to %s\n", written, qPrintable(parser.value(QStringLiteral("out"))));
+    return written > 0 ? 0 : 1;
+}
