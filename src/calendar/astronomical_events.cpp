@@ -19,27 +19,28 @@ constexpr double kMeanSolarRate = 628.3319653318;  // radians per Julian century
 
 constexpr double kLeadingTolerance = 1e-9;   // centuries, about 3 ms
 constexpr int kLeadingIterationLimit = 30;
-constexpr int kFullNewtonSteps = 2;
-constexpr double kDerivativeStep = 1e-5;     // centuries, about 9 hours
+constexpr int kFullNewtonSteps = 1;
 
 // Angle that is zero at the wanted moment, in [-pi, pi).
 using AngleFunction = std::function<double(double t, SeriesDetail detail)>;
 
-// Finds t where angle(t) = 0: first with the leading terms at the mean rate,
-// then by Newton steps on the full series with the rate taken from the
-// leading terms.
+// Finds t where angle(t) = 0: first by secant steps on the leading terms,
+// starting at the mean rate, then by Newton steps on the full series with the
+// rate of the leading terms.
 double SolveZeroAngle(const AngleFunction& angle, double t, double meanRate) {
+    double rate = meanRate;
+    double value = angle(t, SeriesDetail::kLeading);
     for (int i = 0; i < kLeadingIterationLimit; ++i) {
-        const double step = angle(t, SeriesDetail::kLeading) / meanRate;
+        const double step = value / rate;
         t -= step;
         if (std::abs(step) < kLeadingTolerance) {
             break;
         }
+        const double next = angle(t, SeriesDetail::kLeading);
+        rate = (value - next) / step;
+        value = next;
     }
     for (int i = 0; i < kFullNewtonSteps; ++i) {
-        const double rate = (angle(t + kDerivativeStep, SeriesDetail::kLeading) -
-                             angle(t - kDerivativeStep, SeriesDetail::kLeading)) /
-                            (2.0 * kDerivativeStep);
         t -= angle(t, SeriesDetail::kFull) / rate;
     }
     return t;

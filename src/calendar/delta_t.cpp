@@ -13,12 +13,7 @@ constexpr std::array<double, 21> kMeasured = {
     68.10, 68.59, 68.97, 69.22, 69.36, 69.36, 69.29, 69.20, 69.18, 69.11,
 };
 constexpr int kLastMeasuredYear = kFirstMeasuredYear + static_cast<int>(kMeasured.size()) - 1;
-constexpr double kBlendYears = 100.0;
-
-double LongTermParabola(double year) {
-    const double u = (year - 1820.0) / 100.0;
-    return -20.0 + 32.0 * u * u;
-}
+constexpr double kPredictionJoinYear = 2050.0;
 
 double EspenakMeeus(double y) {
     if (y < 1900) {
@@ -57,12 +52,22 @@ double Measured(double y) {
     return kMeasured[index] + (kMeasured[index + 1] - kMeasured[index]) * fraction;
 }
 
-double Extrapolated(double y) {
-    if (y >= kLastMeasuredYear + kBlendYears) {
-        return LongTermParabola(y);
+double EspenakMeeusPrediction(double y) {
+    if (y < kPredictionJoinYear) {
+        const double t = y - 2000;
+        return 62.92 + t * (0.32217 + 0.005589 * t);
     }
-    const double gapAtLastMeasurement = LongTermParabola(kLastMeasuredYear) - kMeasured.back();
-    return LongTermParabola(y) - gapAtLastMeasurement * (kLastMeasuredYear + kBlendYears - y) / kBlendYears;
+    const double u = (y - 1820) / 100;
+    return -20 + 32 * u * u - 0.5628 * (2150 - y);
+}
+
+double Extrapolated(double y) {
+    if (y >= kPredictionJoinYear) {
+        return EspenakMeeusPrediction(y);
+    }
+    const double excess = EspenakMeeusPrediction(kLastMeasuredYear) - kMeasured.back();
+    return EspenakMeeusPrediction(y) -
+           excess * (kPredictionJoinYear - y) / (kPredictionJoinYear - kLastMeasuredYear);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_command.h"
+#include "cli/cmd_calendar.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using qiming::cli::CliCommand;
 
 std::vector<CliCommand> AllCommands() {
     std::vector<CliCommand> commands;
-    for (auto group : {qiming::cli::CoreCommands})
+    for (auto group : {qiming::cli::CoreCommands, qiming::cli::CalendarCommands})
         for (const auto& command : group())
             commands.push_back(command);
     return commands;

@@ -1,0 +1,174 @@
+// qiming-cli calendar commands: lunar dates, pillars, solar terms and 纳音 as
+// JSON lines (the calendar module's texts are UTF-8 already).
+#include "cli/cmd_calendar.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+
+#include "calendar/calendar_facility.h"
+
+namespace qiming::cli {
+
+namespace {
+
+// Keys keep the order in which they are written.
+using json = nlohmann::ordered_json;
+namespace cal = qiming::calendar;
+
+bool ParseNumber(std::string_view text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+// Splits text at each separator; the pieces must all be numbers.
+std::optional<std::vector<int>> ParseNumbers(std::string_view text, char separator) {
+    std::vector<int> numbers;
+    while (true) {
+        const auto cut = text.find(separator);
+        int value = 0;
+        if (!ParseNumber(text.substr(0, cut), value))
+            return std::nullopt;
+        numbers.push_back(value);
+        if (cut == std::string_view::npos)
+            return numbers;
+        text.remove_prefix(cut + 1);
+    }
+}
+
+std::string DateText(const cal::CivilDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::string MomentText(const cal::CivilDateTime& moment) {
+    char text[16];
+    std::snprintf(text, sizeof text, " %02d:%02d:%02d", moment.hour, moment.minute, moment.second);
+    return DateText(moment.date) + text;
+}
+
+json PillarsJson(const cal::FourPillars& pillars) {
+    return {{"year", pillars.year}, {"month", pillars.month}, {"day", pillars.day}, {"hour", pillars.hour}};
+}
+
+json LunarJson(const cal::CivilDate& date) {
+    const cal::LunarDate lunar = cal::LunarDateOf(date);
+    return {{"date", DateText(date)}, {"year", lunar.year}, {"month", lunar.month}, {"day", lunar.day},
+            {"leap", lunar.leap}};
+}
+
+cal::CivilDate RequireDate(const std::string& text) {
+    const auto date = ParseDateArgument(text);
+    if (!date)
+        throw UsageError{"not a date (YYYY-MM-DD): " + text};
+    return *date;
+}
+
+cal::CivilDateTime RequireMoment(const std::string& text) {
+    const auto moment = ParseMomentArgument(text);
+    if (!moment)
+        throw UsageError{"not a moment (YYYY-MM-DD HH:MM[:SS]): " + text};
+    return *moment;
+}
+
+int RequireNumber(const std::string& text) {
+    int value = 0;
+    if (!ParseNumber(text, value))
+        throw UsageError{"not a number: " + text};
+    return value;
+}
+
+void RequireCount(const std::vector<std::string>& args, std::size_t count, std::string_view usage) {
+    if (args.size() != count)
+        throw UsageError{"usage: qiming-cli " + std::string(usage)};
+}
+
+int RunLunar(CliContext& context, const std::vector<std::string>& args) {
+    RequireCount(args, 1, "lunar DATE");
+    context.out << LunarJson(RequireDate(args[0])).dump() << '\n';
+    return 0;
+}
+
+int RunPillars(CliContext& context, const std::vector<std::string>& args) {
+    RequireCount(args, 1, "pillars \"DATE HH:MM[:SS]\"");
+    context.out << PillarsJson(cal::FourPillarsOf(RequireMoment(args[0]))).dump() << '\n';
+    return 0;
+}
+
+int RunCalendar(CliContext& context, const std::vector<std::string>& args) {
+    constexpr std::string_view kUsage = "calendar --from DATE --to DATE";
+    constexpr std::size_t kOutputChunk = 1 << 16;
+    RequireCount(args, 4, kUsage);
+    if (args[0] != "--from" || args[2] != "--to")
+        throw UsageError{"usage: qiming-cli " + std::string(kUsage)};
+    const cal::DayNumber first = cal::DayNumberOf(RequireDate(args[1]));
+    const cal::DayNumber last = cal::DayNumberOf(RequireDate(args[3]));
+    std::string lines;
+    for (cal::DayNumber day = first; day <= last; ++day) {
+        const cal::CivilDate date = cal::CivilDateOf(day);
+        json line = LunarJson(date);
+        line["pillars"] = PillarsJson(cal::FourPillarsOf({date, 12, 0, 0}));
+        lines += line.dump();
+        lines += '\n';
+        if (lines.size() > kOutputChunk) {
+            context.out << lines;
+            lines.clear();
+        }
+    }
+    context.out << lines;
+    return 0;
+}
+
+int RunTerms(CliContext& context, const std::vector<std::string>& args) {
+    RequireCount(args, 1, "terms YEAR");
+    const int year = RequireNumber(args[0]);
+    for (int k = 1; k <= 24; ++k) {
+        const json line = {{"k", k}, {"name", cal::SolarTermName(k)},
+                           {"moment", MomentText(cal::SolarTermMoment(year, k))}};
+        context.out << line.dump() << '\n';
+    }
+    return 0;
+}
+
+int RunNayin(CliContext& context, const std::vector<std::string>& args) {
+    RequireCount(args, 1, "nayin PAIR");
+    context.out << json{{"pair", args[0]}, {"nayin", cal::NayinOf(args[0])}}.dump() << '\n';
+    return 0;
+}
+
+}  // namespace
+
+std::optional<calendar::CivilDate> ParseDateArgument(std::string_view text) {
+    const auto numbers = ParseNumbers(text, '-');
+    if (!numbers || numbers->size() != 3)
+        return std::nullopt;
+    const cal::CivilDate date{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
+    return cal::IsValidDate(date) ? std::optional(date) : std::nullopt;
+}
+
+std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text) {
+    const auto blank = text.find(' ');
+    if (blank == std::string_view::npos)
+        return std::nullopt;
+    const auto date = ParseDateArgument(text.substr(0, blank));
+    const auto time = ParseNumbers(text.substr(blank + 1), ':');
+    if (!date || !time || time->size() < 2 || time->size() > 3)
+        return std::nullopt;
+    const cal::CivilDateTime moment{*date, (*time)[0], (*time)[1], time->size() == 3 ? (*time)[2] : 0};
+    return cal::IsValidDateTime(moment) ? std::optional(moment) : std::nullopt;
+}
+
+std::vector<CliCommand> CalendarCommands() {
+    return {
+        {"lunar", "lunar DATE", RunLunar},
+        {"pillars", "pillars \"DATE HH:MM[:SS]\"", RunPillars},
+        {"calendar", "calendar --from DATE --to DATE", RunCalendar},
+        {"terms", "terms YEAR", RunTerms},
+        {"nayin", "nayin PAIR", RunNayin},
+    };
+}
+
+}  // namespace qiming::cli
