@@ -9,6 +9,11 @@
 #include <ostream>
 
 #include "calendar/calendar_facility.h"
+#include "calendar/eight_characters.h"
+#include "calendar/name_report.h"
+#include "cli/verdict_source.h"
+#include "core/five_grids.h"
+#include "core/text.h"
 
 namespace qiming::cli {
 
@@ -139,6 +144,72 @@ int RunNayin(CliContext& context, const std::vector<std::string>& args) {
     return 0;
 }
 
+// Birth fields as the main window's lists give them: two-digit month, day,
+// hour and minute.
+cal::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
+    const auto twoDigits = [](int value) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d", value);
+        return std::string(text);
+    };
+    return {std::to_string(moment.date.year), twoDigits(moment.date.month), twoDigits(moment.date.day),
+            twoDigits(moment.hour), twoDigits(moment.minute)};
+}
+
+int RunBazi(CliContext& context, const std::vector<std::string>& args) {
+    RequireCount(args, 1, "bazi \"DATE HH:MM\"");
+    const cal::EightCharactersAnalysis analysis =
+        cal::AnalyseEightCharacters(BirthFieldsOf(RequireMoment(args[0])));
+    const json line = {{"analysis", analysis.analysisText},     {"rows", analysis.elementRows},
+                       {"selected", analysis.selectedRows},     {"caption", analysis.missingCaption},
+                       {"captionVisible", analysis.missingVisible}, {"surname", analysis.surnameAdvice}};
+    context.out << line.dump() << '\n';
+    return 0;
+}
+
+// The report's texts on the command line: the three-talents verdicts of the
+// score commands; the 81-number table comes with the database module.
+class VerdictTexts final : public cal::NumerologyTexts {
+public:
+    explicit VerdictTexts(const core::ThreeTalentsTable& verdicts) : verdicts_(verdicts) {}
+    std::optional<cal::NumberMeaning> N81Record(int) const override { return std::nullopt; }
+    std::optional<cal::ThreeTalentsText> ThreeTalentsRecord(std::string_view key) const override {
+        const core::ThreeTalentsRecord* record = verdicts_.Find(core::Utf8ToGbk(key));
+        if (record == nullptr)
+            return std::nullopt;
+        return cal::ThreeTalentsText{core::GbkToUtf8(record->heading), core::GbkToUtf8(record->verdict),
+                                     core::GbkToUtf8(record->explanation)};
+    }
+
+private:
+    const core::ThreeTalentsTable& verdicts_;
+};
+
+// The name followed by its score label, as the result lists show it.
+std::string ReportRequestOf(const std::string& nameGbk, const core::ThreeTalentsTable& verdicts) {
+    const int score = core::ScoreName(nameGbk, verdicts);
+    return core::GbkToUtf8(nameGbk) + "【" + (score < 100 ? " " : "") + std::to_string(score) + "分】";
+}
+
+int RunReport(CliContext& context, const std::vector<std::string>& args) {
+    constexpr std::string_view kUsage = "report NAME --birth \"DATE HH:MM\"";
+    RequireCount(args, 3, kUsage);
+    if (args[1] != "--birth")
+        throw UsageError{"usage: qiming-cli " + std::string(kUsage)};
+    const std::string nameGbk = ArgumentToGbk(args[0]);
+    const cal::BirthFields birth = BirthFieldsOf(RequireMoment(args[2]));
+    const core::ThreeTalentsTable& verdicts = VerdictSource(context);
+    const VerdictTexts texts(verdicts);
+    std::string report;
+    for (const cal::StyledLine& line : cal::BuildNameReport(ReportRequestOf(nameGbk, verdicts), birth, &texts)) {
+        if (line.lineBreakFirst)
+            report += '\n';
+        report += line.text;
+    }
+    context.out << report << '\n';
+    return 0;
+}
+
 }  // namespace
 
 std::optional<calendar::CivilDate> ParseDateArgument(std::string_view text) {
@@ -168,6 +239,8 @@ std::vector<CliCommand> CalendarCommands() {
         {"calendar", "calendar --from DATE --to DATE", RunCalendar},
         {"terms", "terms YEAR", RunTerms},
         {"nayin", "nayin PAIR", RunNayin},
+        {"bazi", "bazi \"DATE HH:MM\"", RunBazi},
+        {"report", "report NAME --birth \"DATE HH:MM\"", RunReport},
     };
 }
 
