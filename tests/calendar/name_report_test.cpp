@@ -44,7 +44,7 @@ QStringList Texts(const std::vector<StyledLine>& lines) {
     return texts;
 }
 
-const BirthFields kBefore立春{"2014", "01", "20", "08", "30"};
+const BirthFields kBirthBeforeSpring{"2014", "01", "20", "08", "30"};
 
 }  // namespace
 
@@ -60,7 +60,7 @@ private slots:
     }
 
     void layoutAndStyles() {
-        const auto lines = BuildNameReport("王子轩【 95分】", kBefore立春, &texts_);
+        const auto lines = BuildNameReport("王子轩【 95分】", kBirthBeforeSpring, &texts_);
         QCOMPARE(lines.size(), std::size_t{51});
         QCOMPARE(Utf8(lines[0].text), QString("王子轩     总分： 95"));
         QCOMPARE(lines[0].colour, (Rgb{255, 0, 0}));
@@ -92,7 +92,7 @@ private slots:
     }
 
     void gridMeaningsQuoteTheNumberTable() {
-        const auto lines = BuildNameReport("王子轩【 95分】", kBefore立春, &texts_);
+        const auto lines = BuildNameReport("王子轩【 95分】", kBirthBeforeSpring, &texts_);
         const QStringList texts = Texts(lines);
         const auto grids = qiming::core::ComputeFiveGrids(qiming::core::Utf8ToGbk("王子轩"));
         QCOMPARE(texts[15], QString());
@@ -119,7 +119,7 @@ private slots:
     }
     void titleScore() {
         QFETCH(QString, request);
-        const auto lines = BuildNameReport(request.toStdString(), kBefore立春, &texts_);
+        const auto lines = BuildNameReport(request.toStdString(), kBirthBeforeSpring, &texts_);
         QTEST(Utf8(lines.front().text), "title");
     }
 
@@ -132,7 +132,7 @@ private slots:
     }
     void namesOfEveryLength() {
         QFETCH(QString, request);
-        const QStringList texts = Texts(BuildNameReport(request.toStdString(), kBefore立春, &texts_));
+        const QStringList texts = Texts(BuildNameReport(request.toStdString(), kBirthBeforeSpring, &texts_));
         QTEST(static_cast<int>(texts[2].count('(')), "bracketsInPinyinLine");
         QVERIFY(texts[12].startsWith("名字五行属性："));
         QTEST(static_cast<int>(texts[12].count('(')), "charactersInElementsLine");
@@ -170,7 +170,7 @@ private slots:
     void noReport() {
         QFETCH(QString, request);
         QFETCH(bool, withTexts);
-        QVERIFY(BuildNameReport(request.toStdString(), kBefore立春, withTexts ? &texts_ : nullptr).empty());
+        QVERIFY(BuildNameReport(request.toStdString(), kBirthBeforeSpring, withTexts ? &texts_ : nullptr).empty());
     }
 
 private:
