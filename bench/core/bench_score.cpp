@@ -1,0 +1,77 @@
+// Scoring throughput: every three-character name from a family name and pairs of
+// boys' pool characters, with an in-memory three-talents table of all 125 keys.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/character_tables.h"
+#include "core/five_grids.h"
+#include "core/lookups.h"
+#include "core/text.h"
+
+namespace {
+
+using namespace qiming::core;
+
+ThreeTalentsTable FullVerdictTable() {
+    ThreeTalentsTable table;
+    const char* verdicts[] = {"吉", "平", "凶"};
+    int n = 0;
+    for (int h = 0; h < 5; ++h)
+        for (int p = 0; p < 5; ++p)
+            for (int e = 0; e < 5; ++e)
+                table.Set(ElementText(Element(h)) + ElementText(Element(p)) + ElementText(Element(e)),
+                          {"", Utf8ToGbk(verdicts[n++ % 3]), ""});
+    return table;
+}
+
+std::vector<std::string> SampleNames(std::size_t count) {
+    const auto pool = SplitGbkCharacters(MaleNamePool());
+    const std::string family = Utf8ToGbk("王");
+    std::vector<std::string> names;
+    for (std::size_t i = 0; names.size() < count; ++i)
+        names.push_back(family + pool[i % pool.size()] + pool[(i * 7 + 3) % pool.size()]);
+    return names;
+}
+
+void BM_ScoreName(benchmark::State& state) {
+    const ThreeTalentsTable table = FullVerdictTable();
+    const auto names = SampleNames(100000);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ScoreName(names[i], table));
+        if (++i == names.size())
+            i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ScoreName);
+
+void BM_CharacterStrokes(benchmark::State& state) {
+    const auto pool = SplitGbkCharacters(PetNamePool());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CharacterStrokes(pool[i]));
+        if (++i == pool.size())
+            i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CharacterStrokes);
+
+void BM_CharacterElement(benchmark::State& state) {
+    const auto pool = SplitGbkCharacters(PetNamePool());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CharacterElement(pool[i]));
+        if (++i == pool.size())
+            i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CharacterElement);
+
+}  // namespace
+
+BENCHMARK_MAIN();
