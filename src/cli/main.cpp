@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_command.h"
+#include "cli/cmd_calendar.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using qiming::cli::CliCommand;
 
 std::vector<CliCommand> AllCommands() {
     std::vector<CliCommand> commands;
-    for (auto group : {qiming::cli::CoreCommands, qiming::cli::DataCommands})
+    for (auto group : {qiming::cli::CoreCommands, qiming::cli::DataCommands, qiming::cli::CalendarCommands})
         for (const auto& command : group())
             commands.push_back(command);
     return commands;

@@ -1,0 +1,27 @@
+#pragma once
+// The eight-characters (生辰八字) analysis of a birth: everything the
+// "生辰八字" window shows. Texts are UTF-8; line breaks are CR LF.
+
+#include "birth_fields.h"
+
+#include <string>
+#include <vector>
+
+namespace qiming::calendar {
+
+struct EightCharactersAnalysis {
+    std::string analysisText;              // 编辑框_分析
+    std::vector<std::string> elementRows;  // 列表框_五行, top to bottom
+    std::vector<int> selectedRows;         // indexes into elementRows
+    std::string missingCaption;            // 标签_五行
+    bool missingVisible = false;
+    std::string surnameAdvice;             // 编辑框_姓 ("*" when not written)
+};
+
+// The analysis of the birth fields. The birth moment is the date at the hour
+// of the hour field (minutes play no part). Fields that do not form a date
+// or lie outside the calendar's days give zero lunar numbers, empty pillars,
+// counts of -1 and an untouched advice box.
+EightCharactersAnalysis AnalyseEightCharacters(const BirthFields& fields);
+
+}  // namespace qiming::calendar

@@ -1,0 +1,46 @@
+#include "solar_terms.h"
+
+#include "astronomical_events.h"
+#include "year_memo.h"
+
+namespace qiming::calendar {
+namespace {
+
+constexpr int kMinorColdTerm = 23;  // 小寒, the first term of January
+constexpr double kDaysPerDegree = 365.2422 / 360.0;
+
+// Days from 1 January to the mean passage at term k, for the first guess.
+double MeanDayOfYear(int k) {
+    const double degreesAfterMinorCold = k >= kMinorColdTerm ? 15.0 * (k - kMinorColdTerm)
+                                                             : 15.0 * (k + 1);
+    return 5.5 + degreesAfterMinorCold * kDaysPerDegree;
+}
+
+std::array<CivilSeconds, kSolarTermCount> ComputeTermsOfYear(int year) {
+    const double firstOfJanuary = JulianDayUtOf(CivilSecondsOf({{year, 1, 1}, 0, 0, 0}));
+    std::array<CivilSeconds, kSolarTermCount> moments{};
+    for (int k = 1; k <= kSolarTermCount; ++k) {
+        const double moment = SolarLongitudeJulianDayUt(SolarTermLongitude(k), firstOfJanuary + MeanDayOfYear(k));
+        moments[static_cast<std::size_t>(k - 1)] = CivilSecondsOfJulianDayUt(moment);
+    }
+    return moments;
+}
+
+YearMemo<std::array<CivilSeconds, kSolarTermCount>>& Memo() {
+    static YearMemo<std::array<CivilSeconds, kSolarTermCount>> memo(kFirstSolarTermYear, kLastSolarTermYear,
+                                                                     ComputeTermsOfYear);
+    return memo;
+}
+
+}  // namespace
+
+double SolarTermLongitude(int k) {
+    const int degrees = 315 + 15 * (k - 1);
+    return static_cast<double>(degrees % 360);
+}
+
+const std::array<CivilSeconds, kSolarTermCount>& SolarTermsOfYear(int year) {
+    return Memo().Get(year);
+}
+
+}  // namespace qiming::calendar

@@ -1,0 +1,247 @@
+// qiming-cli calendar commands: lunar dates, pillars, solar terms and 纳音 as
+// JSON lines (the calendar module's texts are UTF-8 already).
+#include "cli/cmd_calendar.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+
+#include "calendar/calendar_facility.h"
+#include "calendar/eight_characters.h"
+#include "calendar/name_report.h"
+#include "cli/verdict_source.h"
+#include "core/five_grids.h"
+#include "core/text.h"
+
+namespace qiming::cli {
+
+namespace {
+
+// Keys keep the order in which they are written.
+using json = nlohmann::ordered_json;
+namespace cal = qiming::calendar;
+
+bool ParseNumber(std::string_view text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+// Splits text at each separator; the pieces must all be numbers.
+std::optional<std::vector<int>> ParseNumbers(std::string_view text, char separator) {
+    std::vector<int> numbers;
+    while (true) {
+        const auto cut = text.find(separator);
+        int value = 0;
+        if (!ParseNumber(text.substr(0, cut), value))
+            return std::nullopt;
+        numbers.push_back(value);
+        if (cut == std::string_view::npos)
+            return numbers;
+        text.remove_prefix(cut + 1);
+    }
+}
+
+std::string DateText(const cal::CivilDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::string MomentText(const cal::CivilDateTime& moment) {
+    char text[16];
+    std::snprintf(text, sizeof text, " %02d:%02d:%02d", moment.hour, moment.minute, moment.second);
+    return DateText(moment.date) + text;
+}
+
+json PillarsJson(const cal::FourPillars& pillars) {
+    return {{"year", pillars.year}, {"month", pillars.month}, {"day", pillars.day}, {"hour", pillars.hour}};
+}
+
+json LunarJson(const cal::CivilDate& date) {
+    const cal::LunarDate lunar = cal::LunarDateOf(date);
+    return {{"date", DateText(date)}, {"year", lunar.year}, {"month", lunar.month}, {"day", lunar.day},
+            {"leap", lunar.leap}};
+}
+
+cal::CivilDate RequireDate(const std::string& text) {
+    const auto date = ParseDateArgument(text);
+    if (!date)
+        throw UsageError{"not a date (YYYY-MM-DD): " + text};
+    return *date;
+}
+
+cal::CivilDateTime RequireMoment(const std::string& text) {
+    const auto moment = ParseMomentArgument(text);
+    if (!moment)
+        throw UsageError{"not a moment (YYYY-MM-DD HH:MM[:SS]): " + text};
+    return *moment;
+}
+
+int RequireNumber(const std::string& text) {
+    int value = 0;
+    if (!ParseNumber(text, value))
+        throw UsageError{"not a number: " + text};
+    return value;
+}
+
+void RequireCount(const std::vector<std::string>& args, std::size_t count, std::string_view usage) {
+    if (args.size() != count)
+        throw UsageError{"usage: qiming-cli " + std::string(usage)};
+}
+
+int RunLunar(CliContext& context, const std::vector<std::string>& args) {
+    RequireCount(args, 1, "lunar DATE");
+    context.out << LunarJson(RequireDate(args[0])).dump() << '\n';
+    return 0;
+}
+
+int RunPillars(CliContext& context, const std::vector<std::string>& args) {
+    RequireCount(args, 1, "pillars \"DATE HH:MM[:SS]\"");
+    context.out << PillarsJson(cal::FourPillarsOf(RequireMoment(args[0]))).dump() << '\n';
+    return 0;
+}
+
+int RunCalendar(CliContext& context, const std::vector<std::string>& args) {
+    constexpr std::string_view kUsage = "calendar --from DATE --to DATE";
+    constexpr std::size_t kOutputChunk = 1 << 16;
+    RequireCount(args, 4, kUsage);
+    if (args[0] != "--from" || args[2] != "--to")
+        throw UsageError{"usage: qiming-cli " + std::string(kUsage)};
+    const cal::DayNumber first = cal::DayNumberOf(RequireDate(args[1]));
+    const cal::DayNumber last = cal::DayNumberOf(RequireDate(args[3]));
+    std::string lines;
+    for (cal::DayNumber day = first; day <= last; ++day) {
+        const cal::CivilDate date = cal::CivilDateOf(day);
+        json line = LunarJson(date);
+        line["pillars"] = PillarsJson(cal::FourPillarsOf({date, 12, 0, 0}));
+        lines += line.dump();
+        lines += '\n';
+        if (lines.size() > kOutputChunk) {
+            context.out << lines;
+            lines.clear();
+        }
+    }
+    context.out << lines;
+    return 0;
+}
+
+int RunTerms(CliContext& context, const std::vector<std::string>& args) {
+    RequireCount(args, 1, "terms YEAR");
+    const int year = RequireNumber(args[0]);
+    for (int k = 1; k <= 24; ++k) {
+        const json line = {{"k", k}, {"name", cal::SolarTermName(k)},
+                           {"moment", MomentText(cal::SolarTermMoment(year, k))}};
+        context.out << line.dump() << '\n';
+    }
+    return 0;
+}
+
+int RunNayin(CliContext& context, const std::vector<std::string>& args) {
+    RequireCount(args, 1, "nayin PAIR");
+    context.out << json{{"pair", args[0]}, {"nayin", cal::NayinOf(args[0])}}.dump() << '\n';
+    return 0;
+}
+
+// Birth fields as the main window's lists give them: two-digit month, day,
+// hour and minute.
+cal::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
+    const auto twoDigits = [](int value) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d", value);
+        return std::string(text);
+    };
+    return {std::to_string(moment.date.year), twoDigits(moment.date.month), twoDigits(moment.date.day),
+            twoDigits(moment.hour), twoDigits(moment.minute)};
+}
+
+int RunBazi(CliContext& context, const std::vector<std::string>& args) {
+    RequireCount(args, 1, "bazi \"DATE HH:MM\"");
+    const cal::EightCharactersAnalysis analysis =
+        cal::AnalyseEightCharacters(BirthFieldsOf(RequireMoment(args[0])));
+    const json line = {{"analysis", analysis.analysisText},     {"rows", analysis.elementRows},
+                       {"selected", analysis.selectedRows},     {"caption", analysis.missingCaption},
+                       {"captionVisible", analysis.missingVisible}, {"surname", analysis.surnameAdvice}};
+    context.out << line.dump() << '\n';
+    return 0;
+}
+
+// The report's texts on the command line: the three-talents verdicts of the
+// score commands; the 81-number table comes with the database module.
+class VerdictTexts final : public cal::NumerologyTexts {
+public:
+    explicit VerdictTexts(const core::ThreeTalentsTable& verdicts) : verdicts_(verdicts) {}
+    std::optional<cal::NumberMeaning> N81Record(int) const override { return std::nullopt; }
+    std::optional<cal::ThreeTalentsText> ThreeTalentsRecord(std::string_view key) const override {
+        const core::ThreeTalentsRecord* record = verdicts_.Find(core::Utf8ToGbk(key));
+        if (record == nullptr)
+            return std::nullopt;
+        return cal::ThreeTalentsText{core::GbkToUtf8(record->heading), core::GbkToUtf8(record->verdict),
+                                     core::GbkToUtf8(record->explanation)};
+    }
+
+private:
+    const core::ThreeTalentsTable& verdicts_;
+};
+
+// The name followed by its score label, as the result lists show it.
+std::string ReportRequestOf(const std::string& nameGbk, const core::ThreeTalentsTable& verdicts) {
+    const int score = core::ScoreName(nameGbk, verdicts);
+    return core::GbkToUtf8(nameGbk) + "【" + (score < 100 ? " " : "") + std::to_string(score) + "分】";
+}
+
+int RunReport(CliContext& context, const std::vector<std::string>& args) {
+    constexpr std::string_view kUsage = "report NAME --birth \"DATE HH:MM\"";
+    RequireCount(args, 3, kUsage);
+    if (args[1] != "--birth")
+        throw UsageError{"usage: qiming-cli " + std::string(kUsage)};
+    const std::string nameGbk = ArgumentToGbk(args[0]);
+    const cal::BirthFields birth = BirthFieldsOf(RequireMoment(args[2]));
+    const core::ThreeTalentsTable& verdicts = VerdictSource(context);
+    const VerdictTexts texts(verdicts);
+    std::string report;
+    for (const cal::StyledLine& line : cal::BuildNameReport(ReportRequestOf(nameGbk, verdicts), birth, &texts)) {
+        if (line.lineBreakFirst)
+            report += '\n';
+        report += line.text;
+    }
+    context.out << report << '\n';
+    return 0;
+}
+
+}  // namespace
+
+std::optional<calendar::CivilDate> ParseDateArgument(std::string_view text) {
+    const auto numbers = ParseNumbers(text, '-');
+    if (!numbers || numbers->size() != 3)
+        return std::nullopt;
+    const cal::CivilDate date{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
+    return cal::IsValidDate(date) ? std::optional(date) : std::nullopt;
+}
+
+std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text) {
+    const auto blank = text.find(' ');
+    if (blank == std::string_view::npos)
+        return std::nullopt;
+    const auto date = ParseDateArgument(text.substr(0, blank));
+    const auto time = ParseNumbers(text.substr(blank + 1), ':');
+    if (!date || !time || time->size() < 2 || time->size() > 3)
+        return std::nullopt;
+    const cal::CivilDateTime moment{*date, (*time)[0], (*time)[1], time->size() == 3 ? (*time)[2] : 0};
+    return cal::IsValidDateTime(moment) ? std::optional(moment) : std::nullopt;
+}
+
+std::vector<CliCommand> CalendarCommands() {
+    return {
+        {"lunar", "lunar DATE", RunLunar},
+        {"pillars", "pillars \"DATE HH:MM[:SS]\"", RunPillars},
+        {"calendar", "calendar --from DATE --to DATE", RunCalendar},
+        {"terms", "terms YEAR", RunTerms},
+        {"nayin", "nayin PAIR", RunNayin},
+        {"bazi", "bazi \"DATE HH:MM\"", RunBazi},
+        {"report", "report NAME --birth \"DATE HH:MM\"", RunReport},
+    };
+}
+
+}  // namespace qiming::cli

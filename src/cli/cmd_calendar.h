@@ -1,0 +1,20 @@
+#pragma once
+// qiming-cli commands of the calendar module: lunar, pillars, calendar, terms,
+// nayin, bazi and report.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "calendar/civil_time.h"
+#include "cli/cli_command.h"
+
+namespace qiming::cli {
+
+// "YYYY-MM-DD" -> date; empty when the text is not a valid date.
+std::optional<calendar::CivilDate> ParseDateArgument(std::string_view text);
+// "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS" -> moment; empty when invalid.
+std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text);
+
+std::vector<CliCommand> CalendarCommands();
+
+}  // namespace qiming::cli
