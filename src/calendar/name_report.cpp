@@ -7,7 +7,6 @@
 #include "core/text.h"
 
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <optional>
 
@@ -50,22 +49,6 @@ public:
 private:
     std::vector<StyledLine> lines_;
 };
-
-std::string ReplaceBreaks(std::string text, std::string_view replacement) {
-    for (std::size_t at = 0; at + 4 <= text.size();) {
-        std::string piece = text.substr(at, 4);
-        for (char& c : piece) {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-        if (piece == "<BR>") {
-            text.replace(at, 4, replacement);
-            at += replacement.size();
-        } else {
-            ++at;
-        }
-    }
-    return text;
-}
 
 std::vector<NameCharacter> CharactersOf(const std::string& nameGbk) {
     std::vector<NameCharacter> characters;
@@ -175,11 +158,9 @@ void WriteNumberMeanings(ReportWriter& out, const core::FiveGrids& g, const Nume
         out.Line("", kDescriptionColour);
         out.Line(std::string(grid.text), kDescriptionColour);
         out.Line("", kDescriptionColour);
-        out.Line("第" + std::to_string(number) + "数理:" + ReplaceBreaks(meaning.title, "\r\n") + " (" +
-                     ReplaceBreaks(meaning.luck, "") + ")",
-                 kQuotedColour);
-        out.Line("基业：" + ReplaceBreaks(meaning.foundation, ""), kQuotedColour);
-        out.Line("含意：" + ReplaceBreaks(meaning.meaning, ""), kQuotedColour);
+        out.Line("第" + std::to_string(number) + "数理:" + meaning.title + " (" + meaning.luck + ")", kQuotedColour);
+        out.Line("基业：" + meaning.foundation, kQuotedColour);
+        out.Line("含意：" + meaning.meaning, kQuotedColour);
     }
 }
 

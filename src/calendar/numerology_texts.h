@@ -1,7 +1,8 @@
 #pragma once
 // The stored texts the name report quotes: the 81-number table (N81) and the
 // three-talents verdicts (SC). The database module provides them; tests use
-// a small fake. Texts are UTF-8, as stored (N81 fields may hold "<BR>").
+// a small fake. Texts are UTF-8 and ready to show: the stored HTML line breaks
+// are already turned into CR LF (N81 field 1, SC description) or removed.
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ namespace qiming::calendar {
 
 // Fields 1 to 4 of an N81 row.
 struct NumberMeaning {
-    std::string title;       // field 1, e.g. "(太极之数)<BR>..."
+    std::string title;       // field 1, may hold CR LF
     std::string luck;        // field 2
     std::string foundation;  // field 3, 基业
     std::string meaning;     // field 4, 含意

@@ -28,6 +28,11 @@ QStringList DayItems() { return TwoDigitRange(1, 31); }
 QStringList HourItems() { return TwoDigitRange(1, 23) << QStringLiteral("00"); }
 QStringList MinuteItems() { return TwoDigitRange(1, 59) << QStringLiteral("00"); }
 
+calendar::BirthFields ToCalendarFields(const BirthFields& fields) {
+    return {fields.year.toStdString(), fields.month.toStdString(), fields.day.toStdString(), fields.hour.toStdString(),
+            fields.minute.toStdString()};
+}
+
 BirthFields BirthFieldsOf(const QDateTime& moment) {
     const QDate date = moment.date();
     const QTime time = moment.time();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "calendar/birth_fields.h"
+
 namespace qiming::ui {
 
 struct BirthFields {
@@ -22,6 +24,9 @@ QStringList MonthItems();
 QStringList DayItems();
 QStringList HourItems();
 QStringList MinuteItems();
+
+// The same fields as the calendar module reads them.
+calendar::BirthFields ToCalendarFields(const BirthFields& fields);
 
 // The fields for a moment: four-digit year, two-digit month, day, hour and minute.
 BirthFields BirthFieldsOf(const QDateTime& moment);

@@ -55,7 +55,7 @@ private slots:
     void init() {
         texts_ = FakeNumerologyTexts{};
         const auto grids = qiming::core::ComputeFiveGrids(qiming::core::Utf8ToGbk("王子轩"));
-        texts_.AddMeaning(grids.heaven, {"(开创之数)<br>万物开始", "大吉", "富贵<BR>荣华", "刚健<Br>不屈"});
+        texts_.AddMeaning(grids.heaven, {"(开创之数)\r\n万物开始", "大吉", "富贵荣华", "刚健不屈"});
         texts_.SetTalentsKey(qiming::core::GbkToUtf8(qiming::core::ThreeTalentsKey(grids)));
     }
 
