@@ -5,7 +5,10 @@
 #include "data/data_folder.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
+#include "ui/eight_characters_window.h"
 #include "ui/main_window.h"
+#include "ui/report_window.h"
+#include "ui/settings_panel.h"
 #include "ui/user_dialogs.h"
 
 namespace qiming::app {
@@ -40,7 +43,18 @@ void Application::OpenDatabase() {
     favourites_ = std::make_unique<data::FavouritesStore>(database_);
 }
 
-void Application::ConnectWindows() {}
+void Application::ConnectWindows() {
+    ui::MainWindow* window = window_.get();
+    connect(window, &ui::MainWindow::reportRequested, this, [this, window](const QString& request, bool modal) {
+        const calendar::NumerologyTexts* texts = database_.IsOpen() ? &reportTexts_ : nullptr;
+        auto* report = new ui::ReportWindow(request, window->Settings().ReadBirthFields(), texts, window);
+        report->setModal(modal);
+        report->show();
+    });
+    connect(window, &ui::MainWindow::eightCharactersRequested, this, [window] {
+        (new ui::EightCharactersWindow(window->Settings().ReadBirthFields(), window))->show();
+    });
+}
 
 void Application::Show() { window_->show(); }
 

@@ -10,6 +10,7 @@
 #include "data/deploy_settings.h"
 #include "data/favourites_store.h"
 #include "data/local_database.h"
+#include "data/report_texts.h"
 #include "data/settings_file.h"
 
 namespace qiming::platform {
@@ -46,6 +47,7 @@ private:
     ui::UserDialogs& dialogs_;
     data::SettingsFile settings_;
     data::LocalDatabase database_;
+    data::DatabaseNumerologyTexts reportTexts_{database_};
     core::ThreeTalentsTable verdicts_;
     std::unique_ptr<data::FavouritesStore> favourites_;
     std::unique_ptr<ui::MainWindow> window_;

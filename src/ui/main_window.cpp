@@ -41,19 +41,26 @@ const QString kProgramName = QStringLiteral("瑞禾清嘉起名软件");
 
 struct ToolbarButton {
     const char* glyph;
+    const char* label;
     const char* tip;
     QColor colour;
 };
 
 // The thirteen toolbar buttons in order.
 const ToolbarButton kToolbarButtons[] = {
-    {"取", "宝宝取名", QColor(192, 32, 48)},   {"测", "生辰八字测名", QColor(214, 96, 0)},
-    {"评", "名字评分", QColor(0, 120, 200)},   {"藏", "自选列表", QColor(160, 60, 160)},
-    {"知", "取名知识", QColor(0, 140, 120)},   {"趣", "趣味工具", QColor(230, 140, 0)},
-    {"组", "组合模式", QColor(60, 120, 60)},   {"诗", "诗词模式", QColor(120, 80, 40)},
-    {"英", "取英文名", QColor(40, 90, 170)},   {"小", "取小名", QColor(220, 80, 120)},
-    {"辰", "生辰八字分析", QColor(150, 40, 40)}, {"联", "联系我们", QColor(90, 90, 90)},
-    {"家", "访问主页", QColor(20, 100, 180)},
+    {"取", "取名", "宝宝取名", QColor(192, 32, 48)},
+    {"测", "测名", "生辰八字测名", QColor(214, 96, 0)},
+    {"评", "评分", "名字评分", QColor(0, 120, 200)},
+    {"藏", "自选", "自选列表", QColor(160, 60, 160)},
+    {"知", "知识", "取名知识", QColor(0, 140, 120)},
+    {"趣", "工具", "趣味工具", QColor(230, 140, 0)},
+    {"组", "组合", "组合模式", QColor(60, 120, 60)},
+    {"诗", "诗词", "诗词模式", QColor(120, 80, 40)},
+    {"英", "英文名", "取英文名", QColor(40, 90, 170)},
+    {"小", "小名", "取小名", QColor(220, 80, 120)},
+    {"辰", "八字", "生辰八字分析", QColor(150, 40, 40)},
+    {"联", "联系", "联系我们", QColor(90, 90, 90)},
+    {"家", "主页", "访问主页", QColor(20, 100, 180)},
 };
 
 const char* const kPageCaptions[] = {"宝宝取名", "生辰八字", "组合模式", "名字评分", "自选列表", "取名知识",
@@ -129,12 +136,12 @@ void MainWindow::BuildToolbar() {
     auto* toolbar = addToolBar(QStringLiteral("工具条"));
     toolbar->setObjectName(QStringLiteral("工具条1"));
     toolbar->setMovable(false);
-    toolbar->setIconSize(QSize(32, 32));
+    toolbar->setIconSize(QSize(28, 28));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     int number = 1;
     for (const auto& button : kToolbarButtons) {
         QAction* action = toolbar->addAction(GlyphIcon(QString::fromUtf8(button.glyph), button.colour),
-                                             QString::fromUtf8(button.tip));
+                                             QString::fromUtf8(button.label));
         action->setObjectName(QStringLiteral("工具按钮%1").arg(number));
         action->setToolTip(QString::fromUtf8(button.tip));
         connect(action, &QAction::triggered, this, [this, number] { TriggerToolbar(number); });

@@ -98,6 +98,7 @@ QWidget* SettingsPanel::BuildBirthGroup() {
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const auto& [name, items, unit] = lists[i];
         birthLists_[i] = AddBirthList(QString::fromUtf8(name), items, QString::fromUtf8(unit));
+        birthLists_[i]->setMaximumWidth(i == 0 ? 72 : 56);
         row->addWidget(birthLists_[i]);
         row->addWidget(new QLabel(QString::fromUtf8(unit), group));
     }
@@ -133,15 +134,12 @@ QWidget* SettingsPanel::BuildRestrictionRow() {
     row->addWidget(BuildElementRestriction(QStringLiteral("选择框第二个字"), QStringLiteral("第二个字五行限定"), 1, true));
     row->addSpacing(12);
     row->addWidget(BuildElementRestriction(QStringLiteral("选择框第三个字"), QStringLiteral("第三个字五行限定"), 2, true));
-    row->addSpacing(12);
-    row->addWidget(BuildElementRestriction(QStringLiteral("选择框第四个字"), QStringLiteral("第四个字五行限定"), 3, false));
     row->addStretch(1);
     return box;
 }
 
 QWidget* SettingsPanel::BuildRequestRow() {
     auto* box = new QWidget(this);
-    auto* row = Row(box);
 
     auto* lengthGroup = new QGroupBox(QStringLiteral("名字个数："), box);
     auto* lengthRow = new QHBoxLayout(lengthGroup);
@@ -151,6 +149,7 @@ QWidget* SettingsPanel::BuildRequestRow() {
     length_->addItems({"二字", "三字"});
     length_->setCurrentIndex(1);
     lengthRow->addWidget(length_);
+    auto* fourth = BuildElementRestriction(QStringLiteral("选择框第四个字"), QStringLiteral("第四个字五行限定"), 3, false);
 
     auto* fixGroup = new QGroupBox(QStringLiteral("名字限定："), box);
     auto* fixRow = new QHBoxLayout(fixGroup);
@@ -179,12 +178,21 @@ QWidget* SettingsPanel::BuildRequestRow() {
     threshold_->setObjectName(QStringLiteral("编辑框分数"));
     threshold_->setMaximumWidth(40);
 
-    row->addWidget(lengthGroup);
-    row->addWidget(fixGroup);
-    row->addWidget(useThreshold_);
-    row->addWidget(threshold_);
-    row->addWidget(new QLabel(QStringLiteral("分以上的名字"), box));
-    row->addStretch(1);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* first = new QHBoxLayout;
+    first->addWidget(fourth);
+    first->addSpacing(12);
+    first->addWidget(useThreshold_);
+    first->addWidget(threshold_);
+    first->addWidget(new QLabel(QStringLiteral("分以上的名字"), box));
+    first->addStretch(1);
+    auto* second = new QHBoxLayout;
+    second->addWidget(lengthGroup);
+    second->addWidget(fixGroup);
+    second->addStretch(1);
+    column->addLayout(first);
+    column->addLayout(second);
     return box;
 }
 

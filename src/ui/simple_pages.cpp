@@ -42,10 +42,10 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent) {
         QStringLiteral("4、软件上还提供各种取名知识、还有在线新华字典，所以取名无须找大师，你自己就是大师，多看看资料，用用软件，亲手给宝宝取名，为你宝宝做一件一生有意义的事。"),
     };
     QString html = QStringLiteral("<h2 style='color:#c00000'>欢迎您使用瑞禾清嘉起名软件</h2>");
-    html += QStringLiteral("<p><b>软件介绍：</b></p><p>%1</p><br>").arg(paragraphs[0].toHtmlEscaped());
+    html += QStringLiteral("<p><b>软件介绍：</b></p><p>%1</p>").arg(paragraphs[0].toHtmlEscaped());
     html += QStringLiteral("<p><b>特色功能：</b></p>");
     for (int i = 1; i < paragraphs.size(); ++i)
-        html += QStringLiteral("<p>%1</p><br>").arg(paragraphs[i].toHtmlEscaped());
+        html += QStringLiteral("<p>%1</p>").arg(paragraphs[i].toHtmlEscaped());
     text->setHtml(html);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);

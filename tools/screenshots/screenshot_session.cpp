@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include "ui/contact_window.h"
+#include "ui/eight_characters_window.h"
+#include "ui/report_window.h"
 #include "ui/favourites_page.h"
 #include "ui/main_window.h"
 #include "ui/results_page.h"
@@ -60,6 +62,19 @@ void ScreenshotSession::ShootMainPages() {
 }
 
 void ScreenshotSession::ShootSecondaryWindows() {
+    ui::MainWindow& window = program_.Window();
+    window.Settings().SetBirthFields({"2014", "03", "08", "09", "05"});
+    emit window.reportRequested(QStringLiteral("王子轩【 70分】"), false);
+    if (auto* report = window.findChild<ui::ReportWindow*>()) {
+        Save(report, QStringLiteral("report.png"));
+        report->close();
+    }
+    window.TriggerToolbar(11);
+    if (auto* bazi = window.findChild<ui::EightCharactersWindow*>()) {
+        WaitMilliseconds(500);
+        Save(bazi, QStringLiteral("bazi.png"));
+        bazi->close();
+    }
     ui::ContactWindow contact(QStringLiteral("https://example.org/qiming"), QStringLiteral("im:qiming"), desktop_);
     contact.show();
     Save(&contact, QStringLiteral("contact.png"));
