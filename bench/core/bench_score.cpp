@@ -48,29 +48,20 @@ void BM_ScoreName(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreName);
 
-void BM_CharacterStrokes(benchmark::State& state) {
+// One lookup per character of the pet-name pool (boys' and girls' characters).
+template <auto Lookup>
+void BM_Lookup(benchmark::State& state) {
     const auto pool = SplitGbkCharacters(PetNamePool());
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CharacterStrokes(pool[i]));
+        benchmark::DoNotOptimize(Lookup(pool[i]));
         if (++i == pool.size())
             i = 0;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CharacterStrokes);
-
-void BM_CharacterElement(benchmark::State& state) {
-    const auto pool = SplitGbkCharacters(PetNamePool());
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(CharacterElement(pool[i]));
-        if (++i == pool.size())
-            i = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_CharacterElement);
+BENCHMARK(BM_Lookup<CharacterStrokes>)->Name("BM_CharacterStrokes");
+BENCHMARK(BM_Lookup<CharacterElement>)->Name("BM_CharacterElement");
 
 }  // namespace
 

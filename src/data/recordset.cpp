@@ -50,9 +50,7 @@ bool Recordset::OpenTable(const QString& table) {
     return true;
 }
 
-bool Recordset::Load(const QString& sql, const QVariantList& values, bool withRowId) {
-    QSqlQuery query(database_->Connection());
-    query.setForwardOnly(true);
+bool Recordset::Run(QSqlQuery& query, const QString& sql, const QVariantList& values) {
     if (!query.prepare(sql)) {
         engineError_ = query.lastError().text();
         return false;
@@ -63,6 +61,14 @@ bool Recordset::Load(const QString& sql, const QVariantList& values, bool withRo
         engineError_ = query.lastError().text();
         return false;
     }
+    return true;
+}
+
+bool Recordset::Load(const QString& sql, const QVariantList& values, bool withRowId) {
+    QSqlQuery query(database_->Connection());
+    query.setForwardOnly(true);
+    if (!Run(query, sql, values))
+        return false;
     const QSqlRecord record = query.record();
     const int first = withRowId ? 1 : 0;
     for (int i = first; i < record.count(); ++i)
@@ -234,16 +240,8 @@ bool Recordset::DeleteAll() {
 
 bool Recordset::Execute(const QString& sql, const QVariantList& values, qint64* insertedRowId) {
     QSqlQuery query(database_->Connection());
-    if (!query.prepare(sql)) {
-        engineError_ = query.lastError().text();
+    if (!Run(query, sql, values))
         return false;
-    }
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        engineError_ = query.lastError().text();
-        return false;
-    }
     if (insertedRowId)
         *insertedRowId = query.lastInsertId().toLongLong();
     return true;

@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+class QSqlQuery;
+
 #include <vector>
 
 namespace qiming::data {
@@ -69,6 +71,8 @@ private:
     enum class Pending { None, NewRecord, ChangedRecord };
 
     bool ConnectionOpen() const;
+    // Prepares `sql`, binds `values` and runs it; on failure keeps the engine's description.
+    bool Run(QSqlQuery& query, const QString& sql, const QVariantList& values);
     bool Load(const QString& sql, const QVariantList& values, bool withRowId);
     bool Execute(const QString& sql, const QVariantList& values, qint64* insertedRowId = nullptr);
     bool InsertPending();
