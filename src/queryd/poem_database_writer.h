@@ -24,6 +24,7 @@ public:
 
     // The identifier of the poet of that name in that dynasty, added when new.
     qint64 PoetId(int dynasty, const QString& name);
+    qint64 PoetCount() const { return static_cast<qint64>(poetIds_.size()); }
     bool AddPoem(int dynasty, qint64 poetId, const QString& title, const QString& content);
     bool SetNotice(const QString& key, const QString& value);
 
