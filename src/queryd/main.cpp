@@ -2,13 +2,16 @@
 // qiming-queryd --db PATH [--listen ADDR] [--port N] [--key-list LIST] [--verbose]
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <iostream>
 
+#include "data/data_folder.h"
+#include "data/deploy_settings.h"
 #include "queryd/poem_database.h"
 #include "queryd/query_server.h"
-#include "remote/scrambler.h"
+#include "remote/query_url.h"
 
 namespace {
 
@@ -19,6 +22,13 @@ QueryServer* runningServer = nullptr;
 void StopOnSignal(int) {
     if (runningServer)
         runningServer->Stop();
+}
+
+// The key list of deploy.ini in the program's data folder (read, never created here).
+QString DataFolderKeyList() {
+    const QString folder = qiming::data::ChooseDataFolder(
+        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return qiming::data::ReadDeploySettings(folder).keyList;
 }
 
 struct Arguments {
@@ -36,10 +46,9 @@ Arguments ParseArguments(const QCoreApplication& app) {
                                     QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (0: any free port)."),
                                   QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption keyList(QStringLiteral("key-list"), QStringLiteral("The scrambler's key list."),
-                                     QStringLiteral("LIST"),
-                                     QString::fromLatin1(qiming::remote::kDefaultQueryKeyList.data(),
-                                                         qiming::remote::kDefaultQueryKeyList.size()));
+    const QCommandLineOption keyList(QStringLiteral("key-list"),
+                                     QStringLiteral("The scrambler's key list (default: the data folder's deploy.ini)."),
+                                     QStringLiteral("LIST"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("One line per request on stderr."));
     parser.addOptions({db, listen, port, keyList, verbose});
     parser.process(app);
@@ -54,7 +63,7 @@ Arguments ParseArguments(const QCoreApplication& app) {
     arguments.db = parser.value(db);
     arguments.options.listenAddress = parser.value(listen).toStdString();
     arguments.options.port = portNumber;
-    arguments.options.keyList = parser.value(keyList).toStdString();
+    arguments.options.keyList = (parser.isSet(keyList) ? parser.value(keyList) : DataFolderKeyList()).toStdString();
     arguments.options.verbose = parser.isSet(verbose);
     return arguments;
 }
@@ -79,7 +88,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cerr << "qiming-queryd: serving " << arguments.db.toStdString() << " on http://"
-              << arguments.options.listenAddress << ':' << port << "/shujuku/zororardata.asp\n";
+              << arguments.options.listenAddress << ':' << port << qiming::remote::kQueryServiceDirectory
+              << qiming::remote::kQueryScriptName << '\n';
     runningServer = &server;
     std::signal(SIGINT, StopOnSignal);
     std::signal(SIGTERM, StopOnSignal);
