@@ -46,6 +46,7 @@ public:
     // The time prefix of the next statement.
     std::string TimePrefix() const;
     const ServiceClock& Clock() const { return clock_; }
+    ServiceClock& Clock() { return clock_; }
     const QUrl& Url() const { return url_; }
 
 private:
