@@ -24,6 +24,14 @@ const QString kNameCharacters = QStringLiteral("李王张刘陈杨赵黄周吴�
 
 int PoetsOf(int dynasty) { return dynasty == kTang ? 3600 : dynasty == 7 ? 9700 : 200; }
 
+// The identifier of a poet in the middle of the 唐 poets (identifiers count on across dynasties).
+std::string TangPoetId() {
+    int before = 0;
+    for (int dynasty = 1; dynasty < kTang; ++dynasty)
+        before += PoetsOf(dynasty);
+    return std::to_string(before + PoetsOf(kTang) / 2);
+}
+
 QString PoetName(int index) {
     const int n = static_cast<int>(kNameCharacters.size());
     return QString(kNameCharacters[index % n]) + kNameCharacters[(index / n) % n] + kNameCharacters[(index / n / n) % n];
@@ -63,7 +71,7 @@ int main(int argc, char** argv) {
     const std::string keyList = argv[3];
     using namespace qiming::remote;
     const std::string poets = SelectStatement("zuo", "zuo", DynastyCondition(kTang));
-    const std::string titles = SelectStatement("poem", "title", *PoetTitlesCondition(kTang, "1000"));
+    const std::string titles = SelectStatement("poem", "title", *PoetTitlesCondition(kTang, TangPoetId()));
     if (!WriteDatabase(db) || !WriteBody(bodies.filePath(QStringLiteral("poets.body")), poets, keyList) ||
         !WriteBody(bodies.filePath(QStringLiteral("titles.body")), titles, keyList)) {
         std::cerr << "queryd_bench_setup: cannot write " << argv[1] << " or the bodies\n";

@@ -18,11 +18,11 @@ std::string ScriptPath() {
     return std::string(remote::kQueryServiceDirectory) + std::string(remote::kQueryScriptName);
 }
 
-void LogRequest(const httplib::Request& request, const RequestOutcome& outcome) {
+void LogLine(const httplib::Request& request, const std::string& what) {
     static std::mutex logMutex;
     const std::string time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
     const std::lock_guard lock(logMutex);
-    std::cerr << time << ' ' << request.remote_addr << ' ' << outcome.note << " bytes=" << outcome.reply.size()
+    std::cerr << time << ' ' << request.remote_addr << ' ' << request.method << ' ' << request.path << ' ' << what
               << '\n';
 }
 
@@ -36,7 +36,7 @@ struct QueryServer::Impl {
         const RequestOutcome outcome =
             handler.Handle(request.get_param_value("AC"), request.get_param_value("SQL"));
         if (options.verbose)
-            LogRequest(request, outcome);
+            LogLine(request, outcome.note + " bytes=" + std::to_string(outcome.reply.size()));
         response.set_content(outcome.reply, "text/html; charset=GBK");
     }
 
@@ -48,6 +48,13 @@ struct QueryServer::Impl {
 QueryServer::QueryServer(const PoemDatabase& database, ServerOptions options)
     : impl_(std::make_unique<Impl>(database, std::move(options))) {
     impl_->server.set_payload_max_length(kMaxRequestBody);
+    // Replies are written as header and body; without this the second write waits for the
+    // client's delayed acknowledgement.
+    impl_->server.set_tcp_nodelay(true);
+    if (impl_->options.verbose)
+        impl_->server.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
+            LogLine(request, "refused: status " + std::to_string(response.status));
+        });
     impl_->server.Post(ScriptPath(), [impl = impl_.get()](const httplib::Request& request,
                                                           httplib::Response& response) {
         impl->Answer(request, response);

@@ -16,12 +16,14 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 RequestOutcome Refuse(std::string reason) { return {{}, "refused: " + std::move(reason)}; }
 
-std::vector<std::string> ToGbk(const std::vector<QString>& values) {
-    std::vector<std::string> gbk;
-    gbk.reserve(values.size());
+// The reply for the selected values: each preceded by the row marker, converted to GBK
+// as one text.
+std::string ReplyOf(const std::vector<QString>& values) {
+    const QString marker = QString::fromUtf8(remote::kRowMarkerUtf8.data(), qsizetype(remote::kRowMarkerUtf8.size()));
+    QString reply;
     for (const auto& value : values)
-        gbk.push_back(core::Utf8ToGbk(value.toStdString()));
-    return gbk;
+        reply += marker + value;
+    return core::Utf8ToGbk(reply.toStdString());
 }
 
 }  // namespace
@@ -57,8 +59,8 @@ RequestOutcome RequestHandler::AnswerStatement(std::string_view scrambledSql) co
     const auto query = MatchStatement(prefixed->statement);
     if (!query)
         return Refuse("statement not accepted");
-    const std::vector<std::string> values = ToGbk(database_.Select(*query));
-    return {remote::JoinReplyRows(values), std::string(ShapeName(query->shape)) + " rows=" + std::to_string(values.size())};
+    const std::vector<QString> values = database_.Select(*query);
+    return {ReplyOf(values), std::string(ShapeName(query->shape)) + " rows=" + std::to_string(values.size())};
 }
 
 }  // namespace qiming::queryd

@@ -1,5 +1,7 @@
 #include "remote/query_service.h"
 
+#include <QNetworkProxy>
+
 #include "remote/query_url.h"
 #include "remote/reply_rows.h"
 #include "remote/scrambler.h"
@@ -20,7 +22,10 @@ bool IsFailedTimeReply(const std::string& reply) {
 
 }  // namespace
 
-QueryService::QueryService(QObject* parent) : QObject(parent), keyList_(kDefaultQueryKeyList) {}
+QueryService::QueryService(QObject* parent) : QObject(parent), keyList_(kDefaultQueryKeyList) {
+    // The service is always reached directly, never through a proxy of the environment.
+    network_.setProxy(QNetworkProxy::NoProxy);
+}
 
 void QueryService::SetQueryKeyList(std::string_view keyList) { keyList_ = keyList; }
 

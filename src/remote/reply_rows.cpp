@@ -24,13 +24,4 @@ std::string FirstReplyValue(std::string_view reply, std::string_view marker) {
     return rows.empty() ? std::string{} : rows.front();
 }
 
-std::string JoinReplyRows(const std::vector<std::string>& values) {
-    std::string reply;
-    for (const auto& value : values) {
-        reply += kRowMarker;
-        reply += value;
-    }
-    return reply;
-}
-
 }  // namespace qiming::remote

@@ -7,8 +7,9 @@
 
 namespace qiming::remote {
 
-// The row marker, GBK.
+// The row marker, GBK and UTF-8.
 inline constexpr std::string_view kRowMarker = "\xA1\xA9\xA1\xEE";  // 々☆
+inline constexpr std::string_view kRowMarkerUtf8 = "々☆";
 
 // The values of a reply in order; a reply without the marker has no rows.
 // `marker` empty means kRowMarker.
@@ -16,8 +17,5 @@ std::vector<std::string> SplitReplyRows(std::string_view reply, std::string_view
 
 // The first value of a reply, or the empty text when it has no rows.
 std::string FirstReplyValue(std::string_view reply, std::string_view marker = {});
-
-// The reply for a list of values (the server's side).
-std::string JoinReplyRows(const std::vector<std::string>& values);
 
 }  // namespace qiming::remote

@@ -34,7 +34,7 @@ private slots:
     void serviceUrl();
     void replyRows_data();
     void replyRows();
-    void replyRowsRoundTrip();
+    void rowMarkerEncodings();
     void statements_data();
     void statements();
     void poetIdMustBeWholeNumber_data();
@@ -169,9 +169,8 @@ void ProtocolTextsTest::replyRows() {
     QCOMPARE(Unicode(remote::FirstReplyValue(Gbk(reply))), rows.value(0));
 }
 
-void ProtocolTextsTest::replyRowsRoundTrip() {
-    const std::vector<std::string> values = {Gbk("静夜思"), "", Gbk("春夜喜雨")};
-    QCOMPARE(remote::SplitReplyRows(remote::JoinReplyRows(values)), values);
+void ProtocolTextsTest::rowMarkerEncodings() {
+    QCOMPARE(Gbk(QString::fromUtf8(remote::kRowMarkerUtf8.data())), std::string(remote::kRowMarker));
 }
 
 void ProtocolTextsTest::statements_data() {
