@@ -56,11 +56,13 @@ bool IniFile::Encode(const QString& text, QByteArray& bytes) const {
     return true;
 }
 
-IniFile::Document IniFile::Load() const {
+std::optional<IniFile::Document> IniFile::Load() const {
     Document document;
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return document;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     QByteArray content = file.readAll();
     if (content.isEmpty())
         return document;
@@ -104,13 +106,15 @@ IniFile::Location IniFile::Find(const Document& document, const QString& section
 }
 
 QString IniFile::Read(const QString& section, const QString& key) const {
-    const Document document = Load();
-    const Location location = Find(document, section, key);
+    const std::optional<Document> document = Load();
+    if (!document)
+        return {};
+    const Location location = Find(*document, section, key);
     if (location.keyLine < 0)
         return {};
     QString lineKey;
     QString value;
-    SplitKeyLine(document.lines[location.keyLine].text, lineKey, value);
+    SplitKeyLine(document->lines[location.keyLine].text, lineKey, value);
     return value;
 }
 
@@ -122,7 +126,10 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
     if (!Encode(key + QLatin1Char('=') + value, keyLine) || !Encode(QLatin1Char('[') + section + QLatin1Char(']'), headerLine))
         return false;
 
-    Document document = Load();
+    std::optional<Document> loaded = Load();
+    if (!loaded)
+        return false;
+    Document& document = *loaded;
     const Location location = Find(document, section, key);
     const Line newKeyLine{keyLine, Decode(keyLine)};
     if (location.keyLine >= 0) {

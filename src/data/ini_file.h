@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace qiming::data {
@@ -42,7 +43,9 @@ private:
         int insertAt = -1;     // where a missing key of an existing section goes
     };
 
-    Document Load() const;
+    // The file's lines; an empty document when there is no file, nothing when the file
+    // exists but cannot be read (it must then not be replaced).
+    std::optional<Document> Load() const;
     Location Find(const Document& document, const QString& section, const QString& key) const;
     bool Encode(const QString& text, QByteArray& bytes) const;
     QString Decode(const QByteArray& bytes) const;

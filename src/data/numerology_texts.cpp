@@ -1,5 +1,7 @@
 #include "data/numerology_texts.h"
 
+#include <utility>
+
 #include "core/text.h"
 #include "data/database_schema.h"
 #include "data/html_breaks.h"
@@ -23,6 +25,12 @@ core::ThreeTalentsRecord CurrentThreeTalentsRecord(const Recordset& records) {
 void ReportError(const Recordset& records, QString* engineError) {
     if (engineError)
         *engineError = records.EngineError();
+}
+
+// Keeps the first of several errors.
+void KeepFirstError(const QString& error, QString* engineError) {
+    if (engineError && engineError->isEmpty())
+        *engineError = error;
 }
 
 }  // namespace
@@ -58,11 +66,20 @@ std::string ReadNumberText(LocalDatabase& database, int number, NumberField fiel
 }
 
 NumberTexts ReadNumberTexts(LocalDatabase& database, int number, QString* engineError) {
+    static const std::pair<NumberField, std::string NumberTexts::*> fields[] = {
+        {NumberField::Summary, &NumberTexts::summary},
+        {NumberField::Verdict, &NumberTexts::verdict},
+        {NumberField::Foundation, &NumberTexts::foundation},
+        {NumberField::Meaning, &NumberTexts::meaning},
+    };
+    if (engineError)
+        engineError->clear();
     NumberTexts texts;
-    texts.summary = ReadNumberText(database, number, NumberField::Summary, engineError);
-    texts.verdict = ReadNumberText(database, number, NumberField::Verdict, engineError);
-    texts.foundation = ReadNumberText(database, number, NumberField::Foundation, engineError);
-    texts.meaning = ReadNumberText(database, number, NumberField::Meaning, engineError);
+    for (const auto& [field, text] : fields) {
+        QString error;
+        texts.*text = ReadNumberText(database, number, field, &error);
+        KeepFirstError(error, engineError);
+    }
     return texts;
 }
 
