@@ -1,0 +1,45 @@
+#pragma once
+// One request of the query protocol: the scrambled form fields AC and SQL in, the reply
+// body (GBK) out. Action 3 answers the server time; action 2 answers a whitelisted
+// statement behind a fresh time prefix. Everything else gets the empty reply.
+#include <QDateTime>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "queryd/poem_database.h"
+
+namespace qiming::queryd {
+
+// How far the time prefix of a statement may be from the server's clock.
+inline constexpr std::chrono::seconds kTimePrefixTolerance{600};
+
+struct RequestOutcome {
+    std::string reply;  // GBK; empty when refused
+    std::string note;   // what was done or why it was refused, for the log
+};
+
+class RequestHandler {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    RequestHandler(const PoemDatabase& database, std::string keyList,
+                   Clock now = [] { return QDateTime::currentDateTime(); });
+
+    // `sql` is absent for action 3.
+    RequestOutcome Handle(std::string_view scrambledAction, std::string_view scrambledSql) const;
+
+private:
+    RequestOutcome AnswerStatement(std::string_view scrambledSql) const;
+
+    const PoemDatabase& database_;
+    std::string keyList_;
+    Clock now_;
+};
+
+// Whether two times of day are at most `tolerance` apart, counting across midnight.
+bool IsWithinTolerance(const QTime& a, const QTime& b, std::chrono::seconds tolerance = kTimePrefixTolerance);
+
+}  // namespace qiming::queryd

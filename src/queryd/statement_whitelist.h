@@ -1,0 +1,34 @@
+#pragma once
+// The statements the query service answers. The service never runs the text it receives:
+// a statement is matched, as a whole, against the shapes the client sends, and the values
+// taken from it are bound into the service's own prepared statements.
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+namespace qiming::queryd {
+
+enum class QueryShape {
+    PoetNames,   // select zuo from zuo where  n_id=D
+    PoetIds,     // select z_id from zuo where  n_id=D
+    PoetTitles,  // select title from poem where id1= D and  id2= P
+    PoemText,    // select content from poem where  title like '%T%'   (quotes in T doubled)
+    Notice       // select zhuangtai from sys where gongneng='K'
+};
+
+struct PoemQuery {
+    QueryShape shape;
+    qint64 dynasty = 0;
+    qint64 poetId = 0;
+    QString text;  // the title T (quotes undoubled) or the notice key K
+};
+
+// The query a GBK statement stands for, or std::nullopt when it is not exactly one of
+// the shapes above.
+std::optional<PoemQuery> MatchStatement(std::string_view gbkStatement);
+
+// A short name of a shape, for the service's log.
+std::string_view ShapeName(QueryShape shape);
+
+}  // namespace qiming::queryd

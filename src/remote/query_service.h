@@ -1,0 +1,63 @@
+#pragma once
+// The client of the remote query service. Every request is asynchronous: the handler runs
+// on the context's thread when the reply arrives, or with the empty text when the service
+// does not answer within the time limit. Texts are GBK.
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "remote/service_clock.h"
+#include "remote/transport.h"
+
+namespace qiming::remote {
+
+using TextHandler = std::function<void(std::string)>;
+
+class QueryService : public QObject {
+    Q_OBJECT
+public:
+    explicit QueryService(QObject* parent = nullptr);
+
+    void SetQueryKeyList(std::string_view keyList);
+    // The time limit of each request (90 s unless changed).
+    void SetTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
+
+    // Stores the service's address, asks for the server time and, when it answers, sets and
+    // starts the service clock. `done` gets false when the service gave no usable answer.
+    void ConnectQueryService(std::string_view base, std::string_view script, QObject* context,
+                             std::function<void(bool)> done);
+
+    // The raw reply to "select FIELDS from TABLE [where CONDITION]".
+    void RunSelect(std::string_view table, std::string_view fields, std::string_view condition,
+                   QObject* context, TextHandler done);
+    // The first value of that reply, cut at `separator` ("々☆" when empty), or the empty text.
+    void QueryFirstValue(std::string_view table, std::string_view fields, std::string_view condition,
+                         std::string_view separator, QObject* context, TextHandler done);
+    // Sends one statement (action 2) behind the time prefix.
+    void RunQuery(std::string_view statement, QObject* context, TextHandler done);
+    // Asks for the server's date and time (action 3).
+    void AskServerTime(QObject* context, TextHandler done);
+
+    // The time prefix of the next statement.
+    std::string TimePrefix() const;
+    const ServiceClock& Clock() const { return clock_; }
+    ServiceClock& Clock() { return clock_; }
+    const QUrl& Url() const { return url_; }
+
+private:
+    void Post(const std::string& body, QObject* context, TextHandler done);
+    void SetClockFromServer(QObject* context, std::function<void(bool)> done);
+
+    QNetworkAccessManager network_;
+    ServiceClock clock_;
+    std::string keyList_;
+    QUrl url_;
+    std::chrono::milliseconds timeLimit_ = kDefaultQueryTimeLimit;
+};
+
+}  // namespace qiming::remote

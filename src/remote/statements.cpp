@@ -1,0 +1,47 @@
+#include "remote/statements.h"
+
+#include <algorithm>
+
+namespace qiming::remote {
+
+namespace {
+
+bool IsWholeNumber(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string SelectStatement(std::string_view table, std::string_view fields, std::string_view condition) {
+    std::string statement = "select ";
+    statement += fields.empty() ? std::string_view("*") : fields;
+    statement += " from ";
+    statement += table;
+    if (!condition.empty()) {
+        statement += " where ";
+        statement += condition;
+    }
+    return statement;
+}
+
+std::string DynastyCondition(int dynasty) { return " n_id=" + std::to_string(dynasty); }
+
+std::optional<std::string> PoetTitlesCondition(int dynasty, std::string_view poetId) {
+    if (!IsWholeNumber(poetId))
+        return std::nullopt;
+    return "id1= " + std::to_string(dynasty) + " and  id2= " + std::string(poetId);
+}
+
+std::string PoemTextCondition(std::string_view title) {
+    std::string quoted;
+    for (char c : title) {
+        quoted += c;
+        if (c == '\'')
+            quoted += '\'';
+    }
+    return " title like '%" + quoted + "%'";
+}
+
+std::string NoticeCondition(std::string_view key) { return "gongneng='" + std::string(key) + "'"; }
+
+}  // namespace qiming::remote

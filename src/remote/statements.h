@@ -1,0 +1,32 @@
+#pragma once
+// The select statements the program sends to the query service (GBK texts). The
+// conditions are written exactly as the service expects them, blanks included.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qiming::remote {
+
+// "select FIELDS from TABLE where CONDITION"; "*" for empty fields, no where-part for an
+// empty condition.
+std::string SelectStatement(std::string_view table, std::string_view fields, std::string_view condition);
+
+// " n_id=" + dynasty: the poets of a dynasty (tables "zuo", fields "zuo" or "z_id").
+std::string DynastyCondition(int dynasty);
+
+// "id1= " + dynasty + " and  id2= " + poet: the titles of a poet (table "poem", field
+// "title"). std::nullopt when the poet identifier is not a whole number.
+std::optional<std::string> PoetTitlesCondition(int dynasty, std::string_view poetId);
+
+// " title like '%TITLE%'" with every single quote of the title doubled: the text of a
+// poem (table "poem", field "content").
+std::string PoemTextCondition(std::string_view title);
+
+// "gongneng='KEY'": a notice of the table "sys" (field "zhuangtai").
+std::string NoticeCondition(std::string_view key);
+
+// Keys of the notices the update check reads.
+inline constexpr std::string_view kLatestVersionKey = "gonggao3";
+inline constexpr std::string_view kDownloadAddressKey = "gonggao4";
+
+}  // namespace qiming::remote
