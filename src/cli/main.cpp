@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/cli_command.h"
-#include "cli/cmd_calendar.h"
+#include "cli/calendar_commands.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // qiming-cli calendar commands: lunar dates, pillars, solar terms and 纳音 as
 // JSON lines (the calendar module's texts are UTF-8 already).
-#include "cli/cmd_calendar.h"
+#include "cli/calendar_commands.h"
 
 #include <nlohmann/json.hpp>
 
