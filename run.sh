@@ -3,9 +3,6 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/scripts/setup.sh" "$here/build"
-bin="$here/build/bin"
-if [ -x "$bin/qiming" ]; then
-  exec "$bin/qiming" "$@"
-fi
-# Until the window program exists, show what the numerology core says of a sample name.
-"$bin/qiming-cli" score 王子轩 李娜 欧阳明月
+# The poem database of the built-in query service, built once from the chinese-poetry corpus.
+[ -f "$here/build/bin/data/poems.db" ] || "$here/scripts/build-poems.sh" "$here/build"
+exec "$here/build/bin/qiming" "$@"

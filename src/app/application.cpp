@@ -5,6 +5,8 @@
 #include "data/data_folder.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
+#include "remote/query_url.h"
+#include "remote/update_check.h"
 #include "ui/eight_characters_window.h"
 #include "ui/main_window.h"
 #include "ui/report_window.h"
@@ -13,14 +15,22 @@
 
 namespace qiming::app {
 
+namespace {
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+}  // namespace
+
 Application::Application(const QString& dataFolder, platform::Desktop& desktop, ui::UserDialogs& dialogs)
-    : dataFolder_(dataFolder), desktop_(desktop), dialogs_(dialogs), settings_(dataFolder) {
+    : dataFolder_(dataFolder),
+      desktop_(desktop),
+      dialogs_(dialogs),
+      settings_(dataFolder),
+      deploy_(data::ReadDeploySettings(dataFolder)) {
     OpenDatabase();
     window_ = std::make_unique<ui::MainWindow>(ui::MainWindowServices{
         .settings = settings_,
         .favourites = database_.IsOpen() ? favourites_.get() : nullptr,
         .verdicts = verdicts_,
-        .deploy = data::ReadDeploySettings(dataFolder_),
+        .deploy = deploy_,
         .desktop = desktop_,
         .dialogs = dialogs_,
     });
@@ -54,8 +64,54 @@ void Application::ConnectWindows() {
     connect(window, &ui::MainWindow::eightCharactersRequested, this, [window] {
         (new ui::EightCharactersWindow(window->Settings().ReadBirthFields(), window))->show();
     });
+    connect(window, &ui::MainWindow::updateCheckRequested, this, &Application::CheckForUpdate);
 }
 
-void Application::Show() { window_->show(); }
+void Application::ConnectQueryService() {
+    queryService_.SetQueryKeyList(deploy_.keyList.toStdString());
+    endpoint_ = queryd::ResolveServiceEndpoint(dataFolder_, deploy_);
+    auto done = [this](bool connected) {
+        if (!connected)
+            dialogs_.Fail(window_.get(), QStringLiteral("提示"), QStringLiteral("网络连接失败，请检查网络是否链接"));
+    };
+    if (endpoint_.baseAddress.empty()) {
+        done(false);
+        return;
+    }
+    queryService_.ConnectQueryService(endpoint_.baseAddress, remote::kQueryScriptName, this, done);
+}
+
+void Application::CheckForUpdate() {
+    queryService_.QueryFirstValue("sys", "zhuangtai", "gongneng='gonggao3'", {}, this, [this](const std::string& latest) {
+        const QString caption = Text(remote::kUpdateCaption);
+        switch (remote::CheckForUpdate(latest)) {
+            case remote::UpdateAction::Nothing: return;
+            case remote::UpdateAction::ReportUnreachable:
+                dialogs_.Inform(window_.get(), caption, Text(remote::kUpdateUnreachable));
+                return;
+            case remote::UpdateAction::AskToUpdate:
+                if (dialogs_.Ask(window_.get(), caption, Text(remote::kUpdateQuestion)))
+                    DownloadUpdate();
+                return;
+        }
+    });
+}
+
+void Application::DownloadUpdate() {
+    queryService_.QueryFirstValue("sys", "zhuangtai", "gongneng='gonggao4'", {}, this, [this](const std::string& address) {
+        if (remote::DownloadAfterYes(address) == remote::DownloadAction::OpenAddressAndQuit &&
+            desktop_.OpenAddress(QString::fromStdString(address))) {
+            emit quitRequested();
+            return;
+        }
+        dialogs_.Inform(window_.get(), Text(remote::kUpdateCaption),
+                        Text(remote::kUpdateUnreachable));
+    });
+}
+
+void Application::Show() {
+    window_->show();
+    ConnectQueryService();
+}
 
 }  // namespace qiming::app

@@ -12,6 +12,8 @@
 #include "data/local_database.h"
 #include "data/report_texts.h"
 #include "data/settings_file.h"
+#include "queryd/service_endpoint.h"
+#include "remote/query_service.h"
 
 namespace qiming::platform {
 class Desktop;
@@ -35,12 +37,20 @@ public:
     ui::MainWindow& Window() const { return *window_; }
     data::LocalDatabase& Database() { return database_; }
     const QString& DataFolder() const { return dataFolder_; }
-    // Shows the welcome page and the window.
+    // Shows the window and connects to the query service (embedded unless deploy.ini names one).
     void Show();
+    remote::QueryService& QueryService() { return queryService_; }
+
+signals:
+    // The program must end at once (the update check opened the download address).
+    void quitRequested();
 
 private:
     void OpenDatabase();
     void ConnectWindows();
+    void ConnectQueryService();
+    void CheckForUpdate();
+    void DownloadUpdate();
 
     QString dataFolder_;
     platform::Desktop& desktop_;
@@ -50,6 +60,9 @@ private:
     data::DatabaseNumerologyTexts reportTexts_{database_};
     core::ThreeTalentsTable verdicts_;
     std::unique_ptr<data::FavouritesStore> favourites_;
+    data::DeploySettings deploy_;
+    remote::QueryService queryService_;
+    queryd::ServiceEndpoint endpoint_;
     std::unique_ptr<ui::MainWindow> window_;
 };
 

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     qiming::app::Application program(dataFolder, desktop, dialogs);
     QObject::connect(&program.Window(), &qiming::ui::MainWindow::exitConfirmed, &application, &QApplication::quit,
                      Qt::QueuedConnection);
+    QObject::connect(&program, &qiming::app::Application::quitRequested, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
     program.Show();
     return application.exec();
 }

@@ -22,7 +22,7 @@ bool IsFailedTimeReply(const std::string& reply) {
 
 }  // namespace
 
-QueryService::QueryService(QObject* parent) : QObject(parent), keyList_(kDefaultQueryKeyList) {
+QueryService::QueryService(QObject* parent) : QObject(parent) {
     // The service is always reached directly, never through a proxy of the environment.
     network_.setProxy(QNetworkProxy::NoProxy);
 }

@@ -55,7 +55,7 @@ private:
 
     QNetworkAccessManager network_;
     ServiceClock clock_;
-    std::string keyList_;
+    std::string keyList_;  // from deploy.ini, set before the first request
     QUrl url_;
     std::chrono::milliseconds timeLimit_ = kDefaultQueryTimeLimit;
 };

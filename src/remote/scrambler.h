@@ -10,9 +10,6 @@
 
 namespace qiming::remote {
 
-// The key list used when none was set: six two-digit numbers joined by ",".
-inline constexpr std::string_view kDefaultQueryKeyList = "17,42,08,63,25,91";
-
 // The numbers of a key list ("09" is 9). Pieces that are not whole numbers count as 0;
 // an empty list gives the single key 0, so scrambling never divides by zero.
 std::vector<int> ParseKeyList(std::string_view keyList);

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +25,7 @@
 #include "generation/element_buckets.h"
 #include "main_window_fixture.h"
 #include "platform/single_instance.h"
+#include "queryd/poem_database_writer.h"
 #include "ui/entry_list_model.h"
 #include "ui/favourites_page.h"
 #include "ui/generator_runner.h"
@@ -235,8 +237,60 @@ private slots:
         MainWindowFixture f;
         f.dialogs.savePath = f.folder.filePath("missing/folder/picked.txt");
         Child<QPushButton>(f.window(), "按钮导出")->click();
-        QCOMPARE(f.dialogs.failures.size(), 1);
-        QVERIFY(f.dialogs.failures.first().startsWith("导出失败："));
+        QVERIFY(!f.dialogs.failures.isEmpty());
+        QVERIFY(f.dialogs.failures.last().startsWith("导出失败："));
+    }
+
+    void databaseOpensWhenTheServiceIsUnreachable() {
+        MainWindowFixture f([](const QString& folder) {
+            QFile deploy(QDir(folder).filePath("deploy.ini"));
+            QVERIFY(deploy.open(QIODevice::Append));
+            deploy.write("\n[remote]\nhost=127.0.0.1:1\n");
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(f.dialogs.failures.contains("网络连接失败，请检查网络是否链接"), 20000);
+        QVERIFY(f.window().Favourites().AddFavourite("王子轩"));
+        f.window().TriggerToolbar(4);
+        QCOMPARE(f.window().Favourites().Model().rowCount(), 1);
+    }
+
+    void updateCheck_data() {
+        QTest::addColumn<QString>("latest");
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<bool>("quits");
+        const QStringList asked = {"版本不是最新版本，是否要更新"};
+        QTest::newRow("same version") << "4.1" << true << QStringList() << QStringList() << false;
+        QTest::newRow("newer, no") << "5.0" << false << asked << QStringList() << false;
+        QTest::newRow("newer, yes") << "5.0" << true << asked << QStringList{"https://example.org/get"} << true;
+    }
+    void updateCheck() {
+        QFETCH(QString, latest);
+        QFETCH(bool, answerYes);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, opened);
+        QFETCH(bool, quits);
+        MainWindowFixture f([&](const QString& folder) {
+            queryd::PoemDatabaseWriter poems(QDir(folder).filePath("poems.db"));
+            QVERIFY(poems.SetNotice("gonggao3", latest));
+            QVERIFY(poems.SetNotice("gonggao4", "https://example.org/get"));
+            QVERIFY(poems.Finish());
+        });
+        QSignalSpy quit(f.program.get(), &app::Application::quitRequested);
+        f.dialogs.answerYes = answerYes;
+        QTRY_VERIFY_WITH_TIMEOUT(f.program->QueryService().Clock().TimeOfDay().has_value(), 10000);
+        emit f.window().updateCheckRequested();
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs.questions, questions, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.desktop.opened, opened, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(quit.size(), quits ? 1 : 0, 10000);
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void updateCheckWithoutServiceSaysSo() {
+        MainWindowFixture f;  // no poems.db: no service
+        emit f.window().updateCheckRequested();
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs.messages, QStringList{"无法连接更新服务器，请稍后再试"}, 10000);
+        QVERIFY(f.dialogs.questions.isEmpty());
     }
 
     void resultMenuActsOnPageZero() {
