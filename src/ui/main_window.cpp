@@ -1,7 +1,5 @@
 #include "ui/main_window.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFile>
@@ -25,6 +23,7 @@
 #include "platform/desktop.h"
 #include "ui/app_icons.h"
 #include "ui/contact_window.h"
+#include "ui/page_roles.h"
 #include "ui/favourites_page.h"
 #include "ui/generator_runner.h"
 #include "ui/results_page.h"
@@ -112,7 +111,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildPages() {
-    resultsPage_ = new ResultsPage(pages_);
+    resultsPage_ = new ResultsPage(services_.dialogs, pages_);
     scorePage_ = new ScorePage(pages_);
     favouritesPage_ = new FavouritesPage(services_.favourites, services_.verdicts, pages_);
     for (int page = 0; page <= kWelcomePage; ++page) {
@@ -128,6 +127,7 @@ void MainWindow::BuildPages() {
         pages_->addTab(widget, QString::fromUtf8(kPageCaptions[page]));
     }
     connect(resultsPage_, &ResultsPage::reportRequested, this, &MainWindow::reportRequested);
+    connect(resultsPage_, &ResultsPage::generateRequested, this, &MainWindow::RequestMainGeneration);
     connect(favouritesPage_, &FavouritesPage::reportRequested, this, &MainWindow::reportRequested);
     connect(scorePage_->ScoreButton(), &QPushButton::clicked, this, &MainWindow::OnScoreButton);
 }
@@ -149,16 +149,50 @@ void MainWindow::BuildToolbar() {
     }
 }
 
+template <typename Role>
+Role* MainWindow::CurrentPageAs() const {
+    return dynamic_cast<Role*>(pages_->currentWidget());
+}
+
 void MainWindow::BuildResultMenu() {
     resultMenu_ = new QMenu(this);
     resultMenu_->setObjectName(QStringLiteral("右键菜单"));
-    connect(resultMenu_->addAction(QStringLiteral("名字评分")), &QAction::triggered, this, &MainWindow::ReportFromMenu);
-    connect(resultMenu_->addAction(QStringLiteral("复制此名")), &QAction::triggered, this, &MainWindow::CopyName);
-    connect(resultMenu_->addAction(QStringLiteral("加入列表")), &QAction::triggered, this, &MainWindow::AddToList);
+    // Each item acts on the current page, whichever list was clicked.
+    auto onPage = [this](void (NameMenuPage::*handler)()) {
+        return [this, handler] {
+            if (auto* page = CurrentPageAs<NameMenuPage>())
+                (page->*handler)();
+        };
+    };
+    connect(resultMenu_->addAction(QStringLiteral("名字评分")), &QAction::triggered, this,
+            onPage(&NameMenuPage::ReportOnSelected));
+    connect(resultMenu_->addAction(QStringLiteral("复制此名")), &QAction::triggered, this,
+            onPage(&NameMenuPage::CopySelected));
+    connect(resultMenu_->addAction(QStringLiteral("加入列表")), &QAction::triggered, this,
+            onPage(&NameMenuPage::AddSelectedToList));
     connect(resultMenu_->addAction(QStringLiteral("查看自选")), &QAction::triggered, this, &MainWindow::ShowFavourites);
     QListView* list = resultsPage_->ResultList();
     connect(list, &QWidget::customContextMenuRequested, this,
-            [this, list](const QPoint& pos) { resultMenu_->popup(list->viewport()->mapToGlobal(pos)); });
+            [this, list](const QPoint& pos) { ShowNameMenu(list, pos); });
+}
+
+void MainWindow::ShowNameMenu(QWidget* list, const QPoint& position) {
+    auto* view = qobject_cast<QAbstractScrollArea*>(list);
+    resultMenu_->popup((view ? view->viewport() : list)->mapToGlobal(position));
+}
+
+void MainWindow::InstallPage(int index, QWidget* page) {
+    const QString caption = pages_->tabText(index);
+    const bool current = pages_->currentIndex() == index;
+    QWidget* placeholder = pages_->widget(index);
+    pages_->blockSignals(true);
+    pages_->removeTab(index);
+    page->setObjectName(QStringLiteral("页面%1").arg(index));
+    pages_->insertTab(index, page, caption);
+    if (current)
+        pages_->setCurrentIndex(index);
+    pages_->blockSignals(false);
+    placeholder->deleteLater();
 }
 
 void MainWindow::BuildTray() {
@@ -204,8 +238,8 @@ void MainWindow::RestoreInputs() {
 void MainWindow::OnGenerate() {
     pages_->setTabVisible(kWelcomePage, false);
     services_.settings.WriteFamilyName(settingsPanel_->FamilyNameText());
-    if (pages_->currentIndex() == kNamingPage)
-        RequestMainGeneration();
+    if (auto* page = CurrentPageAs<GeneratingPage>())
+        page->Generate();
 }
 
 void MainWindow::RequestMainGeneration() {
@@ -288,30 +322,6 @@ void MainWindow::TriggerToolbar(int button) {
         case 13: services_.desktop.OpenAddress(services_.deploy.homePage); break;
         default: break;
     }
-}
-
-void MainWindow::ReportFromMenu() {
-    if (pages_->currentIndex() != kNamingPage)
-        return;
-    const QString entry = resultsPage_->SelectedEntry();
-    if (!entry.isEmpty())
-        emit reportRequested(entry, false);
-}
-
-void MainWindow::CopyName() {
-    if (pages_->currentIndex() != kNamingPage)
-        return;
-    const QString entry = resultsPage_->SelectedEntry();
-    if (entry.isEmpty())
-        return;
-    QApplication::clipboard()->setText(entry);
-    if (QApplication::clipboard()->text() == entry)
-        services_.dialogs.Inform(this, kProgramName, QStringLiteral("复制成功"));
-}
-
-void MainWindow::AddToList() {
-    if (pages_->currentIndex() == kNamingPage)
-        resultsPage_->AddToPickBox(resultsPage_->SelectedEntry());
 }
 
 void MainWindow::ShowFavourites() {

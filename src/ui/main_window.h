@@ -67,6 +67,12 @@ public:
     GeneratorRunner& Runner() const { return *runner_; }
     QMenu* ResultMenu() const { return resultMenu_; }
 
+    // Puts a naming mode's or tool's page in place of the empty page `index` (same caption).
+    // A page implementing GeneratingPage or NameMenuPage takes part in 生成 and 右键菜单.
+    void InstallPage(int index, QWidget* page);
+    // Shows the shared pop-up menu 右键菜单 for a name list of a page.
+    void ShowNameMenu(QWidget* list, const QPoint& position);
+
     // Toolbar button 1-13.
     void TriggerToolbar(int button);
     // Shows the window in its normal state (tray double click, "打开主窗口").
@@ -95,15 +101,14 @@ private:
 
     void OnGenerate();
     void RequestMainGeneration();
+    template <typename Role>
+    Role* CurrentPageAs() const;
     void OnStop();
     void OnExport();
     void OnPageChanged();
     void OnScoreButton();
     bool ToolbarAllowsNamingModes(bool needsGenerateEnabled) const;
 
-    void ReportFromMenu();
-    void CopyName();
-    void AddToList();
     void ShowFavourites();
 
     bool ConfirmExit();

@@ -1,5 +1,7 @@
 #include "ui/results_page.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListView>
@@ -9,10 +11,11 @@
 #include "generation/score_label.h"
 #include "ui/entry_list_model.h"
 #include "ui/styled_text.h"
+#include "ui/user_dialogs.h"
 
 namespace qiming::ui {
 
-ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
+ResultsPage::ResultsPage(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
     results_ = new EntryListModel(this);
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("超级列表框1"));
@@ -42,6 +45,21 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
 QString ResultsPage::SelectedEntry() const {
     const QModelIndex index = list_->currentIndex();
     return index.isValid() && list_->selectionModel()->isSelected(index) ? results_->EntryAt(index.row()) : QString();
+}
+
+void ResultsPage::ReportOnSelected() {
+    const QString entry = SelectedEntry();
+    if (!entry.isEmpty())
+        emit reportRequested(entry, false);
+}
+
+void ResultsPage::CopySelected() {
+    const QString entry = SelectedEntry();
+    if (entry.isEmpty())
+        return;
+    QApplication::clipboard()->setText(entry);
+    if (QApplication::clipboard()->text() == entry)
+        dialogs_.Inform(this, QStringLiteral("瑞禾清嘉起名软件"), QStringLiteral("复制成功"));
 }
 
 void ResultsPage::AddToPickBox(const QString& entry) {

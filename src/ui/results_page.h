@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include "ui/page_roles.h"
+
 class QListView;
 class QTextEdit;
 
@@ -10,10 +12,18 @@ namespace qiming::ui {
 
 class EntryListModel;
 
-class ResultsPage : public QWidget {
+class UserDialogs;
+
+class ResultsPage : public QWidget, public GeneratingPage, public NameMenuPage {
     Q_OBJECT
 public:
-    explicit ResultsPage(QWidget* parent = nullptr);
+    explicit ResultsPage(UserDialogs& dialogs, QWidget* parent = nullptr);
+
+    // The main generator request; the window connects it to its own handling.
+    void Generate() override { emit generateRequested(); }
+    void ReportOnSelected() override;
+    void CopySelected() override;
+    void AddSelectedToList() override { AddToPickBox(SelectedEntry()); }
 
     EntryListModel& Results() const { return *results_; }
     QListView* ResultList() const { return list_; }
@@ -30,8 +40,10 @@ public:
 
 signals:
     void reportRequested(const QString& request, bool modal);
+    void generateRequested();
 
 private:
+    UserDialogs& dialogs_;
     EntryListModel* results_ = nullptr;
     QListView* list_ = nullptr;
     QTextEdit* pickBox_ = nullptr;

@@ -1,0 +1,24 @@
+#pragma once
+// What a page of 高级选择夹1 can do for the main window. The window asks the current page:
+// Generate acts on it, and the shared pop-up menu 右键菜单 calls its handlers.
+
+namespace qiming::ui {
+
+// A page on which "生成" does something (pages 0, 2, 7, 8, 9).
+class GeneratingPage {
+public:
+    virtual ~GeneratingPage() = default;
+    virtual void Generate() = 0;
+};
+
+// A page whose name list shows the pop-up menu 右键菜单 ("名字评分", "复制此名", "加入列表",
+// "查看自选"; the last one is the window's own).
+class NameMenuPage {
+public:
+    virtual ~NameMenuPage() = default;
+    virtual void ReportOnSelected() = 0;   // 名字评分
+    virtual void CopySelected() = 0;       // 复制此名
+    virtual void AddSelectedToList() = 0;  // 加入列表
+};
+
+}  // namespace qiming::ui
