@@ -1,0 +1,52 @@
+#include "web/page_decoding.h"
+
+#include <opencc/opencc.h>
+
+#include <QStringDecoder>
+
+#include <memory>
+
+#include "core/text.h"
+
+namespace qiming::web {
+
+namespace {
+
+// Traditional to simplified characters on UTF-8 text; the text unchanged when the
+// converter's data cannot be loaded.
+std::string TraditionalToSimplified(const std::string& utf8) {
+    static const opencc_t converter = opencc_open("t2s.json");
+    if (converter == reinterpret_cast<opencc_t>(-1))
+        return utf8;
+    std::unique_ptr<char, void (*)(char*)> converted(opencc_convert_utf8(converter, utf8.data(), utf8.size()),
+                                                     opencc_convert_utf8_free);
+    return converted ? std::string(converted.get()) : utf8;
+}
+
+}  // namespace
+
+std::string_view UpToFirstZero(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
+std::string Big5ToSimplifiedGbk(std::string_view big5) {
+    const std::string_view text = UpToFirstZero(big5);
+    QStringDecoder decoder("Big5");
+    const QString unicode = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    const QByteArray utf8 = unicode.toUtf8();
+    return core::Utf8ToGbk(TraditionalToSimplified(utf8.toStdString()));
+}
+
+std::string PageUtf8ToGbk(std::string_view utf8) { return core::Utf8ToGbk(UpToFirstZero(utf8)); }
+
+std::string DecodePage(std::string_view body, PageDecoding decoding) {
+    switch (decoding) {
+    case PageDecoding::Utf8:
+        return PageUtf8ToGbk(body);
+    case PageDecoding::Big5:
+        return Big5ToSimplifiedGbk(body);
+    case PageDecoding::Raw:
+        break;
+    }
+    return std::string(body);
+}
+
+}  // namespace qiming::web
