@@ -55,8 +55,10 @@ void PageFetch::Start() {
 QNetworkRequest PageFetch::BuildRequest() const {
     const bool secure = IsSecureUrl(url_);
     const std::string host = UrlHost(url_);
-    const std::string target = std::string(secure ? "https://" : "http://") + host + ":" +
-                               std::to_string(ConnectionPort(url_)) + UrlPath(url_);
+    const int port = ConnectionPort(url_);
+    const bool defaultPort = port == (secure ? 443 : 80);
+    const std::string target = std::string(secure ? "https://" : "http://") + host +
+                               (defaultPort ? std::string() : ":" + std::to_string(port)) + UrlPath(url_);
     QNetworkRequest request(QUrl::fromEncoded(ToBytes(target), QUrl::TolerantMode));
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -79,12 +81,7 @@ QNetworkRequest PageFetch::BuildRequest() const {
 }
 
 void PageFetch::Send(const QNetworkRequest& request) {
-    if (!options_.usePost)
-        reply_ = network_.get(request);
-    else if (options_.body.empty())
-        reply_ = network_.sendCustomRequest(request, "POST");  // no body, so no content lines
-    else
-        reply_ = network_.post(request, ToBytes(options_.body));
+    reply_ = options_.usePost ? network_.post(request, ToBytes(options_.body)) : network_.get(request);
     connect(reply_, &QNetworkReply::readyRead, this, &PageFetch::OnReadyRead);
     connect(reply_, &QNetworkReply::finished, this, [this] { Finish(false); });
 }

@@ -13,8 +13,6 @@ namespace {
 
 using core::Utf8ToGbk;
 
-constexpr auto kSlowPageHold = std::chrono::seconds(30);
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -86,7 +84,9 @@ FakeSites::FakeSites() : server_(std::make_unique<httplib::Server>()) {
     if (port_ <= 0)
         throw std::runtime_error("fake sites: cannot bind 127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    server_->wait_until_ready();
+    // Stopping works only once the accept loop runs.
+    while (!server_->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 FakeSites::~FakeSites() {
@@ -119,6 +119,11 @@ std::vector<RecordedRequest> FakeSites::RequestsTo(std::string_view path) const 
 void FakeSites::SetPage(const std::string& path, std::string page) {
     std::lock_guard lock(mutex_);
     pages_[path] = std::move(page);
+}
+
+void FakeSites::SetSlowPageDelay(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    slowPageDelay_ = delay;
 }
 
 void FakeSites::UseUnmarkedPages() {
@@ -165,53 +170,62 @@ std::string FakeSites::PageAt(const std::string& path) const {
 }
 
 void FakeSites::AddRoutes() {
-    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-        RecordedRequest recorded{req.method, req.target, req.version, {}, req.body};
-        for (const auto& header : req.headers)
-            recorded.headers.push_back(header);
-        Record(recorded);
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+    const auto get = [this](const std::string& pattern, Handler handler) {
+        server_->Get(pattern, Recorded(std::move(handler)));
+    };
+    const auto post = [this](const std::string& pattern, Handler handler) {
+        server_->Post(pattern, Recorded(std::move(handler)));
+    };
     const auto toolPage = [this](const httplib::Request& req, httplib::Response& res) {
         res.set_content(PageAt(req.path), "text/html; charset=gbk");
     };
     for (const auto& path : ToolPaths()) {
-        server_->Post(path, toolPage);
-        server_->Get(path, toolPage);
+        post(path, toolPage);
+        get(path, toolPage);
     }
-    const auto echo = [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content("echo:" + req.body, "text/plain");
-    };
-    server_->Get("/", echo);
-    server_->Get("/echo", echo);
-    server_->Post("/echo", echo);
-    server_->Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+    get("/slow", [this](const httplib::Request&, httplib::Response& res) {
         std::unique_lock lock(mutex_);
-        released_.wait_for(lock, kSlowPageHold, [this] { return stopping_; });
+        released_.wait_for(lock, slowPageDelay_, [this] { return stopping_; });
         res.set_content("late page", "text/plain");
     });
-    server_->Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
+    get("/redirect", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("/landing");
         res.set_content("moved", "text/plain");
     });
-    server_->Get("/landing", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("landed", "text/plain");
-    });
-    server_->Get("/set-cookie", [](const httplib::Request&, httplib::Response& res) {
+    get("/landing", [](const httplib::Request&, httplib::Response& res) { res.set_content("landed", "text/plain"); });
+    get("/set-cookie", [](const httplib::Request&, httplib::Response& res) {
         res.set_header("Set-Cookie", "session=abc123; path=/");
         res.set_header("Set-Cookie", "theme=dark");
         res.set_content("cookies set", "text/plain");
     });
-    server_->Get("/utf8", [](const httplib::Request&, httplib::Response& res) {
+    get("/utf8", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(Utf8Sample(), "text/html; charset=utf-8");
     });
-    server_->Get("/big5", [](const httplib::Request&, httplib::Response& res) {
+    get("/big5", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(Big5Sample(), "text/html; charset=big5");
     });
-    server_->Get("/large", [](const httplib::Request& req, httplib::Response& res) {
+    get("/large", [](const httplib::Request& req, httplib::Response& res) {
         const auto size = static_cast<std::size_t>(std::stoull(req.get_param_value("bytes")));
         res.set_content(std::string(size, 'x'), "application/octet-stream");
     });
+    // Anything else, the site's root and requests through it as a proxy: an echo of the body.
+    const auto echo = [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content("echo:" + req.body, "text/plain");
+    };
+    get(".*", echo);
+    post(".*", echo);
+}
+
+std::function<void(const httplib::Request&, httplib::Response&)> FakeSites::Recorded(
+    std::function<void(const httplib::Request&, httplib::Response&)> handler) {
+    return [this, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+        RecordedRequest recorded{req.method, req.target, req.version, {}, req.body};
+        for (const auto& header : req.headers)
+            recorded.headers.push_back(header);
+        Record(recorded);
+        handler(req, res);
+    };
 }
 
 }  // namespace qiming::testing

@@ -3,9 +3,11 @@
 // port chosen by the system. Every request is recorded as it arrived. The tool paths
 // answer pages holding the markers each tool cuts at (GBK); other paths serve the page
 // client's test cases: a slow page, a redirect, cookies, a UTF-8 and a Big5 page, a
-// large page and an echo.
+// large page; anything else echoes the request body.
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,7 +19,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace qiming::testing {
 
@@ -55,6 +59,9 @@ public:
     // Every tool path answers a page without any of the tools' markers.
     void UseUnmarkedPages();
 
+    // How long /slow holds its answer back (30 s unless set; released when the sites stop).
+    void SetSlowPageDelay(std::chrono::milliseconds delay);
+
     // Tool paths and the pages they answer by default.
     static const std::vector<std::string>& ToolPaths();
     static std::string MarkedPage(std::string_view path);
@@ -68,6 +75,9 @@ private:
     void Record(const RecordedRequest& request);
     std::string PageAt(const std::string& path) const;
     void AddRoutes();
+    // The handler, recording each request before it answers.
+    std::function<void(const httplib::Request&, httplib::Response&)> Recorded(
+        std::function<void(const httplib::Request&, httplib::Response&)> handler);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -75,6 +85,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable released_;
     bool stopping_ = false;
+    std::chrono::milliseconds slowPageDelay_{30000};
     std::vector<RecordedRequest> requests_;
     std::map<std::string, std::string> pages_;
 };
