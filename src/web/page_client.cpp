@@ -1,7 +1,7 @@
 #include "web/page_client.h"
 
 #include "core/text.h"
-#include "web/page_fetch.h"
+#include "web/page_request.h"
 #include "web/url.h"
 
 namespace qiming::web {
@@ -15,8 +15,8 @@ const std::string& TimeoutPageText() {
 PageClient::PageClient(QObject* parent) : QObject(parent) {}
 
 void PageClient::FetchPage(std::string_view url, PageOptions options, QObject* context, Continuation then) {
-    auto* fetch = new PageFetch(*this, NormalisePageUrl(url), std::move(options), context, std::move(then));
-    fetch->Start();
+    auto* request = new PageRequest(*this, NormalisePageUrl(url), std::move(options), context, std::move(then));
+    request->Run();
 }
 
 }  // namespace qiming::web

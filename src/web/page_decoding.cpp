@@ -35,12 +35,10 @@ std::string Big5ToSimplifiedGbk(std::string_view big5) {
     return core::Utf8ToGbk(TraditionalToSimplified(utf8.toStdString()));
 }
 
-std::string PageUtf8ToGbk(std::string_view utf8) { return core::Utf8ToGbk(UpToFirstZero(utf8)); }
-
 std::string DecodePage(std::string_view body, PageDecoding decoding) {
     switch (decoding) {
     case PageDecoding::Utf8:
-        return PageUtf8ToGbk(body);
+        return core::Utf8ToGbk(UpToFirstZero(body));
     case PageDecoding::Big5:
         return Big5ToSimplifiedGbk(body);
     case PageDecoding::Raw:

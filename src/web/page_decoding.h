@@ -18,9 +18,6 @@ std::string_view UpToFirstZero(std::string_view bytes);
 // mapped to simplified ones.
 std::string Big5ToSimplifiedGbk(std::string_view big5);
 
-// UTF-8 up to the first zero byte, converted to GBK.
-std::string PageUtf8ToGbk(std::string_view utf8);
-
 std::string DecodePage(std::string_view body, PageDecoding decoding);
 
 }  // namespace qiming::web

@@ -112,9 +112,10 @@ void RequestHeadersTest::cookieStore() {
 }
 
 void RequestHeadersTest::decoders() {
-    QCOMPARE(B(PageUtf8ToGbk(std::string("\xE4\xB8\xAD\xE6\x96\x87\0tail", 10))), B(G("中文")));
+    QCOMPARE(B(DecodePage(std::string("\xE4\xB8\xAD\xE6\x96\x87\0tail", 10), PageDecoding::Utf8)), B(G("中文")));
     const std::string big5 = "\xA4\xA4\xB0\xEA\xBB\x79\xA8\xA5";  // 中國語言 in Big5
     QCOMPARE(B(Big5ToSimplifiedGbk(big5)), B(G("中国语言")));
+    QCOMPARE(B(DecodePage(big5 + std::string("\0\xA4\xA4", 3), PageDecoding::Big5)), B(G("中国语言")));
     QCOMPARE(B(DecodePage("raw\xFF", PageDecoding::Raw)), B("raw\xFF"));
     QCOMPARE(B(UpToFirstZero(std::string("ab\0cd", 5))), B("ab"));
 }

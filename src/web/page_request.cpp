@@ -1,4 +1,4 @@
-#include "web/page_fetch.h"
+#include "web/page_request.h"
 
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -27,7 +27,7 @@ QNetworkProxy HttpProxyOf(const std::string& proxy) {
 
 }  // namespace
 
-PageFetch::PageFetch(PageClient& client, std::string url, PageOptions options, QObject* context,
+PageRequest::PageRequest(PageClient& client, std::string url, PageOptions options, QObject* context,
                      PageClient::Continuation then)
     : QObject(&client),
       cookies_(client.cookies()),
@@ -40,7 +40,7 @@ PageFetch::PageFetch(PageClient& client, std::string url, PageOptions options, Q
     connect(&timeLimit_, &QTimer::timeout, this, [this] { Finish(true); });
 }
 
-void PageFetch::Start() {
+void PageRequest::Run() {
     if (url_.empty()) {
         QMetaObject::invokeMethod(this, [this] { Finish(false); }, Qt::QueuedConnection);
         return;
@@ -52,7 +52,7 @@ void PageFetch::Start() {
     Send(BuildRequest());
 }
 
-QNetworkRequest PageFetch::BuildRequest() const {
+QNetworkRequest PageRequest::BuildRequest() const {
     const bool secure = IsSecureUrl(url_);
     const std::string host = UrlHost(url_);
     const int port = ConnectionPort(url_);
@@ -63,6 +63,7 @@ QNetworkRequest PageFetch::BuildRequest() const {
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // Secure connections keep the usual behaviour: redirects followed, stored cookies sent.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          secure || options_.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
@@ -80,13 +81,13 @@ QNetworkRequest PageFetch::BuildRequest() const {
     return request;
 }
 
-void PageFetch::Send(const QNetworkRequest& request) {
+void PageRequest::Send(const QNetworkRequest& request) {
     reply_ = options_.usePost ? network_.post(request, ToBytes(options_.body)) : network_.get(request);
-    connect(reply_, &QNetworkReply::readyRead, this, &PageFetch::OnReadyRead);
+    connect(reply_, &QNetworkReply::readyRead, this, &PageRequest::OnReadyRead);
     connect(reply_, &QNetworkReply::finished, this, [this] { Finish(false); });
 }
 
-void PageFetch::OnReadyRead() {
+void PageRequest::OnReadyRead() {
     body_ += reply_->readAll();
     if (static_cast<std::size_t>(body_.size()) > options_.maxBodyBytes) {
         body_.truncate(static_cast<qsizetype>(options_.maxBodyBytes));
@@ -94,7 +95,7 @@ void PageFetch::OnReadyRead() {
     }
 }
 
-void PageFetch::Finish(bool timedOut) {
+void PageRequest::Finish(bool timedOut) {
     if (finished_)
         return;
     finished_ = true;
@@ -118,7 +119,7 @@ void PageFetch::Finish(bool timedOut) {
     deleteLater();
 }
 
-PageResult PageFetch::ReadResult() const {
+PageResult PageRequest::ReadResult() const {
     PageResult result;
     std::string_view raw(body_.constData(), static_cast<std::size_t>(body_.size()));
     result.body = DecodePage(raw.substr(0, options_.maxBodyBytes), options_.decoding);
@@ -131,7 +132,7 @@ PageResult PageFetch::ReadResult() const {
     return result;
 }
 
-std::string PageFetch::ResponseHeaderBlock() const {
+std::string PageRequest::ResponseHeaderBlock() const {
     if (!reply_)
         return {};
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);

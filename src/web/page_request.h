@@ -1,5 +1,7 @@
 #pragma once
-// One request of the page client, from sending to handing back the result.
+// One request of the page client, from sending to handing back the result: it fills
+// the request lines, sends, reads the body within the cap, stores the cookies the
+// response sets and ends at the reply or at the time limit, whichever comes first.
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -13,12 +15,12 @@ class QNetworkRequest;
 
 namespace qiming::web {
 
-class PageFetch : public QObject {
+class PageRequest : public QObject {
     Q_OBJECT
 public:
-    PageFetch(PageClient& client, std::string url, PageOptions options, QObject* context,
+    PageRequest(PageClient& client, std::string url, PageOptions options, QObject* context,
               PageClient::Continuation then);
-    void Start();
+    void Run();
 
 private:
     QNetworkRequest BuildRequest() const;
