@@ -29,5 +29,6 @@ struct CliCommand {
 std::string ArgumentToGbk(std::string_view utf8);
 
 std::vector<CliCommand> CoreCommands();
+std::vector<CliCommand> DataCommands();
 
 }  // namespace qiming::cli

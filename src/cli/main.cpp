@@ -1,5 +1,7 @@
 // qiming-cli: the program's logic on the command line. UTF-8 in and out, one JSON
 // object per line. Exit code 2 for bad input.
+#include <QCoreApplication>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@ using qiming::cli::CliCommand;
 
 std::vector<CliCommand> AllCommands() {
     std::vector<CliCommand> commands;
-    for (auto group : {qiming::cli::CoreCommands})
+    for (auto group : {qiming::cli::CoreCommands, qiming::cli::DataCommands})
         for (const auto& command : group())
             commands.push_back(command);
     return commands;
@@ -28,6 +30,8 @@ int Usage(const std::vector<CliCommand>& commands) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt SQL loads its database driver as a plug-in, which needs an application object.
+    QCoreApplication application(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     qiming::cli::CliContext context{std::cout, {}};
     while (!args.empty() && args.front() == "--data-dir") {

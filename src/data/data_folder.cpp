@@ -1,0 +1,94 @@
+#include "data/data_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "data/database_schema.h"
+#include "data/deploy_settings.h"
+#include "data/local_database.h"
+#include "data/settings_file.h"
+
+namespace qiming::data {
+
+namespace {
+
+// Copies `source` to `target` through a temporary name, so that an interrupted copy never
+// leaves a partial file under the final name, and makes the copy writable by its owner.
+bool CopyWithoutReplacing(const QString& source, const QString& target) {
+    const QString partial = target + QStringLiteral(".seeding");
+    QFile::remove(partial);
+    if (!QFile::copy(source, partial))
+        return false;
+    QFile::setPermissions(partial, QFile::permissions(partial) | QFile::WriteOwner | QFile::ReadOwner);
+    if (QFile::rename(partial, target))
+        return true;
+    QFile::remove(partial);
+    return false;
+}
+
+bool CreateEmptyDatabase(const QString& folder) {
+    const QString path = QDir(folder).filePath(kDatabaseFileName);
+    const QString partial = path + QStringLiteral(".seeding");
+    QFile::remove(partial);
+    {
+        LocalDatabase database;
+        if (!database.OpenDatabase(partial, {}, true) || !CreateDatabaseSchema(database).isEmpty()) {
+            database.CloseDatabase();
+            QFile::remove(partial);
+            return false;
+        }
+    }
+    return QFile::rename(partial, path);
+}
+
+bool CreateSettingsFile(const QString& folder) { return SettingsFile(folder).WriteFamilyName(kDefaultFamilyName); }
+
+bool CreateDeployFile(const QString& folder) { return WriteDefaultDeployFile(QDir(folder).filePath(kDeployFileName)); }
+
+// Creates the file `name` of `folder` when missing: a copy of the seed folder's file, or
+// else what `create` makes.
+bool SeedFile(const QString& folder, const QString& seedFolder, const QString& name, bool (*create)(const QString&)) {
+    const QString target = QDir(folder).filePath(name);
+    if (QFileInfo::exists(target))
+        return true;
+    const QString seed = QDir(seedFolder).filePath(name);
+    if (!seedFolder.isEmpty() && QFileInfo(seed).isFile() && CopyWithoutReplacing(seed, target))
+        return true;
+    return create(folder) || QFileInfo::exists(target);
+}
+
+}  // namespace
+
+QString ChooseDataFolder(const QString& executableDir, const QString& userDataHome) {
+    const QFileInfo portable(QDir(executableDir).filePath(QStringLiteral("data")));
+    if (portable.isDir() && portable.isWritable())
+        return portable.absoluteFilePath();
+    return QDir(userDataHome).filePath(QStringLiteral("qiming"));
+}
+
+QString InstalledDataCopy(const QString& executableDir) {
+    return QDir::cleanPath(QDir(executableDir).filePath(QStringLiteral("../share/qiming")));
+}
+
+bool SeedDataFolder(const QString& folder, const QString& seedFolder) {
+    if (!QDir().mkpath(folder))
+        return false;
+    const bool databaseReady = SeedFile(folder, seedFolder, kDatabaseFileName, CreateEmptyDatabase);
+    const bool settingsReady = SeedFile(folder, seedFolder, kSettingsFileName, CreateSettingsFile);
+    const bool deployReady = SeedFile(folder, seedFolder, kDeployFileName, CreateDeployFile);
+    return databaseReady && settingsReady && deployReady;
+}
+
+QString PrepareDataFolder(const QString& folderOverride) {
+    const QString executableDir = QCoreApplication::applicationDirPath();
+    const QString folder = folderOverride.isEmpty()
+        ? ChooseDataFolder(executableDir, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        : QDir(folderOverride).absolutePath();
+    SeedDataFolder(folder, InstalledDataCopy(executableDir));
+    return folder;
+}
+
+}  // namespace qiming::data
