@@ -14,7 +14,7 @@ using qiming::cli::CliCommand;
 
 std::vector<CliCommand> AllCommands() {
     std::vector<CliCommand> commands;
-    for (auto group : {qiming::cli::CoreCommands, qiming::cli::DataCommands})
+    for (auto group : {qiming::cli::CoreCommands, qiming::cli::DataCommands, qiming::cli::WebCommands})
         for (const auto& command : group())
             commands.push_back(command);
     return commands;
