@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <cstdlib>
+
 #include "web/request_headers.h"
 #include "web/text_cut.h"
 #include "web/url.h"

@@ -47,6 +47,7 @@ private slots:
     void timeLimitGivesTimeoutTextWhileOtherWorkGoesOn();
     void lateReplyAfterTheLimitIsDropped();
     void destroyedContextGetsNoResult();
+    void clientDestroyedMidRequestGivesNoResult();
     void bodyIsCapped_data();
     void bodyIsCapped();
     void cookiesAreStoredAndSentBack();
@@ -211,6 +212,16 @@ void PageClientTest::destroyedContextGetsNoResult() {
     context.reset();
     QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(sites_->Requests().size()), 1, kWaitMs);
     QTest::qWait(200);
+    QCOMPARE(outcome.calls, 0);
+}
+
+void PageClientTest::clientDestroyedMidRequestGivesNoResult() {
+    sites_->SetSlowPageDelay(std::chrono::milliseconds(300));
+    Outcome<PageResult> outcome;
+    client_->FetchPage(sites_->Url("/slow"), {}, nullptr, outcome.Sink());
+    QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(sites_->Requests().size()), 1, kWaitMs);
+    client_.reset();
+    QTest::qWait(600);
     QCOMPARE(outcome.calls, 0);
 }
 
