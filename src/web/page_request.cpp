@@ -27,10 +27,21 @@ QNetworkProxy HttpProxyOf(const std::string& proxy) {
     return QNetworkProxy(QNetworkProxy::HttpProxy, QString::fromStdString(host), static_cast<quint16>(port));
 }
 
+// Where the request really goes: TLS on port 443 when the address holds "https://"
+// anywhere, else plain HTTP on the address's port.
+QUrl TargetUrl(const std::string& url) {
+    const bool secure = IsSecureUrl(url);
+    const int port = ConnectionPort(url);
+    const bool defaultPort = port == (secure ? 443 : 80);
+    const std::string target = std::string(secure ? "https://" : "http://") + UrlHost(url) +
+                               (defaultPort ? std::string() : ":" + std::to_string(port)) + UrlPath(url);
+    return QUrl::fromEncoded(ToBytes(target), QUrl::TolerantMode);
+}
+
 }  // namespace
 
 PageRequest::PageRequest(PageClient& client, std::string url, PageOptions options, QObject* context,
-                     PageClient::Continuation then)
+                         PageClient::Continuation then)
     : QObject(&client),
       cookies_(client.cookies()),
       url_(std::move(url)),
@@ -56,12 +67,7 @@ void PageRequest::Run() {
 
 QNetworkRequest PageRequest::BuildRequest() const {
     const bool secure = IsSecureUrl(url_);
-    const std::string host = UrlHost(url_);
-    const int port = ConnectionPort(url_);
-    const bool defaultPort = port == (secure ? 443 : 80);
-    const std::string target = std::string(secure ? "https://" : "http://") + host +
-                               (defaultPort ? std::string() : ":" + std::to_string(port)) + UrlPath(url_);
-    QNetworkRequest request(QUrl::fromEncoded(ToBytes(target), QUrl::TolerantMode));
+    QNetworkRequest request(TargetUrl(url_));
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -75,12 +81,17 @@ QNetworkRequest PageRequest::BuildRequest() const {
         options_.headers, {.url = url_, .post = options_.usePost, .body = options_.body, .cookies = options_.cookies});
     for (const auto& [name, value] : SplitHeaderLines(headers))
         request.setRawHeader(ToBytes(name), ToBytes(value));
-    const std::string stored = cookies_.CookieTextFor(host);
-    if (!stored.empty() && (secure || TrimBlanks(options_.cookies).empty())) {
-        const QByteArray given = request.rawHeader("Cookie");
-        request.setRawHeader("Cookie", given.isEmpty() ? ToBytes(stored) : given + "; " + ToBytes(stored));
-    }
+    if (secure || TrimBlanks(options_.cookies).empty())
+        AddStoredCookies(request);
     return request;
+}
+
+void PageRequest::AddStoredCookies(QNetworkRequest& request) const {
+    const std::string stored = cookies_.CookieTextFor(UrlHost(url_));
+    if (stored.empty())
+        return;
+    const QByteArray given = request.rawHeader("Cookie");
+    request.setRawHeader("Cookie", given.isEmpty() ? ToBytes(stored) : given + "; " + ToBytes(stored));
 }
 
 void PageRequest::Send(const QNetworkRequest& request) {

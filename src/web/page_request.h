@@ -19,11 +19,12 @@ class PageRequest : public QObject {
     Q_OBJECT
 public:
     PageRequest(PageClient& client, std::string url, PageOptions options, QObject* context,
-              PageClient::Continuation then);
+                PageClient::Continuation then);
     void Run();
 
 private:
     QNetworkRequest BuildRequest() const;
+    void AddStoredCookies(QNetworkRequest& request) const;
     void Send(const QNetworkRequest& request);
     void OnReadyRead();
     void Finish(bool timedOut);
