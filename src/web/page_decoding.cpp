@@ -2,8 +2,6 @@
 
 #include <opencc/opencc.h>
 
-#include <QStringDecoder>
-
 #include <memory>
 
 #include "core/text.h"
@@ -28,11 +26,7 @@ std::string TraditionalToSimplified(const std::string& utf8) {
 std::string_view UpToFirstZero(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
 std::string Big5ToSimplifiedGbk(std::string_view big5) {
-    const std::string_view text = UpToFirstZero(big5);
-    QStringDecoder decoder("Big5");
-    const QString unicode = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    const QByteArray utf8 = unicode.toUtf8();
-    return core::Utf8ToGbk(TraditionalToSimplified(utf8.toStdString()));
+    return core::Utf8ToGbk(TraditionalToSimplified(core::Big5ToUtf8(UpToFirstZero(big5))));
 }
 
 std::string DecodePage(std::string_view body, PageDecoding decoding) {
