@@ -53,6 +53,7 @@ private slots:
     void constellation();
     void zodiac_data();
     void zodiac();
+    void zodiacOutputIsReplacedNotAppended();
     void bloodType_data();
     void bloodType();
     void boyOrGirl_data();
@@ -257,6 +258,16 @@ void OnlineToolsTest::zodiac() {
     const auto match =
         Await<ZodiacMatch>([&](auto sink) { RunZodiacMatch(*client_, hosts_, G("鼠"), G("猪"), nullptr, sink); });
     QCOMPARE(B(match.text), text);
+}
+
+void OnlineToolsTest::zodiacOutputIsReplacedNotAppended() {
+    const auto run = [&] {
+        return Await<ZodiacMatch>(
+            [&](auto sink) { RunZodiacMatch(*client_, hosts_, G("鼠"), G("猪"), nullptr, sink); });
+    };
+    const ZodiacMatch first = run();
+    QCOMPARE(B(run().text), B(first.text));
+    QCOMPARE(sites_->Requests().size(), std::size_t{2});
 }
 
 void OnlineToolsTest::bloodType_data() {

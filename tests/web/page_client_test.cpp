@@ -36,6 +36,7 @@ class PageClientTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void defaultOptions();
     void getSendsTheThreeExtraLines();
     void postWithBodyAddsContentLines();
     void postWithEmptyBodySendsNoContentType();
@@ -91,6 +92,16 @@ RecordedRequest PageClientTest::OnlyRequest() {
     RecordedRequest none;
     none.method = "<not exactly one request>";
     return none;
+}
+
+void PageClientTest::defaultOptions() {
+    const PageOptions options;
+    QVERIFY(!options.usePost);
+    QCOMPARE(options.timeLimit, std::chrono::milliseconds(60000));
+    QCOMPARE(options.decoding, PageDecoding::Raw);
+    QVERIFY(options.followRedirects);
+    QCOMPARE(options.maxBodyBytes, std::size_t{32} * 1024 * 1024);
+    QVERIFY(options.proxy.empty() && options.headers.empty() && options.body.empty() && options.cookies.empty());
 }
 
 void PageClientTest::getSendsTheThreeExtraLines() {
