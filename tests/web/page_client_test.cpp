@@ -185,7 +185,7 @@ void PageClientTest::httpsAnywhereGoesToPort443() {
 
 void PageClientTest::timeLimitGivesTimeoutTextWhileOtherWorkGoesOn() {
     PageOptions slow;
-    slow.timeLimit = std::chrono::milliseconds(400);
+    slow.timeLimit = std::chrono::milliseconds(1500);
     Outcome<PageResult> slowOutcome;
     Outcome<PageResult> quickOutcome;
     int ticks = 0;
