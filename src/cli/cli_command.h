@@ -31,5 +31,6 @@ std::string ArgumentToGbk(std::string_view utf8);
 std::vector<CliCommand> CoreCommands();
 std::vector<CliCommand> DataCommands();
 std::vector<CliCommand> RemoteCommands();
+std::vector<CliCommand> WebCommands();
 
 }  // namespace qiming::cli

@@ -15,8 +15,14 @@ using qiming::cli::CliCommand;
 
 std::vector<CliCommand> AllCommands() {
     std::vector<CliCommand> commands;
-    for (auto group : {qiming::cli::CoreCommands, qiming::cli::DataCommands, qiming::cli::CalendarCommands,
-                       qiming::cli::RemoteCommands})
+    const auto groups = {
+        qiming::cli::CoreCommands,
+        qiming::cli::DataCommands,
+        qiming::cli::CalendarCommands,
+        qiming::cli::RemoteCommands,
+        qiming::cli::WebCommands,
+    };
+    for (auto group : groups)
         for (const auto& command : group())
             commands.push_back(command);
     return commands;

@@ -64,6 +64,7 @@ std::optional<std::string> TryUtf8ToGbk(std::string_view utf8) { return Convert(
 std::optional<std::string> TryGbkToUtf8(std::string_view gbk) { return Convert("UTF-8", "GBK", gbk); }
 std::string Utf8ToGbk(std::string_view utf8) { return ConvertLossy("GBK", "UTF-8", utf8, true); }
 std::string GbkToUtf8(std::string_view gbk) { return ConvertLossy("UTF-8", "GBK", gbk, false); }
+std::string Big5ToUtf8(std::string_view big5) { return ConvertLossy("UTF-8", "CP950", big5, false); }
 
 std::vector<std::string> SplitGbkCharacters(std::string_view text) {
     std::vector<std::string> characters;

@@ -19,6 +19,8 @@ std::optional<std::string> TryGbkToUtf8(std::string_view gbk);
 // characters that cannot be converted are dropped.
 std::string Utf8ToGbk(std::string_view utf8);
 std::string GbkToUtf8(std::string_view gbk);
+// Big5 (code page 950) to UTF-8, characters that cannot be converted dropped.
+std::string Big5ToUtf8(std::string_view big5);
 
 // Length in bytes of the character starting at `pos` (2 for a lead byte >= 0x80 with a
 // following byte, else 1).

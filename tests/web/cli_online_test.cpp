@@ -1,0 +1,59 @@
+// qiming-cli online against fake sites named in the data folder's deploy.ini.
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fake_sites.h"
+
+using qiming::testing::FakeSites;
+
+namespace {
+
+QJsonObject RunCli(const QString& dataDir, const QStringList& args) {
+    QProcess cli;
+    cli.start(QStringLiteral(QIMING_CLI), QStringList{QStringLiteral("--data-dir"), dataDir} + args);
+    if (!cli.waitForFinished(30000) || cli.exitCode() != 0)
+        return QJsonObject{{QStringLiteral("failed"), QString::fromUtf8(cli.readAllStandardError())}};
+    return QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+}
+
+void WriteDeployFile(const QString& dataDir, const QByteArray& sites) {
+    QFile file(dataDir + QStringLiteral("/deploy.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[sites]\n" + sites);
+}
+
+}  // namespace
+
+class CliOnlineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void toolAnswersFromTheConfiguredSite();
+    void toolWithoutHostNamesTheSetting();
+};
+
+void CliOnlineTest::toolAnswersFromTheConfiguredSite() {
+    FakeSites sites;
+    QTemporaryDir dataDir;
+    WriteDeployFile(dataDir.path(), "A=" + QByteArray::fromStdString(sites.host()) + "\n");
+    const QJsonObject output =
+        RunCli(dataDir.path(), {QStringLiteral("online"), QStringLiteral("constellation"), QStringLiteral("白羊座"),
+                                QStringLiteral("双鱼座")});
+    QCOMPARE(output.value(QStringLiteral("result")).toString(), QStringLiteral("星座配对结果：白羊座和双鱼座：配对指数80"));
+    QCOMPARE(output.value(QStringLiteral("text")).toString(), QStringLiteral("两人性格互补\r\n彼此包容"));
+    QCOMPARE(sites.RequestsTo("/starpd/index.asp").size(), std::size_t{1});
+}
+
+void CliOnlineTest::toolWithoutHostNamesTheSetting() {
+    QTemporaryDir dataDir;
+    WriteDeployFile(dataDir.path(), "A=\n");
+    const QJsonObject output = RunCli(dataDir.path(), {QStringLiteral("online"), QStringLiteral("number"),
+                                                       QStringLiteral("12345"), QStringLiteral("qq")});
+    QCOMPARE(output.value(QStringLiteral("number")).toString(), QStringLiteral("未设置站点地址：sites/C"));
+}
+
+QTEST_GUILESS_MAIN(CliOnlineTest)
+#include "cli_online_test.moc"
