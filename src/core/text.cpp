@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -9,8 +10,19 @@ namespace qiming::core {
 
 namespace {
 
-// Converts with iconv; std::nullopt on any invalid or unconvertible sequence.
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view input) {
+// Length of the input character starting at `pos`, by the input's own encoding.
+std::size_t InputCharLength(std::string_view input, std::size_t pos, bool inputIsUtf8) {
+    if (!inputIsUtf8)
+        return GbkCharLength(input, pos);
+    auto lead = static_cast<unsigned char>(input[pos]);
+    std::size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return std::min(len, input.size() - pos);
+}
+
+// Converts with one iconv descriptor. Strict: std::nullopt on any invalid or
+// unconvertible sequence. Lossy: such characters are skipped and the rest converted.
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view input, bool lossy,
+                                   bool inputIsUtf8) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
@@ -26,33 +38,29 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
         produced = output.size() - outLeft;
         if (rc != static_cast<std::size_t>(-1))
             break;
-        if (errno != E2BIG)
+        if (errno == E2BIG) {
+            output.resize(output.size() * 2);
+            continue;
+        }
+        if (!lossy)
             return std::nullopt;
-        output.resize(output.size() * 2);
+        // Skip the character iconv stopped at and go on with the rest.
+        std::size_t skip = InputCharLength(input, input.size() - inLeft, inputIsUtf8);
+        in += skip;
+        inLeft -= skip;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     output.resize(produced);
     return output;
 }
 
+std::optional<std::string> ConvertStrict(const char* to, const char* from, std::string_view input) {
+    return Convert(to, from, input, false, false);
+}
+
 // Best-effort conversion: drops every character that cannot be converted.
 std::string ConvertLossy(const char* to, const char* from, std::string_view input, bool inputIsUtf8) {
-    if (auto whole = Convert(to, from, input))
-        return *whole;
-    std::string result;
-    std::size_t pos = 0;
-    while (pos < input.size()) {
-        std::size_t len = 1;
-        auto lead = static_cast<unsigned char>(input[pos]);
-        if (inputIsUtf8)
-            len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        else
-            len = GbkCharLength(input, pos);
-        len = std::min(len, input.size() - pos);
-        if (auto piece = Convert(to, from, input.substr(pos, len)))
-            result += *piece;
-        pos += len;
-    }
-    return result;
+    return Convert(to, from, input, true, inputIsUtf8).value_or(std::string{});
 }
 
 constexpr unsigned char kFullWidthLead = 0xA3;  // GBK row of the full-width forms
@@ -60,8 +68,8 @@ constexpr std::string_view kIdeographicSpace = "\xA1\xA1";
 
 }  // namespace
 
-std::optional<std::string> TryUtf8ToGbk(std::string_view utf8) { return Convert("GBK", "UTF-8", utf8); }
-std::optional<std::string> TryGbkToUtf8(std::string_view gbk) { return Convert("UTF-8", "GBK", gbk); }
+std::optional<std::string> TryUtf8ToGbk(std::string_view utf8) { return ConvertStrict("GBK", "UTF-8", utf8); }
+std::optional<std::string> TryGbkToUtf8(std::string_view gbk) { return ConvertStrict("UTF-8", "GBK", gbk); }
 std::string Utf8ToGbk(std::string_view utf8) { return ConvertLossy("GBK", "UTF-8", utf8, true); }
 std::string GbkToUtf8(std::string_view gbk) { return ConvertLossy("UTF-8", "GBK", gbk, false); }
 std::string Big5ToUtf8(std::string_view big5) { return ConvertLossy("UTF-8", "CP950", big5, false); }
