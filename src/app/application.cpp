@@ -5,6 +5,7 @@
 #include "data/data_folder.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
+#include "ui/clock/clock_tool_window.h"
 #include "ui/eight_characters_window.h"
 #include "ui/main_window.h"
 #include "ui/report_window.h"
@@ -57,5 +58,9 @@ void Application::ConnectWindows() {
 }
 
 void Application::Show() { window_->show(); }
+
+ui::ClockToolWindow* Application::OpenClockTool() {
+    return ui::OpenClockTool({clock_, systemTime_, power_, dialogs_}, window_.get());
+}
 
 }  // namespace qiming::app

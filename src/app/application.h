@@ -6,18 +6,22 @@
 
 #include <memory>
 
+#include "calendar/clock.h"
 #include "core/three_talents.h"
 #include "data/deploy_settings.h"
 #include "data/favourites_store.h"
 #include "data/local_database.h"
 #include "data/report_texts.h"
 #include "data/settings_file.h"
+#include "platform/power_control.h"
+#include "platform/system_time.h"
 
 namespace qiming::platform {
 class Desktop;
 }
 
 namespace qiming::ui {
+class ClockToolWindow;
 class MainWindow;
 class UserDialogs;
 }  // namespace qiming::ui
@@ -37,6 +41,8 @@ public:
     const QString& DataFolder() const { return dataFolder_; }
     // Shows the welcome page and the window.
     void Show();
+    // A new "农历时钟工具" window over the main window, on the real clock and power.
+    ui::ClockToolWindow* OpenClockTool();
 
 private:
     void OpenDatabase();
@@ -50,6 +56,9 @@ private:
     data::DatabaseNumerologyTexts reportTexts_{database_};
     core::ThreeTalentsTable verdicts_;
     std::unique_ptr<data::FavouritesStore> favourites_;
+    calendar::SystemClock clock_;
+    platform::SystemClockSetter systemTime_;
+    platform::SystemPowerControl power_;
     std::unique_ptr<ui::MainWindow> window_;
 };
 
