@@ -23,6 +23,7 @@
 #include "calendar/calendar_facility.h"
 #include "calendar/clock.h"
 #include "calendar/date_time_text.h"
+#include "main_window_fixture.h"
 #include "platform/power_control.h"
 #include "platform/system_time.h"
 #include "ui/clock/card_page.h"
@@ -135,6 +136,17 @@ private slots:
         first->close();
         second->close();
         QTRY_VERIFY(first.isNull() && second.isNull());
+    }
+
+    void theProgramOpensItOverTheMainWindow() {
+        MainWindowFixture program;
+        QPointer<ClockToolWindow> tool = program.program->OpenClockTool();
+        QVERIFY(tool);
+        QCOMPARE(tool->parentWidget(), &program.window());
+        QVERIFY(tool->isWindow() && tool->isVisible());
+        QVERIFY(!tool->findChild<QCheckBox*>(QStringLiteral("选择框3"))->isChecked());
+        tool->close();
+        QTRY_VERIFY(tool.isNull());
     }
 
     void closingEndsTimersAndTasks() {
@@ -322,6 +334,23 @@ private slots:
         picker->DayList()->setCurrentIndex(9);
         QCOMPARE(picker->Date(), QDate(2014, 11, 2));
         QCOMPARE(changed.size(), 1);
+    }
+
+    void monthViewFollowsTheMouse() {
+        ClockToolFixture tool;
+        auto* view = tool.Child<ui::LunarMonthView>("农历月历1");
+        QSignalSpy changed(view, &ui::LunarMonthView::selectedDateChanged);
+        // March 2014 begins on a Saturday: cell 6 is March 1, cell 20 March 15.
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->CellRect(20).center());
+        QCOMPARE(view->SelectedDate(), QDate(2014, 3, 15));
+        QCOMPARE(changed.size(), 1);
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->CellRect(0).center());
+        QCOMPARE(view->SelectedDate(), QDate(2014, 2, 23));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() - 5, 5));
+        QCOMPARE(view->SelectedDate(), QDate(2014, 3, 23));
+        QTest::keyClick(view, Qt::Key_PageUp);
+        QCOMPARE(view->SelectedDate(), QDate(2014, 2, 23));
+        QVERIFY(!view->grab().isNull());
     }
 
     void clockFaceAt154207() {

@@ -53,6 +53,9 @@ ConverterPanel::ConverterPanel(QWidget* parent) : QFrame(parent) {
     lunarDate_ = new LunarDatePicker(this);
     lunarDate_->setObjectName(QStringLiteral("农历日期框1"));
     lunarDate_->setGeometry(kLeft, 120, kWidth, 22);
+    QFont compact = lunarDate_->font();
+    compact.setPixelSize(11);
+    lunarDate_->setFont(compact);
     NewCaption(QStringLiteral("农历时间:"), {kLeft, 145, 60, kRowHeight});
     lunarTime_ = NewTimeBoxes({QStringLiteral("公历时1"), QStringLiteral("公历分1"), QStringLiteral("公历秒1")}, 145);
     NewCaption(QStringLiteral("农历换算四柱为:"), {kLeft, 168, kWidth, kRowHeight});
