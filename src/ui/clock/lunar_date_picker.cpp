@@ -25,7 +25,7 @@ LunarDatePicker::LunarDatePicker(QWidget* parent)
     row->setStretch(1, 4);
     row->setStretch(2, 4);
     for (int year = kFirstYear; year <= kLastYear; ++year)
-        years_->addItem(QStringLiteral("%1年").arg(year), year);
+        years_->addItem(QString::number(year), year);
     connect(years_, &QComboBox::currentIndexChanged, this, [this] {
         if (filling_)
             return;

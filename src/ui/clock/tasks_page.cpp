@@ -105,6 +105,11 @@ void TasksPage::BuildRows() {
     reminderText_ = NewBox(QStringLiteral("编辑框5"), 320);
     shutdownAt_ = NewBox(QStringLiteral("编辑框6"), kTimeBoxWidth);
     freezeAt_ = NewBox(QStringLiteral("编辑框7"), kTimeBoxWidth);
+    for (QLineEdit* box : {eyeRestStart_, reminderAt_, shutdownAt_, freezeAt_}) {
+        QFont compact = box->font();
+        compact.setPixelSize(11);
+        box->setFont(compact);
+    }
     eyeRestProgress_ = NewProgressBar(QStringLiteral("进度条1"));
     reminderProgress_ = NewProgressBar(QStringLiteral("进度条2"));
     shutdownProgress_ = NewProgressBar(QStringLiteral("进度条3"));
