@@ -115,7 +115,11 @@ void ClockToolWindow::ApplyPageLayout() {
     setFixedSize(tabSize.width() + kWindowExtraWidth, tabSize.height() + kWindowExtraHeight);
 }
 
-void ClockToolWindow::RefreshCalendarCard() { cardPage_->RefreshCalendarCard(services_.clock.Now()); }
+void ClockToolWindow::RefreshCalendarCard() {
+    const calendar::CivilDateTime now = services_.clock.Now();
+    cardPage_->RefreshCalendarCard(now);
+    lunarPage_->View()->SetToday(ToQDate(now.date));
+}
 
 void ClockToolWindow::ClockTick() {
     const calendar::CivilDateTime now = services_.clock.Now();

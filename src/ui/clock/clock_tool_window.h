@@ -32,7 +32,7 @@ public:
 
     // 时钟1: the hands, the card's clock, the world clocks and the tasks.
     void ClockTick();
-    // 时钟2: the card's texts.
+    // 时钟2: the card's texts and the day the month view frames as today.
     void RefreshCalendarCard();
     // Sizes of the tab control and the window for the current page.
     void ApplyPageLayout();
