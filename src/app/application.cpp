@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "remote/query_url.h"
 #include "remote/update_check.h"
+#include "ui/clock/clock_tool_window.h"
 #include "ui/eight_characters_window.h"
 #include "ui/main_window.h"
 #include "ui/report_window.h"
@@ -112,6 +113,10 @@ void Application::DownloadUpdate() {
 void Application::Show() {
     window_->show();
     ConnectQueryService();
+}
+
+ui::ClockToolWindow* Application::OpenClockTool() {
+    return ui::OpenClockTool({clock_, systemTime_, power_, dialogs_}, window_.get());
 }
 
 }  // namespace qiming::app

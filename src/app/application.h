@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "calendar/clock.h"
 #include "core/three_talents.h"
 #include "data/deploy_settings.h"
 #include "data/favourites_store.h"
@@ -14,12 +15,15 @@
 #include "data/settings_file.h"
 #include "queryd/service_endpoint.h"
 #include "remote/query_service.h"
+#include "platform/power_control.h"
+#include "platform/system_time.h"
 
 namespace qiming::platform {
 class Desktop;
 }
 
 namespace qiming::ui {
+class ClockToolWindow;
 class MainWindow;
 class UserDialogs;
 }  // namespace qiming::ui
@@ -44,6 +48,8 @@ public:
 signals:
     // The program must end at once (the update check opened the download address).
     void quitRequested();
+    // A new "农历时钟工具" window over the main window, on the real clock and power.
+    ui::ClockToolWindow* OpenClockTool();
 
 private:
     void OpenDatabase();
@@ -63,6 +69,9 @@ private:
     data::DeploySettings deploy_;
     remote::QueryService queryService_;
     queryd::ServiceEndpoint endpoint_;
+    calendar::SystemClock clock_;
+    platform::SystemClockSetter systemTime_;
+    platform::SystemPowerControl power_;
     std::unique_ptr<ui::MainWindow> window_;
 };
 

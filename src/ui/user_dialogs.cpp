@@ -9,6 +9,18 @@ void SystemDialogs::Inform(QWidget* parent, const QString& caption, const QStrin
     QMessageBox::information(parent, caption, text);
 }
 
+void SystemDialogs::Notify(QWidget* parent, const QString& caption, const QString& text,
+                           std::function<void()> closed) {
+    auto* box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] {
+        if (closed)
+            closed();
+    });
+    box->show();
+}
+
 void SystemDialogs::Fail(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox::critical(parent, caption, text);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace qiming::ui {
@@ -12,6 +14,14 @@ class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
     virtual void Inform(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // An information message that does not hold up its caller: `closed` runs once the
+    // user has closed it. By default an Inform followed by `closed`.
+    virtual void Notify(QWidget* parent, const QString& caption, const QString& text,
+                        std::function<void()> closed) {
+        Inform(parent, caption, text);
+        if (closed)
+            closed();
+    }
     virtual void Fail(QWidget* parent, const QString& caption, const QString& text) = 0;
     // Yes/No question; true for Yes.
     virtual bool Ask(QWidget* parent, const QString& caption, const QString& text) = 0;
@@ -24,6 +34,8 @@ public:
 class SystemDialogs final : public UserDialogs {
 public:
     void Inform(QWidget* parent, const QString& caption, const QString& text) override;
+    // A modeless message box.
+    void Notify(QWidget* parent, const QString& caption, const QString& text, std::function<void()> closed) override;
     void Fail(QWidget* parent, const QString& caption, const QString& text) override;
     bool Ask(QWidget* parent, const QString& caption, const QString& text) override;
     QString ChooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) override;

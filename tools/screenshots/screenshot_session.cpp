@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "ui/clock/card_page.h"
+#include "ui/clock/clock_tool_window.h"
 #include "ui/contact_window.h"
 #include "ui/eight_characters_window.h"
 #include "ui/report_window.h"
@@ -80,12 +82,28 @@ void ScreenshotSession::ShootSecondaryWindows() {
     Save(&contact, QStringLiteral("contact.png"));
 }
 
+void ScreenshotSession::ShootClockTool() {
+    ui::ClockToolWindow tool({clock_, systemTime_, power_, dialogs_});
+    tool.show();
+    for (int page = ui::ClockToolWindow::kLunarPage; page <= ui::ClockToolWindow::kTasksPage; ++page) {
+        tool.Pages()->setCurrentIndex(page);
+        Save(&tool, QStringLiteral("clock-%1.png").arg(page));
+    }
+    tool.Pages()->setCurrentIndex(ui::ClockToolWindow::kCardPage);
+    tool.Card().ToggleConverters();
+    Save(&tool, QStringLiteral("clock-2-converters.png"));
+    tool.Card().ShowSolarTerms();
+    Save(&tool, QStringLiteral("clock-2-terms.png"));
+    tool.close();
+}
+
 int ScreenshotSession::Run() {
     program_.Show();
     Save(&program_.Window(), QStringLiteral("main-10.png"));
     FillSampleContent();
     ShootMainPages();
     ShootSecondaryWindows();
+    ShootClockTool();
     return written_;
 }
 

@@ -5,7 +5,10 @@
 #include <QString>
 
 #include "app/application.h"
+#include "calendar/clock.h"
 #include "platform/desktop.h"
+#include "platform/power_control.h"
+#include "platform/system_time.h"
 #include "ui/user_dialogs.h"
 
 class QWidget;
@@ -24,10 +27,15 @@ private:
     void FillSampleContent();
     void ShootMainPages();
     void ShootSecondaryWindows();
+    void ShootClockTool();
 
     QDir out_;
     platform::RecordingDesktop desktop_;
     ui::RecordingDialogs dialogs_;
+    // The clock tool shows a fixed moment and never touches the real clock or power.
+    calendar::FixedClock clock_{{{2015, 1, 24}, 10, 30, 15}};
+    platform::RecordingSystemTime systemTime_;
+    platform::RecordingPowerControl power_;
     app::Application program_;
     int written_ = 0;
 };

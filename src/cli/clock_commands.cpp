@@ -1,0 +1,68 @@
+// qiming-cli card and hands: the calendar card texts and the clock hands of the
+// lunar calendar clock tool as JSON lines.
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+#include "calendar/calendar_card.h"
+#include "calendar/clock_hands.h"
+#include "calendar/date_time_text.h"
+#include "cli/cli_command.h"
+
+namespace qiming::cli {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kCanvasSize = 160;
+
+calendar::CivilDateTime MomentArgument(const std::vector<std::string>& args, std::string_view usage) {
+    if (args.size() != 1)
+        throw UsageError{std::string("usage: ") + std::string(usage)};
+    const auto moment = calendar::ParseDateTimeText(args[0]);
+    if (!moment)
+        throw UsageError{"not a date-time: " + args[0]};
+    return *moment;
+}
+
+json LineJson(const calendar::HandLine& line) { return {line.x1, line.y1, line.x2, line.y2}; }
+
+int RunCard(CliContext& context, const std::vector<std::string>& args) {
+    const calendar::CivilDateTime now = MomentArgument(args, "card \"DATE HH:MM:SS\"");
+    const calendar::CalendarCardTexts card = calendar::CalendarCardTextsAt(now);
+    context.out << json{{"yearMonth", card.yearMonth}, {"day", card.day},         {"weekday", card.weekday},
+                        {"time", card.time},           {"lunar", card.lunarDate}, {"pillars", card.pillars},
+                        {"weekend", card.weekend},     {"text", calendar::DateTimeText(now)}}
+                       .dump()
+                << '\n';
+    return 0;
+}
+
+int RunHands(CliContext& context, const std::vector<std::string>& args) {
+    // Any day will do: the hands only read the time.
+    std::vector<std::string> moment = args;
+    if (moment.size() == 1)
+        moment[0] = "2000-01-01 " + moment[0];
+    const calendar::CivilDateTime now = MomentArgument(moment, "hands HH:MM:SS");
+    const calendar::ClockHandLines hands =
+        calendar::ClockHandsAt(kCanvasSize, kCanvasSize, now.hour, now.minute, now.second);
+    context.out << json{{"hour", LineJson(hands.hour)},
+                        {"minute", LineJson(hands.minute)},
+                        {"second", LineJson(hands.second)},
+                        {"secondTail", LineJson(hands.secondTail)}}
+                       .dump()
+                << '\n';
+    return 0;
+}
+
+}  // namespace
+
+std::vector<CliCommand> ClockCommands() {
+    return {
+        {"card", "card \"DATE HH:MM:SS\"", RunCard},
+        {"hands", "hands HH:MM:SS", RunHands},
+    };
+}
+
+}  // namespace qiming::cli

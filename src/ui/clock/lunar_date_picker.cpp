@@ -1,0 +1,101 @@
+#include "ui/clock/lunar_date_picker.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+#include "calendar/calendar_facility.h"
+#include "calendar/lunar_names.h"
+#include "ui/clock/civil_time_qt.h"
+
+namespace qiming::ui {
+
+LunarDatePicker::LunarDatePicker(QWidget* parent)
+    : QWidget(parent), years_(new QComboBox(this)), months_(new QComboBox(this)), days_(new QComboBox(this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    for (QComboBox* list : {years_, months_, days_}) {
+        list->setMaxVisibleItems(15);
+        row->addWidget(list);
+    }
+    row->setStretch(0, 5);
+    row->setStretch(1, 4);
+    row->setStretch(2, 4);
+    for (int year = kFirstYear; year <= kLastYear; ++year)
+        years_->addItem(QString::number(year), year);
+    connect(years_, &QComboBox::currentIndexChanged, this, [this] {
+        if (filling_)
+            return;
+        filling_ = true;
+        FillMonths(months_->currentIndex());
+        FillDays(days_->currentIndex() + 1);
+        filling_ = false;
+        OnPartChosen();
+    });
+    connect(months_, &QComboBox::currentIndexChanged, this, [this] {
+        if (filling_)
+            return;
+        filling_ = true;
+        FillDays(days_->currentIndex() + 1);
+        filling_ = false;
+        OnPartChosen();
+    });
+    connect(days_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_)
+            OnPartChosen();
+    });
+    SetDate(QDate::currentDate());
+}
+
+void LunarDatePicker::FillMonths(int monthIndex) {
+    yearMonths_ = calendar::LunarYearMonths(years_->currentData().toInt());
+    months_->clear();
+    for (const calendar::LunarYearMonth& month : yearMonths_)
+        months_->addItem(Utf8(calendar::LunarMonthTitle(month.month, month.leap)));
+    months_->setCurrentIndex(std::clamp(monthIndex, 0, std::max(0, months_->count() - 1)));
+}
+
+void LunarDatePicker::FillDays(int day) {
+    days_->clear();
+    const int index = months_->currentIndex();
+    if (index < 0 || index >= static_cast<int>(yearMonths_.size()))
+        return;
+    const int length = yearMonths_[static_cast<std::size_t>(index)].length;
+    for (int d = 1; d <= length; ++d)
+        days_->addItem(Utf8(calendar::LunarDayName(d)));
+    days_->setCurrentIndex(std::clamp(day, 1, length) - 1);
+}
+
+void LunarDatePicker::OnPartChosen() { emit dateChanged(Date()); }
+
+QDate LunarDatePicker::Date() const {
+    const int index = months_->currentIndex();
+    if (index < 0 || index >= static_cast<int>(yearMonths_.size()) || days_->currentIndex() < 0)
+        return {};
+    return ToQDate(yearMonths_[static_cast<std::size_t>(index)].firstDay).addDays(days_->currentIndex());
+}
+
+void LunarDatePicker::SetLunarDate(int year, int monthIndex, int day) {
+    filling_ = true;
+    years_->setCurrentIndex(std::clamp(year, kFirstYear, kLastYear) - kFirstYear);
+    FillMonths(monthIndex);
+    FillDays(day);
+    filling_ = false;
+    OnPartChosen();
+}
+
+void LunarDatePicker::SetDate(const QDate& date) {
+    const calendar::LunarDate lunar = calendar::LunarDateOf(ToCivilDate(date));
+    if (lunar.year < kFirstYear || lunar.year > kLastYear)
+        return;
+    const auto months = calendar::LunarYearMonths(lunar.year);
+    const auto found = std::find_if(months.begin(), months.end(), [&](const calendar::LunarYearMonth& month) {
+        return month.month == lunar.month && month.leap == lunar.leap;
+    });
+    SetLunarDate(lunar.year, static_cast<int>(found - months.begin()), lunar.day);
+}
+
+}  // namespace qiming::ui
