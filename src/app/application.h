@@ -13,10 +13,10 @@
 #include "data/local_database.h"
 #include "data/report_texts.h"
 #include "data/settings_file.h"
-#include "queryd/service_endpoint.h"
-#include "remote/query_service.h"
 #include "platform/power_control.h"
 #include "platform/system_time.h"
+#include "queryd/service_endpoint.h"
+#include "remote/query_service.h"
 
 namespace qiming::platform {
 class Desktop;
@@ -44,12 +44,12 @@ public:
     // Shows the window and connects to the query service (embedded unless deploy.ini names one).
     void Show();
     remote::QueryService& QueryService() { return queryService_; }
+    // A new "农历时钟工具" window over the main window, on the real clock and power.
+    ui::ClockToolWindow* OpenClockTool();
 
 signals:
     // The program must end at once (the update check opened the download address).
     void quitRequested();
-    // A new "农历时钟工具" window over the main window, on the real clock and power.
-    ui::ClockToolWindow* OpenClockTool();
 
 private:
     void OpenDatabase();
