@@ -16,22 +16,11 @@
 #include "remote/statements.h"
 #include "remote/time_prefix.h"
 
+#include "queryd_test_support.h"
+
 using namespace qiming;
 
-namespace {
-
-constexpr char kKeys[] = "17,42,08,63,25,91";
-
-std::string Gbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
-
-QStringList Rows(const std::string& reply) {
-    QStringList rows;
-    for (const auto& row : remote::SplitReplyRows(reply))
-        rows << QString::fromStdString(core::GbkToUtf8(row));
-    return rows;
-}
-
-}  // namespace
+using namespace queryd_test;
 
 class RoundTripTest : public QObject {
     Q_OBJECT

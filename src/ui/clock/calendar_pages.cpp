@@ -12,6 +12,7 @@
 #include "calendar/calendar_explanations.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/lunar_month_view.h"
+#include "ui/clock/placed_widgets.h"
 
 namespace qiming::ui {
 namespace {
@@ -22,13 +23,6 @@ QPlainTextEdit* NewExplanationBox(const QString& name, QWidget* parent) {
     box->setReadOnly(true);
     box->hide();
     return box;
-}
-
-QPushButton* NewButton(const QString& name, const QString& text, const QRect& place, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
 }
 
 }  // namespace

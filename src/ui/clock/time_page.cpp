@@ -13,6 +13,7 @@
 #include "platform/system_time.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/clock_face.h"
+#include "ui/clock/placed_widgets.h"
 #include "ui/clock/world_clocks.h"
 #include "ui/user_dialogs.h"
 
@@ -44,13 +45,6 @@ QLineEdit* NewTimeBox(const QString& name, const QRect& place, QWidget* parent) 
     box->setGeometry(place);
     box->setReadOnly(true);
     return box;
-}
-
-QPushButton* NewButton(const QString& name, const QString& text, const QRect& place, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
 }
 
 int NumberIn(const QString& text) { return calendar::LeadingNumber(text.toStdString()); }
