@@ -238,6 +238,17 @@ private slots:
         QVERIFY(!f.page->findChild<ui::BusyWindow*>() || !f.page->findChild<ui::BusyWindow*>()->isVisible());
     }
 
+    void browseStepHidesTheMainWindowUntilTheReply() {
+        MainWindowFixture f(WriteFixturePoems);
+        MainWindow& w = f.window();
+        QTRY_VERIFY_WITH_TIMEOUT(f.program->QueryService().Clock().TimeOfDay().has_value(), 10000);
+        w.Pages()->setCurrentIndex(ui::kPoetryPage);
+        Child<QPushButton>(w, "超级按钮_唐")->click();
+        QVERIFY(!w.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), 20000);
+        QCOMPARE(TreeColumn(*Child<QTreeWidget>(w, "超级列表框诗人"), 1), (QStringList{"李白", "杜甫"}));
+    }
+
     void busyWindowCountsAndClosesItself() {
         auto* busy = new ui::BusyWindow;
         QPointer<ui::BusyWindow> alive(busy);

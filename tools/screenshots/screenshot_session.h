@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QString>
 
+#include <functional>
+
 #include "app/application.h"
 #include "platform/desktop.h"
 #include "ui/user_dialogs.h"
@@ -22,6 +24,8 @@ private:
     bool Save(QWidget* widget, const QString& name);
     void WaitMilliseconds(int ms);
     void FillSampleContent();
+    void FillNamingModes();
+    void WaitUntil(const std::function<bool()>& done);
     void ShootMainPages();
     void ShootSecondaryWindows();
 
