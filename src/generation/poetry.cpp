@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 
@@ -60,11 +61,9 @@ std::vector<std::string> PoemNameCharacters(std::string_view poemText) {
     std::array<std::vector<std::string>, 5> groups;
     std::unordered_set<std::string> taken;
     for (std::string& character : core::SplitGbkCharacters(core::ToHalfWidth(poemText))) {
-        const std::string element = core::CharacterElement(character);
-        for (std::size_t g = 0; g < kElementOrder.size(); ++g) {
-            if (element == kElementOrder[g] && taken.insert(character).second)
-                groups[g].push_back(std::move(character));
-        }
+        const auto group = std::find(kElementOrder.begin(), kElementOrder.end(), core::CharacterElement(character));
+        if (group != kElementOrder.end() && taken.insert(character).second)
+            groups[group - kElementOrder.begin()].push_back(std::move(character));
     }
     std::vector<std::string> characters;
     for (auto& group : groups)

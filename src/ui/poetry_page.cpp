@@ -112,7 +112,10 @@ PoetryPage::PoetryPage(NamingModeServices services, std::unique_ptr<PoemSource> 
     layout->setRowStretch(2, 3);
 }
 
-PoetryPage::~PoetryPage() = default;
+PoetryPage::~PoetryPage() {
+    if (busy_)
+        busy_->close();
+}
 
 QWidget* PoetryPage::BuildDynastyButtons() {
     auto* box = new QWidget(this);
@@ -145,7 +148,7 @@ QWidget* PoetryPage::BuildNameButtons() {
 
 void PoetryPage::BeginBusy() {
     browsing_ = true;
-    busy_ = new BusyWindow(this);
+    busy_ = new BusyWindow;  // a window of its own: it stays on screen while the main window is hidden
     busy_->show();
     if (busy_->isVisible())
         window()->hide();

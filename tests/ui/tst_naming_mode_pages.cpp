@@ -56,6 +56,13 @@ QStringList TreeColumn(const QTreeWidget& list, int column) {
     return texts;
 }
 
+bool BusyWindowShown() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<ui::BusyWindow*>(window) && window->isVisible())
+            return true;
+    return false;
+}
+
 // The export's failure messages (the start-up may add its own about the service).
 QStringList ExportFailures(const ui::RecordingDialogs& dialogs) {
     return dialogs.failures.filter(QRegularExpression("^导出失败："));
@@ -212,7 +219,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f.app.program->QueryService().Clock().TimeOfDay().has_value(), 10000);
         ui::PoetryPage& page = *f.page;
         Child<QPushButton>(page, "超级按钮_唐")->click();
-        QVERIFY(f.page->findChild<ui::BusyWindow*>());
+        QVERIFY(BusyWindowShown());
         f.WaitForStep();
         QCOMPARE(f.statements, (QStringList{"select zuo from zuo where  n_id=6", "select z_id from zuo where  n_id=6"}));
         QCOMPARE(TreeColumn(*page.Poets(), 1), (QStringList{"李白", "杜甫"}));
@@ -235,7 +242,7 @@ private slots:
         QCOMPARE(f.statements, QStringList{"select content from poem where  title like '%静夜思%'"});
         QCOMPARE(page.PoemBox()->toPlainText(), QString("床前明月光\n疑是地上霜\n举头望明月\n"));
         QVERIFY(page.isVisible());
-        QVERIFY(!f.page->findChild<ui::BusyWindow*>() || !f.page->findChild<ui::BusyWindow*>()->isVisible());
+        QTRY_VERIFY(!BusyWindowShown());
     }
 
     void browseStepHidesTheMainWindowUntilTheReply() {
@@ -245,7 +252,9 @@ private slots:
         w.Pages()->setCurrentIndex(ui::kPoetryPage);
         Child<QPushButton>(w, "超级按钮_唐")->click();
         QVERIFY(!w.isVisible());
+        QVERIFY(BusyWindowShown());
         QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), 20000);
+        QTRY_VERIFY(!BusyWindowShown());
         QCOMPARE(TreeColumn(*Child<QTreeWidget>(w, "超级列表框诗人"), 1), (QStringList{"李白", "杜甫"}));
     }
 
