@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/naming_mode_pages.h"
+
 #include <QDir>
 
 #include "data/data_folder.h"
@@ -35,6 +37,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
         .desktop = desktop_,
         .dialogs = dialogs_,
     });
+    InstallCombinationAndPoetryPages(*window_, verdicts_, queryService_, deploy_, desktop_, dialogs_);
     ConnectWindows();
 }
 

@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "ui/clock/card_page.h"
 #include "ui/clock/clock_tool_window.h"
+#include "sample_poems.h"
 #include "ui/contact_window.h"
+#include "ui/poetry_page.h"
 #include "ui/eight_characters_window.h"
 #include "ui/report_window.h"
 #include "ui/favourites_page.h"
@@ -22,7 +25,7 @@
 namespace qiming::tools {
 
 ScreenshotSession::ScreenshotSession(const QString& dataFolder, const QString& outputFolder)
-    : out_(outputFolder), program_(dataFolder, desktop_, dialogs_) {
+    : out_(outputFolder), program_(WithSamplePoems(dataFolder), desktop_, dialogs_) {
     out_.mkpath(QStringLiteral("."));
 }
 
@@ -52,6 +55,32 @@ void ScreenshotSession::FillSampleContent() {
     window.Favourites().AddFavourite(QStringLiteral("王子轩"));
     window.Favourites().AddFavourite(QStringLiteral("王浩然"));
     window.Favourites().AddFavourite(QStringLiteral("王雨桐"));
+}
+
+void ScreenshotSession::WaitUntil(const std::function<bool()>& done) {
+    for (int waited = 0; waited < 20000 && !done(); waited += 50)
+        WaitMilliseconds(50);
+}
+
+void ScreenshotSession::FillNamingModes() {
+    ui::MainWindow& window = program_.Window();
+    QPushButton* generate = window.Settings().GenerateButton();
+    window.Pages()->setCurrentIndex(ui::kCombinationPage);
+    generate->click();
+    WaitUntil([generate] { return generate->isEnabled(); });
+
+    auto* poetry = window.findChild<ui::PoetryPage*>();
+    window.Pages()->setCurrentIndex(ui::kPoetryPage);
+    poetry->ShowPoets(6);
+    WaitUntil([poetry] { return !poetry->IsBrowsing(); });
+    poetry->Poets()->setCurrentItem(poetry->Poets()->topLevelItem(0));
+    poetry->ShowTitles();
+    WaitUntil([poetry] { return !poetry->IsBrowsing(); });
+    poetry->Titles()->setCurrentItem(poetry->Titles()->topLevelItem(0));
+    poetry->ShowPoem();
+    WaitUntil([poetry] { return !poetry->IsBrowsing(); });
+    generate->click();
+    WaitUntil([generate] { return generate->isEnabled(); });
 }
 
 void ScreenshotSession::ShootMainPages() {
@@ -101,6 +130,7 @@ int ScreenshotSession::Run() {
     program_.Show();
     Save(&program_.Window(), QStringLiteral("main-10.png"));
     FillSampleContent();
+    FillNamingModes();
     ShootMainPages();
     ShootSecondaryWindows();
     ShootClockTool();

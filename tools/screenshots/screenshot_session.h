@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QString>
 
+#include <functional>
+
 #include "app/application.h"
 #include "calendar/clock.h"
 #include "platform/desktop.h"
@@ -25,6 +27,8 @@ private:
     bool Save(QWidget* widget, const QString& name);
     void WaitMilliseconds(int ms);
     void FillSampleContent();
+    void FillNamingModes();
+    void WaitUntil(const std::function<bool()>& done);
     void ShootMainPages();
     void ShootSecondaryWindows();
     void ShootClockTool();

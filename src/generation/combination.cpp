@@ -1,0 +1,26 @@
+#include "generation/combination.h"
+
+#include "core/text.h"
+#include "web/regex_matcher.h"
+#include "web/text_cut.h"
+
+namespace qiming::generation {
+
+std::string ExtractCombinationText(std::string_view gbkText) { return web::ExtractChineseText(gbkText); }
+
+std::vector<std::string> CombinationCharacters(std::string_view extracted) {
+    std::string cleaned = web::ReplaceInTurn(extracted, {{"\xA3\xAC", ""},    // ，
+                                                         {"\xA1\xA3", ""},    // 。
+                                                         {"\xA3\xBB", ""},    // ；
+                                                         {"\xA3\xBF", ""},    // ？
+                                                         {"\\", ""}});
+    cleaned = web::ReplaceInTurn(cleaned, {{"\r\n", ""}, {"'", ""}, {"[", ""}, {"]", ""}, {"<", ""}});
+    cleaned = web::ReplaceInTurn(cleaned, {{" ", ""}});
+    std::vector<std::string> characters;
+    for (std::string& character : core::SplitGbkCharacters(cleaned))
+        if (character.size() == 2)
+            characters.push_back(std::move(character));
+    return characters;
+}
+
+}  // namespace qiming::generation

@@ -1,0 +1,74 @@
+#include "generation/poetry.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+#include "core/lookups.h"
+#include "core/text.h"
+#include "remote/reply_rows.h"
+
+namespace qiming::generation {
+
+std::vector<PoetRow> PoetRows(std::string_view namesReply, std::string_view idsReply) {
+    std::vector<std::string> names = remote::SplitReplyRows(namesReply);
+    const std::vector<std::string> ids = remote::SplitReplyRows(idsReply);
+    std::vector<PoetRow> rows;
+    rows.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        rows.push_back({i < ids.size() ? ids[i] : std::string(), std::move(names[i])});
+    return rows;
+}
+
+std::vector<std::string> TitleRows(std::string_view reply) { return remote::SplitReplyRows(reply); }
+
+namespace {
+
+std::string WithoutCreditLink(const std::string& gbk) {
+    static const QRegularExpression creditLink(
+        QStringLiteral("\\n<a\\b[^>]*text-decoration:\\s*none[^>]*>\\s*<font\\b[^>]*#000000[^>]*>"
+                       "[^<]*免费[^<]*</font>\\s*</a>"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString text = QString::fromStdString(core::GbkToUtf8(gbk));
+    text.remove(creditLink);
+    return core::Utf8ToGbk(text.toStdString());
+}
+
+}  // namespace
+
+std::string PoemBoxText(std::string_view content) {
+    constexpr std::string_view kBreak = "<br>";
+    std::string box;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t found = content.find(kBreak, start);
+        box.append(content.substr(start, found == std::string_view::npos ? std::string_view::npos : found - start));
+        box.append("\r\n");
+        if (found == std::string_view::npos)
+            break;
+        start = found + kBreak.size();
+    }
+    return WithoutCreditLink(box);
+}
+
+std::vector<std::string> PoemNameCharacters(std::string_view poemText) {
+    static const std::array<std::string, 5> kElementOrder = {
+        core::Utf8ToGbk("金"), core::Utf8ToGbk("木"), core::Utf8ToGbk("水"), core::Utf8ToGbk("火"),
+        core::Utf8ToGbk("土")};
+    std::array<std::vector<std::string>, 5> groups;
+    std::unordered_set<std::string> taken;
+    for (std::string& character : core::SplitGbkCharacters(core::ToHalfWidth(poemText))) {
+        const auto group = std::find(kElementOrder.begin(), kElementOrder.end(), core::CharacterElement(character));
+        if (group != kElementOrder.end() && taken.insert(character).second)
+            groups[group - kElementOrder.begin()].push_back(std::move(character));
+    }
+    std::vector<std::string> characters;
+    for (auto& group : groups)
+        characters.insert(characters.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
+    return characters;
+}
+
+}  // namespace qiming::generation
