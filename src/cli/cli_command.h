@@ -30,5 +30,6 @@ std::string ArgumentToGbk(std::string_view utf8);
 
 std::vector<CliCommand> CoreCommands();
 std::vector<CliCommand> DataCommands();
+std::vector<CliCommand> GenerationCommands();
 
 }  // namespace qiming::cli

@@ -15,7 +15,8 @@ using qiming::cli::CliCommand;
 
 std::vector<CliCommand> AllCommands() {
     std::vector<CliCommand> commands;
-    for (auto group : {qiming::cli::CoreCommands, qiming::cli::DataCommands, qiming::cli::CalendarCommands})
+    for (auto group : {qiming::cli::CoreCommands, qiming::cli::DataCommands, qiming::cli::CalendarCommands,
+                       qiming::cli::GenerationCommands})
         for (const auto& command : group())
             commands.push_back(command);
     return commands;
