@@ -26,8 +26,8 @@ struct Choice {
 // A scored candidate: its rank key (ascending) and the choices it is made of.
 struct Scored {
     std::uint64_t key = 0;
-    std::uint16_t first = 0;
-    std::uint16_t second = 0;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
 };
 
 ElementMask MaskOf(core::Element element) {
@@ -135,6 +135,7 @@ public:
         BestNamesResult result;
         result.candidates = choices_[0].size() * choices_[1].size();
         std::vector<Scored> scored;
+        scored.reserve(result.candidates);
         result.complete = true;
         for (std::size_t first = 0; first < choices_[0].size(); ++first) {
             if (cancelled.load(std::memory_order_relaxed)) {
@@ -165,8 +166,8 @@ private:
             const Choice& b = choices_[1][second];
             const int score = core::ScoreName(FullName(a, b), verdicts_);
             if (score >= query_.filters.minimumScore)
-                scored.push_back({RankKey(score, a, b), static_cast<std::uint16_t>(first),
-                                  static_cast<std::uint16_t>(second)});
+                scored.push_back({RankKey(score, a, b), static_cast<std::uint32_t>(first),
+                                  static_cast<std::uint32_t>(second)});
         }
     }
 

@@ -23,6 +23,8 @@ namespace qiming::ui {
 namespace {
 
 constexpr int kPercent = 100;
+// Widths of the columns 序号 … 评分; 喜用神 takes the rest.
+constexpr int kColumnWidths[] = {64, 72, 120, 84, 84, 84, 120, 48};
 
 std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
@@ -43,6 +45,8 @@ BestNamesPage::BestNamesPage(const core::ThreeTalentsTable& verdicts, QWidget* p
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(22);
     view_->horizontalHeader()->setStretchLastSection(true);
+    for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
+        view_->setColumnWidth(column, kColumnWidths[column]);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QTableView::doubleClicked, this, [this] {
         const QString request = SelectedRequest();
