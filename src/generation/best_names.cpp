@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kHighestScore = 100;
 constexpr int kGivenPositions = 2;
+constexpr std::string_view kStandIn = "  ";  // what a fixed given position holds before the fix
 
 // One text a given-name position can take, with what the ranking needs of it.
 struct Choice {
@@ -45,9 +46,10 @@ std::vector<std::string> DistinctCharacters(std::string_view pool) {
 
 bool IsThreeCharacters(const BestNamesQuery& query) { return query.length == 3; }
 
-// The given-name position (0 or 1) the fixed character lands on: ApplyFixedCharacter
-// replaces the character at byte offset 2 or 4 of the full name. Returns -1 when the
-// fixed character is off or lands on the family name or beyond the given name.
+// The given-name position (0 or 1) the fixed character lands on, which then takes one
+// value only: ApplyFixedCharacter replaces the character at byte offset 2 or 4 of the full
+// name. Returns -1 when the fixed character is off or lands on the family name or beyond
+// the given name.
 int FixedGivenPosition(const BestNamesQuery& query) {
     if (!IsThreeCharacters(query) || !query.settings.fixCharacter)
         return -1;
@@ -127,7 +129,7 @@ class Search {
 public:
     Search(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts)
         : query_(query), verdicts_(verdicts), choices_(BuildChoices(query)),
-          fixOutsideGiven_(IsThreeCharacters(query) && query.settings.fixCharacter && FixedGivenPosition(query) < 0) {
+          fixing_(IsThreeCharacters(query) && query.settings.fixCharacter), fixedPosition_(FixedGivenPosition(query)) {
         NumberByPinyin(choices_);
     }
 
@@ -154,10 +156,18 @@ public:
 
 private:
     std::string FullName(const Choice& first, const Choice& second) const {
-        std::string fullName = query_.familyName + first.text + second.text;
-        if (fixOutsideGiven_)
-            fullName = ApplyFixedCharacter(std::move(fullName), query_.settings.fixAtSecond, query_.settings.fixedText);
-        return fullName;
+        if (!fixing_)
+            return query_.familyName + first.text + second.text;
+        // As the main generator does: the name is built, then ApplyFixedCharacter overwrites
+        // the fixed position, which holds a two-byte stand-in when it is a given position.
+        std::string fullName = query_.familyName;
+        fullName += Placed(first, 0);
+        fullName += Placed(second, 1);
+        return ApplyFixedCharacter(std::move(fullName), query_.settings.fixAtSecond, query_.settings.fixedText);
+    }
+
+    std::string_view Placed(const Choice& choice, int position) const {
+        return position == fixedPosition_ ? kStandIn : std::string_view(choice.text);
     }
 
     void ScoreRow(std::size_t first, std::vector<Scored>& scored) const {
@@ -186,7 +196,8 @@ private:
     const BestNamesQuery& query_;
     const core::ThreeTalentsTable& verdicts_;
     std::array<std::vector<Choice>, kGivenPositions> choices_;
-    bool fixOutsideGiven_;
+    bool fixing_;
+    int fixedPosition_;
 };
 
 }  // namespace

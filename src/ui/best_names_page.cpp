@@ -120,13 +120,16 @@ generation::NameFilters BestNamesPage::ReadFilters() const {
 void BestNamesPage::Start(generation::BestNamesQuery query, const calendar::BirthFields& birth) {
     CancelRunning();
     const int run = ++run_;
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    cancelled_ = cancelled;
+    cancelled_ = std::make_shared<std::atomic<bool>>(false);
     running_ = true;
     model_->SetNames({});
     progress_->setValue(0);
     count_->setText(CountText(0));
+    Watch(run, Search(run, std::move(query), birth));
+}
 
+QFuture<generation::BestNamesResult> BestNamesPage::Search(int run, generation::BestNamesQuery query,
+                                                           const calendar::BirthFields& birth) {
     // The worker posts a progress step only when the percentage changes.
     auto progress = [this, run, shown = -1](std::size_t examined, std::size_t candidates) mutable {
         const int percent = candidates == 0 ? kPercent : static_cast<int>(examined * kPercent / candidates);
@@ -135,13 +138,17 @@ void BestNamesPage::Start(generation::BestNamesQuery query, const calendar::Birt
         shown = percent;
         QMetaObject::invokeMethod(this, [this, run, percent] { ShowProgress(run, percent); }, Qt::QueuedConnection);
     };
-    QFuture<generation::BestNamesResult> search =
-        QtConcurrent::run([&verdicts = verdicts_, query = std::move(query), birth, cancelled, progress]() mutable {
+    QFuture<generation::BestNamesResult> search = QtConcurrent::run(
+        [&verdicts = verdicts_, query = std::move(query), birth, cancelled = cancelled_, progress]() mutable {
             query.favourable = calendar::MissingElementsOf(birth);
             return generation::FindBestNames(query, verdicts, *cancelled, progress);
         });
     searches_.removeIf([](const QFuture<generation::BestNamesResult>& f) { return !f.isValid() || f.isFinished(); });
     searches_.append(search);
+    return search;
+}
+
+void BestNamesPage::Watch(int run, const QFuture<generation::BestNamesResult>& search) {
     auto* watcher = new QFutureWatcher<generation::BestNamesResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, run, watcher] {
         ShowResult(run, watcher->future());

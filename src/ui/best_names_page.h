@@ -42,8 +42,6 @@ public:
     QPushButton* StartButton() const { return start_; }
     QTableView* View() const { return view_; }
     BestNamesModel& Model() const { return *model_; }
-    QProgressBar* Progress() const { return progress_; }
-    QLabel* CountLabel() const { return count_; }
     // GBK name of the selected row, or empty.
     std::string SelectedName() const;
     // The selected name followed by its score label (the report request), or empty.
@@ -57,6 +55,11 @@ signals:
 private:
     QWidget* BuildFilterRow();
     const generation::RankedName* SelectedRankedName() const;
+    // Runs the search of number `run` on a worker.
+    QFuture<generation::BestNamesResult> Search(int run, generation::BestNamesQuery query,
+                                                const calendar::BirthFields& birth);
+    // Shows the result of search `run` when it ends, unless a later search has started.
+    void Watch(int run, const QFuture<generation::BestNamesResult>& search);
     void ShowProgress(int run, int percent);
     void ShowResult(int run, QFuture<generation::BestNamesResult> future);
     void CancelRunning();
