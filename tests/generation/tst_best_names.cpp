@@ -123,6 +123,12 @@ private slots:
         VerifyRanked(result, f.verdicts);
     }
 
+    void homophonesOfEqualScoreFollowTheCharacterCode() {
+        // 羽 (D3F0) and 宇 (D3EE): both yu, 6 strokes, 土; 安 (an) has the same score too.
+        Fixture f(QStringLiteral("羽宇安"), 2);
+        QCOMPARE(FullNames(f.Run()), (QStringList{"王安", "王宇", "王羽"}));
+    }
+
     void favourableCountAndCarriedElements() {
         Fixture f(QStringLiteral("子林安"), 3);
         f.query.favourable = {Element::Water, Element::Wood};
