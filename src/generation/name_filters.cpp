@@ -7,7 +7,7 @@ namespace qiming::generation {
 
 namespace {
 
-bool IsChinese(const std::string& character) { return character.size() == 2; }
+bool IsChinese(const std::string& character) { return character.size() == 2 && core::IsGbHanzi(character); }
 
 bool IsNameSeparator(const std::string& character) {
     static const std::unordered_set<std::string> separators = {
@@ -38,9 +38,11 @@ CharacterFilter::CharacterFilter(const NameFilters& filters) : commonOnly_(filte
         if (IsChinese(c))
             avoidedCharacters_.insert(c);
     for (const std::string& name : filters.avoidedNames)
-        for (const std::string& c : core::SplitGbkCharacters(core::SplitFullName(name).given))
-            if (IsChinese(c) && !ReadingOf(c).empty())
-                avoidedReadings_.insert(ReadingOf(c));
+        for (const std::string& c : core::SplitGbkCharacters(core::SplitFullName(name).given)) {
+            std::string reading = IsChinese(c) ? ReadingOf(c) : std::string();
+            if (!reading.empty())  // a character without a known reading sounds like nothing
+                avoidedReadings_.insert(std::move(reading));
+        }
 }
 
 bool CharacterFilter::Allows(std::string_view text) const {

@@ -1,6 +1,7 @@
 #pragma once
-// The filters of the best-names search that act on single given-name characters:
-// characters to avoid, sounds to avoid (the given names of elders), common characters only.
+// The filters the user sets for the best-names search, and the test of single given-name
+// characters against those that act on characters: characters to avoid, sounds to avoid
+// (the given names of elders), common characters only.
 #include <string>
 #include <string_view>
 #include <unordered_set>
