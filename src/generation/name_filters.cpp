@@ -7,7 +7,13 @@ namespace qiming::generation {
 
 namespace {
 
-bool IsChinese(const std::string& character) { return character.size() == 2 && core::IsGbHanzi(character); }
+// A Chinese character of GBK: two bytes outside the symbol rows 0xA1-0xA9.
+bool IsChinese(const std::string& character) {
+    if (character.size() != 2)
+        return false;
+    const auto lead = static_cast<unsigned char>(character[0]);
+    return lead < 0xA1 || lead > 0xA9;
+}
 
 bool IsNameSeparator(const std::string& character) {
     static const std::unordered_set<std::string> separators = {

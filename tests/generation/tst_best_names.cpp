@@ -254,6 +254,9 @@ private slots:
         QTest::newRow("family names are not avoided") << "李张子" << "" << "李明,张华" << false << "李张子";
         // 琪 (0xE7F7) is a level-2 character; 座 (0xD7F9) is the last of level 1.
         QTest::newRow("common only") << "子琪座" << "" << "" << true << "子座";
+        // 琤 is a GBK character outside GB2312.
+        QTest::newRow("common only drops GBK characters") << "子琤" << "" << "" << true << "子";
+        QTest::newRow("GBK characters can be avoided") << "子琤" << "琤，" << "" << false << "子";
         QTest::newRow("all filters") << "子琪座明名林" << "林" << "王铭" << true << "子座";
     }
     void characterFilters() {
