@@ -1,6 +1,7 @@
 #include "eight_characters.h"
 
 #include "calendar_facility.h"
+#include "core/text.h"
 #include "five_elements.h"
 #include "zodiac_advice.h"
 
@@ -67,6 +68,21 @@ std::string SurnameAdvice(const FourPillars& pillars) {
 }
 
 }  // namespace
+
+std::vector<core::Element> MissingElementsOf(const BirthFields& fields) {
+    const std::string elementLine = ElementLineOf(ReadBirth(fields).pillars);
+    std::vector<core::Element> missing;
+    if (elementLine.empty()) {
+        return missing;
+    }
+    const auto counts = ElementCountsOf(elementLine);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (counts[i] == 0) {
+            missing.push_back(core::ElementFromText(core::Utf8ToGbk(kElementOrder[i])));
+        }
+    }
+    return missing;
+}
 
 EightCharactersAnalysis AnalyseEightCharacters(const BirthFields& fields) {
     const BirthReading birth = ReadBirth(fields);

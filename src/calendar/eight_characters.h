@@ -3,6 +3,7 @@
 // "生辰八字" window shows. Texts are UTF-8; line breaks are CR LF.
 
 #include "birth_fields.h"
+#include "core/three_talents.h"
 
 #include <string>
 #include <vector>
@@ -23,5 +24,9 @@ struct EightCharactersAnalysis {
 // or lie outside the calendar's days give zero lunar numbers, empty pillars,
 // counts of -1 and an untouched advice box.
 EightCharactersAnalysis AnalyseEightCharacters(const BirthFields& fields);
+
+// The elements the analysis finds missing (count 0), in the order 金 木 水 火 土; none
+// when the fields give no pillars. These are the baby's favourable elements.
+std::vector<core::Element> MissingElementsOf(const BirthFields& fields);
 
 }  // namespace qiming::calendar

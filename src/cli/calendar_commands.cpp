@@ -144,18 +144,6 @@ int RunNayin(CliContext& context, const std::vector<std::string>& args) {
     return 0;
 }
 
-// Birth fields as the main window's lists give them: two-digit month, day,
-// hour and minute.
-cal::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
-    const auto twoDigits = [](int value) {
-        char text[8];
-        std::snprintf(text, sizeof text, "%02d", value);
-        return std::string(text);
-    };
-    return {std::to_string(moment.date.year), twoDigits(moment.date.month), twoDigits(moment.date.day),
-            twoDigits(moment.hour), twoDigits(moment.minute)};
-}
-
 int RunBazi(CliContext& context, const std::vector<std::string>& args) {
     RequireCount(args, 1, "bazi \"DATE HH:MM\"");
     const cal::EightCharactersAnalysis analysis =
@@ -230,6 +218,16 @@ std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text
         return std::nullopt;
     const cal::CivilDateTime moment{*date, (*time)[0], (*time)[1], time->size() == 3 ? (*time)[2] : 0};
     return cal::IsValidDateTime(moment) ? std::optional(moment) : std::nullopt;
+}
+
+cal::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
+    const auto twoDigits = [](int value) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d", value);
+        return std::string(text);
+    };
+    return {std::to_string(moment.date.year), twoDigits(moment.date.month), twoDigits(moment.date.day),
+            twoDigits(moment.hour), twoDigits(moment.minute)};
 }
 
 std::vector<CliCommand> CalendarCommands() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/birth_fields.h"
 #include "calendar/civil_time.h"
 #include "cli/cli_command.h"
 
@@ -14,6 +15,9 @@ namespace qiming::cli {
 std::optional<calendar::CivilDate> ParseDateArgument(std::string_view text);
 // "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS" -> moment; empty when invalid.
 std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text);
+
+// Birth fields as the main window's lists give them: two-digit month, day, hour and minute.
+calendar::BirthFields BirthFieldsOf(const calendar::CivilDateTime& moment);
 
 std::vector<CliCommand> CalendarCommands();
 

@@ -33,5 +33,6 @@ std::vector<CliCommand> DataCommands();
 std::vector<CliCommand> RemoteCommands();
 std::vector<CliCommand> WebCommands();
 std::vector<CliCommand> ClockCommands();
+std::vector<CliCommand> GenerationCommands();
 
 }  // namespace qiming::cli

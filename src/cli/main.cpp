@@ -22,6 +22,7 @@ std::vector<CliCommand> AllCommands() {
         qiming::cli::RemoteCommands,
         qiming::cli::WebCommands,
         qiming::cli::ClockCommands,
+        qiming::cli::GenerationCommands,
     };
     for (auto group : groups)
         for (const auto& command : group())

@@ -96,6 +96,16 @@ bool IsGbHanzi(std::string_view text) {
     return nonBlank >= 2 && Gb2312Entry(text) != 0;
 }
 
+bool IsCommonHanzi(std::string_view text) {
+    if (text.size() != 2)
+        return false;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const auto trail = static_cast<unsigned char>(text[1]);
+    if (lead < 0xB0 || lead > 0xD7 || trail < 0xA1 || trail > 0xFE)
+        return false;
+    return lead != 0xD7 || trail < 0xFA;
+}
+
 std::string ScanCharacterElement(std::string_view text) {
     std::string element;
     for (const auto& list : ElementLists())

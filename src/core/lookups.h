@@ -10,6 +10,10 @@ namespace qiming::core {
 // form a GB2312 level-1/level-2 Chinese character (0xB0-0xF7, 0xA1-0xFE).
 bool IsGbHanzi(std::string_view text);
 
+// True when `text` is exactly one GB2312 level-1 character (the 3755 common characters:
+// lead byte 0xB0-0xD7, trail byte 0xA1-0xFE, without the unassigned 0xD7FA-0xD7FE).
+bool IsCommonHanzi(std::string_view text);
+
 // Element text (金 木 水 火 土) of a character, or empty; the last element list holding it wins.
 std::string CharacterElement(std::string_view text);
 

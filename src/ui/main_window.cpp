@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -19,9 +20,11 @@
 #include "core/text.h"
 #include "data/favourites_store.h"
 #include "data/settings_file.h"
+#include "generation/best_names.h"
 #include "generation/score_label.h"
 #include "platform/desktop.h"
 #include "ui/app_icons.h"
+#include "ui/best_names_page.h"
 #include "ui/contact_window.h"
 #include "ui/page_roles.h"
 #include "ui/favourites_page.h"
@@ -62,8 +65,9 @@ const ToolbarButton kToolbarButtons[] = {
     {"家", "主页", "访问主页", QColor(20, 100, 180)},
 };
 
-const char* const kPageCaptions[] = {"宝宝取名", "生辰八字", "组合模式", "名字评分", "自选列表", "取名知识",
-                                     "趣味工具", "取英文名", "诗词模式", "取小名",   "介绍"};
+const char* const kPageCaptions[kPageCount] = {"宝宝取名", "生辰八字", "组合模式", "名字评分",
+                                               "自选列表", "取名知识", "趣味工具", "取英文名",
+                                               "诗词模式", "取小名",   "介绍",     "优选名字"};
 
 std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 QString FromGbk(const std::string& text) { return QString::fromStdString(core::GbkToUtf8(text)); }
@@ -114,22 +118,25 @@ void MainWindow::BuildPages() {
     resultsPage_ = new ResultsPage(services_.dialogs, pages_);
     scorePage_ = new ScorePage(pages_);
     favouritesPage_ = new FavouritesPage(services_.favourites, services_.verdicts, pages_);
-    for (int page = 0; page <= kWelcomePage; ++page) {
-        QWidget* widget = nullptr;
-        switch (page) {
-            case kNamingPage: widget = resultsPage_; break;
-            case kScorePage: widget = scorePage_; break;
-            case kFavouritesPage: widget = favouritesPage_; break;
-            case kWelcomePage: widget = new WelcomePage(pages_); break;
-            default: widget = new QWidget(pages_); break;
-        }
+    bestNamesPage_ = new BestNamesPage({services_.verdicts, *settingsPanel_, *favouritesPage_, services_.dialogs}, pages_);
+    // Pages without content of their own yet are empty widgets.
+    std::array<QWidget*, kPageCount> widgets{};
+    widgets[kNamingPage] = resultsPage_;
+    widgets[kScorePage] = scorePage_;
+    widgets[kFavouritesPage] = favouritesPage_;
+    widgets[kWelcomePage] = new WelcomePage(pages_);
+    widgets[kBestNamesPage] = bestNamesPage_;
+    for (int page = 0; page < kPageCount; ++page) {
+        QWidget* widget = widgets[page] ? widgets[page] : new QWidget(pages_);
         widget->setObjectName(QStringLiteral("页面%1").arg(page));
         pages_->addTab(widget, QString::fromUtf8(kPageCaptions[page]));
     }
     connect(resultsPage_, &ResultsPage::reportRequested, this, &MainWindow::reportRequested);
     connect(resultsPage_, &ResultsPage::generateRequested, this, &MainWindow::RequestMainGeneration);
     connect(favouritesPage_, &FavouritesPage::reportRequested, this, &MainWindow::reportRequested);
+    connect(bestNamesPage_, &BestNamesPage::reportRequested, this, &MainWindow::reportRequested);
     connect(scorePage_->ScoreButton(), &QPushButton::clicked, this, &MainWindow::OnScoreButton);
+    connect(bestNamesPage_->StartButton(), &QPushButton::clicked, this, &MainWindow::OnBestNames);
 }
 
 void MainWindow::BuildToolbar() {
@@ -171,9 +178,10 @@ void MainWindow::BuildResultMenu() {
     connect(resultMenu_->addAction(QStringLiteral("加入列表")), &QAction::triggered, this,
             onPage(&NameMenuPage::AddSelectedToList));
     connect(resultMenu_->addAction(QStringLiteral("查看自选")), &QAction::triggered, this, &MainWindow::ShowFavourites);
-    QListView* list = resultsPage_->ResultList();
-    connect(list, &QWidget::customContextMenuRequested, this,
-            [this, list](const QPoint& pos) { ShowNameMenu(list, pos); });
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(resultsPage_->ResultList()),
+                                    static_cast<QAbstractItemView*>(bestNamesPage_->View())})
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](const QPoint& pos) { ShowNameMenu(list, pos); });
 }
 
 void MainWindow::ShowNameMenu(QWidget* list, const QPoint& position) {
@@ -284,6 +292,21 @@ void MainWindow::OnScoreButton() {
     const std::string fullName = ToGbk(settingsPanel_->FamilyNameText()) + given;
     emit reportRequested(FromGbk(fullName + generation::ScoreLabel(core::ScoreName(fullName, services_.verdicts))),
                          false);
+}
+
+void MainWindow::OnBestNames() {
+    const QString familyName = settingsPanel_->FamilyNameText();
+    if (familyName.isEmpty()) {
+        settingsPanel_->FamilyNameBox()->setFocus();
+        return;
+    }
+    generation::BestNamesQuery query;
+    query.familyName = ToGbk(familyName);
+    query.pool = generation::PoolOf(settingsPanel_->SelectedSex());
+    query.length = settingsPanel_->SelectedLength();
+    query.settings = settingsPanel_->ReadGenerationSettings();
+    query.filters = bestNamesPage_->ReadFilters();
+    bestNamesPage_->Start(std::move(query), ToCalendarFields(settingsPanel_->ReadBirthFields()));
 }
 
 bool MainWindow::ToolbarAllowsNamingModes(bool needsGenerateEnabled) const {

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: settings area, toolbar, the eleven pages of 高级选择夹1, the tray icon
+// The main window: settings area, toolbar, the twelve pages of 高级选择夹1, the tray icon
 // and the handlers that tie them together.
 #include <QMainWindow>
 #include <QPointer>
@@ -21,6 +21,7 @@ class Desktop;
 
 namespace qiming::ui {
 
+class BestNamesPage;
 class FavouritesPage;
 class GeneratorRunner;
 class ResultsPage;
@@ -51,6 +52,8 @@ enum Page {
     kPoetryPage = 8,
     kPetNamePage = 9,
     kWelcomePage = 10,
+    kBestNamesPage = 11,
+    kPageCount = 12,
 };
 
 class MainWindow : public QMainWindow {
@@ -64,6 +67,7 @@ public:
     SettingsPanel& Settings() const { return *settingsPanel_; }
     ResultsPage& Results() const { return *resultsPage_; }
     FavouritesPage& Favourites() const { return *favouritesPage_; }
+    BestNamesPage& BestNames() const { return *bestNamesPage_; }
     GeneratorRunner& Runner() const { return *runner_; }
     QMenu* ResultMenu() const { return resultMenu_; }
 
@@ -107,6 +111,7 @@ private:
     void OnExport();
     void OnPageChanged();
     void OnScoreButton();
+    void OnBestNames();
     bool ToolbarAllowsNamingModes(bool needsGenerateEnabled) const;
 
     void ShowFavourites();
@@ -120,6 +125,7 @@ private:
     ResultsPage* resultsPage_ = nullptr;
     ScorePage* scorePage_ = nullptr;
     FavouritesPage* favouritesPage_ = nullptr;
+    BestNamesPage* bestNamesPage_ = nullptr;
     GeneratorRunner* runner_ = nullptr;
     QMenu* resultMenu_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;

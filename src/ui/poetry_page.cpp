@@ -20,6 +20,7 @@
 #include "platform/desktop.h"
 #include "remote/statements.h"
 #include "ui/busy_window.h"
+#include "ui/clipboard_copy.h"
 #include "ui/name_list_panel.h"
 #include "ui/name_table_model.h"
 #include "ui/name_table_printer.h"
@@ -215,14 +216,7 @@ void PoetryPage::ReportOnSelected() {
         emit reportRequested(list_->ReportRequestFor(name), false);
 }
 
-void PoetryPage::CopySelected() {
-    const QString name = FromGbk(list_->SelectedName());
-    if (name.isEmpty())
-        return;
-    QApplication::clipboard()->setText(name);
-    if (QApplication::clipboard()->text() == name)
-        services_.dialogs.Inform(this, kCaption, QStringLiteral("复制成功"));
-}
+void PoetryPage::CopySelected() { CopyAndReport(services_.dialogs, this, FromGbk(list_->SelectedName())); }
 
 void PoetryPage::AddSelectedToList() {
     const std::string name = list_->SelectedName();

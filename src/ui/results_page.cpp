@@ -1,7 +1,5 @@
 #include "ui/results_page.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListView>
@@ -9,6 +7,7 @@
 
 #include "core/text.h"
 #include "generation/score_label.h"
+#include "ui/clipboard_copy.h"
 #include "ui/entry_list_model.h"
 #include "ui/styled_text.h"
 #include "ui/user_dialogs.h"
@@ -53,14 +52,7 @@ void ResultsPage::ReportOnSelected() {
         emit reportRequested(entry, false);
 }
 
-void ResultsPage::CopySelected() {
-    const QString entry = SelectedEntry();
-    if (entry.isEmpty())
-        return;
-    QApplication::clipboard()->setText(entry);
-    if (QApplication::clipboard()->text() == entry)
-        dialogs_.Inform(this, QStringLiteral("瑞禾清嘉起名软件"), QStringLiteral("复制成功"));
-}
+void ResultsPage::CopySelected() { CopyAndReport(dialogs_, this, SelectedEntry()); }
 
 void ResultsPage::AddToPickBox(const QString& entry) {
     if (entry.isEmpty() || pickedEntries_.contains(entry))

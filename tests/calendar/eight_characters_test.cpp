@@ -78,6 +78,11 @@ private slots:
         QFETCH(QString, adviceStart);
         QVERIFY2(Utf8(analysis.surnameAdvice).startsWith(adviceStart), qPrintable(Utf8(analysis.surnameAdvice)));
         QVERIFY(!Utf8(analysis.surnameAdvice).contains("<br>"));
+        // The missing elements are the selected rows, below the first rule (金 木 水 火 土).
+        QList<int> missingRows;
+        for (qiming::core::Element element : MissingElementsOf(birth))
+            missingRows << static_cast<int>(element) + 1;
+        QTEST(missingRows, "selected");
     }
 
     void failure_data() {
@@ -100,6 +105,7 @@ private slots:
         QVERIFY(analysis.selectedRows.empty());
         QVERIFY(!analysis.missingVisible);
         QCOMPARE(Utf8(analysis.surnameAdvice), QString("*"));
+        QVERIFY(MissingElementsOf(birth).empty());
     }
 
     void tables_data() {

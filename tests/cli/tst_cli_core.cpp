@@ -1,3 +1,4 @@
+#include <QJsonObject>
 #include <QtTest>
 
 #include "cli_run.h"

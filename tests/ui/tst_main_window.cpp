@@ -79,7 +79,7 @@ private slots:
         MainWindow& w = f.window();
         QCOMPARE(w.windowTitle(), QString("瑞禾清嘉起名软件 V2014.1    "));
         QCOMPARE(w.Pages()->currentIndex(), int(ui::kWelcomePage));
-        QCOMPARE(w.Pages()->count(), 11);
+        QCOMPARE(w.Pages()->count(), 12);
         QCOMPARE(w.Pages()->tabText(8), QString("诗词模式"));
         QVERIFY(w.Pages()->isTabVisible(ui::kWelcomePage));
         QCOMPARE(Child<QLineEdit>(w, "编辑框_姓1")->text(), QString("王"));

@@ -1,10 +1,13 @@
 #include "screenshot_session.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -12,6 +15,7 @@
 #include "ui/clock/card_page.h"
 #include "ui/clock/clock_tool_window.h"
 #include "sample_poems.h"
+#include "ui/best_names_page.h"
 #include "ui/contact_window.h"
 #include "ui/poetry_page.h"
 #include "ui/eight_characters_window.h"
@@ -55,6 +59,21 @@ void ScreenshotSession::FillSampleContent() {
     window.Favourites().AddFavourite(QStringLiteral("王子轩"));
     window.Favourites().AddFavourite(QStringLiteral("王浩然"));
     window.Favourites().AddFavourite(QStringLiteral("王雨桐"));
+    RunBestNamesSearch();
+}
+
+void ScreenshotSession::RunBestNamesSearch() {
+    ui::MainWindow& window = program_.Window();
+    window.Settings().SetFamilyNameText(QStringLiteral("王"));
+    window.findChild<QRadioButton*>(QStringLiteral("单选框选择男"))->setChecked(true);
+    window.findChild<QComboBox*>(QStringLiteral("组合框设置名字个数"))->setCurrentText(QStringLiteral("三字"));
+    ui::BestNamesPage& page = window.BestNames();
+    QEventLoop loop;
+    QObject::connect(&page, &ui::BestNamesPage::searchFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    page.StartButton()->click();
+    loop.exec();
+    page.View()->selectRow(0);
 }
 
 void ScreenshotSession::WaitUntil(const std::function<bool()>& done) {
@@ -85,7 +104,7 @@ void ScreenshotSession::FillNamingModes() {
 
 void ScreenshotSession::ShootMainPages() {
     ui::MainWindow& window = program_.Window();
-    for (int page = 0; page <= ui::kWelcomePage; ++page) {
+    for (int page = 0; page < ui::kPageCount; ++page) {
         window.Pages()->setTabVisible(page, true);
         window.Pages()->setCurrentIndex(page);
         Save(&window, QStringLiteral("main-%1.png").arg(page));

@@ -29,6 +29,7 @@ private:
     void FillSampleContent();
     void FillNamingModes();
     void WaitUntil(const std::function<bool()>& done);
+    void RunBestNamesSearch();
     void ShootMainPages();
     void ShootSecondaryWindows();
     void ShootClockTool();

@@ -1,0 +1,58 @@
+#pragma once
+// The best-names search: every given name the settings allow for a family name, scored,
+// filtered and ranked (score, then favourable elements, then pinyin).
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/three_talents.h"
+#include "generation/main_generator.h"
+#include "generation/name_filters.h"
+
+namespace qiming::generation {
+
+struct BestNamesQuery {
+    std::string familyName;   // GBK
+    std::string_view pool;    // GBK name pool: PoolOf(sex) in the program
+    int length = 3;           // characters of the full name: 2 or 3
+    // Element restrictions of positions 2 and 3 and the fixed character, read as the main
+    // generator reads them: they apply to three-character names only. The threshold is not read.
+    GenerationSettings settings;
+    NameFilters filters;
+    std::vector<core::Element> favourable;  // the baby's favourable elements
+};
+
+// A set of elements: bit n stands for core::Element n (金 木 水 火 土).
+using ElementMask = std::uint8_t;
+
+struct RankedName {
+    std::string fullName;      // GBK
+    int score = 0;
+    int favourableCount = 0;   // given-name characters whose element is favourable
+    ElementMask carried = 0;   // the favourable elements those characters carry
+};
+
+struct BestNamesResult {
+    std::vector<RankedName> names;  // rank order
+    std::size_t examined = 0;       // candidates scored before the end or the cancellation
+    std::size_t candidates = 0;     // candidates the query allows
+    bool complete = false;          // false when the search was cancelled
+};
+
+// Reports candidates examined so far out of all candidates; called from the searching thread.
+using SearchProgress = std::function<void(std::size_t examined, std::size_t candidates)>;
+
+// Runs the search. Setting `cancelled` stops it soon: the result then ranks the names
+// examined so far. `progress` is called after each character of the first given position.
+BestNamesResult FindBestNames(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts,
+                              const std::atomic<bool>& cancelled, const SearchProgress& progress = {});
+
+// The elements of a set in the order 金 木 水 火 土, as one text (e.g. 水火, GBK) or a list.
+std::string ElementMaskText(ElementMask mask);
+std::vector<core::Element> ElementsOf(ElementMask mask);
+
+}  // namespace qiming::generation
