@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/pet_english_pages.h"
 #include "data/data_folder.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
@@ -34,6 +35,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
         .desktop = desktop_,
         .dialogs = dialogs_,
     });
+    InstallPetAndEnglishPages(*window_);
     ConnectWindows();
 }
 

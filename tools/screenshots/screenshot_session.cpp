@@ -52,6 +52,16 @@ void ScreenshotSession::FillSampleContent() {
     window.Favourites().AddFavourite(QStringLiteral("王雨桐"));
 }
 
+// Page 7 lists the boys' English names, page 9 a run of 【AA型】 pet names.
+void ScreenshotSession::FillPetAndEnglishPages() {
+    ui::MainWindow& window = program_.Window();
+    window.Pages()->setCurrentIndex(ui::kEnglishPage);
+    window.Settings().GenerateButton()->click();
+    window.Pages()->setCurrentIndex(ui::kPetNamePage);
+    window.Settings().GenerateButton()->click();
+    WaitMilliseconds(1000);
+}
+
 void ScreenshotSession::ShootMainPages() {
     ui::MainWindow& window = program_.Window();
     for (int page = 0; page <= ui::kWelcomePage; ++page) {
@@ -84,6 +94,7 @@ int ScreenshotSession::Run() {
     program_.Show();
     Save(&program_.Window(), QStringLiteral("main-10.png"));
     FillSampleContent();
+    FillPetAndEnglishPages();
     ShootMainPages();
     ShootSecondaryWindows();
     return written_;
