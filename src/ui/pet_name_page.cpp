@@ -53,6 +53,7 @@ PetNamePage::PetNamePage(std::function<QString()> familyName, QPushButton* gener
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list_->verticalHeader()->setDefaultSectionSize(22);
     list_->horizontalHeader()->setStretchLastSection(false);
     for (const auto& [column, width] : {std::pair{0, 44}, {1, 64}, {2, 90}, {3, 60}, {4, 80}, {5, 420}, {6, 50}})
         list_->setColumnWidth(column, width);
