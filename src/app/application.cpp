@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "app/pet_english_pages.h"
 #include "data/data_folder.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
@@ -38,6 +39,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
         .dialogs = dialogs_,
     });
     InstallCombinationAndPoetryPages(*window_, verdicts_, queryService_, deploy_, desktop_, dialogs_);
+    InstallPetAndEnglishPages(*window_);
     ConnectWindows();
 }
 

@@ -102,6 +102,16 @@ void ScreenshotSession::FillNamingModes() {
     WaitUntil([generate] { return generate->isEnabled(); });
 }
 
+// Page 7 lists the boys' English names, page 9 a run of 【AA型】 pet names.
+void ScreenshotSession::FillPetAndEnglishPages() {
+    ui::MainWindow& window = program_.Window();
+    window.Pages()->setCurrentIndex(ui::kEnglishPage);
+    window.Settings().GenerateButton()->click();
+    window.Pages()->setCurrentIndex(ui::kPetNamePage);
+    window.Settings().GenerateButton()->click();
+    WaitMilliseconds(1000);
+}
+
 void ScreenshotSession::ShootMainPages() {
     ui::MainWindow& window = program_.Window();
     for (int page = 0; page < ui::kPageCount; ++page) {
@@ -150,6 +160,7 @@ int ScreenshotSession::Run() {
     Save(&program_.Window(), QStringLiteral("main-10.png"));
     FillSampleContent();
     FillNamingModes();
+    FillPetAndEnglishPages();
     ShootMainPages();
     ShootSecondaryWindows();
     ShootClockTool();

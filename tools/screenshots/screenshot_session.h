@@ -30,6 +30,7 @@ private:
     void FillNamingModes();
     void WaitUntil(const std::function<bool()>& done);
     void RunBestNamesSearch();
+    void FillPetAndEnglishPages();
     void ShootMainPages();
     void ShootSecondaryWindows();
     void ShootClockTool();

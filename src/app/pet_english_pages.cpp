@@ -1,0 +1,17 @@
+#include "app/pet_english_pages.h"
+
+#include "ui/english_names_page.h"
+#include "ui/main_window.h"
+#include "ui/pet_name_page.h"
+#include "ui/settings_panel.h"
+
+namespace qiming::app {
+
+void InstallPetAndEnglishPages(ui::MainWindow& window) {
+    ui::SettingsPanel& settings = window.Settings();
+    window.InstallPage(ui::kPetNamePage, new ui::PetNamePage([&settings] { return settings.FamilyNameText(); },
+                                                             settings.GenerateButton()));
+    window.InstallPage(ui::kEnglishPage, new ui::EnglishNamesPage([&settings] { return settings.SelectedSex(); }));
+}
+
+}  // namespace qiming::app
