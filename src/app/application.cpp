@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/knowledge_pages.h"
 #include "data/data_folder.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
@@ -24,7 +25,8 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
       desktop_(desktop),
       dialogs_(dialogs),
       settings_(dataFolder),
-      deploy_(data::ReadDeploySettings(dataFolder)) {
+      deploy_(data::ReadDeploySettings(dataFolder)),
+      knowledge_(knowledge::ResolveKnowledgeSite(deploy_)) {
     OpenDatabase();
     window_ = std::make_unique<ui::MainWindow>(ui::MainWindowServices{
         .settings = settings_,
@@ -34,6 +36,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
         .desktop = desktop_,
         .dialogs = dialogs_,
     });
+    InstallKnowledgePages(*window_, KnowledgeBaseUrl());
     ConnectWindows();
 }
 

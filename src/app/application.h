@@ -12,6 +12,7 @@
 #include "data/local_database.h"
 #include "data/report_texts.h"
 #include "data/settings_file.h"
+#include "knowledge/site_endpoint.h"
 #include "queryd/service_endpoint.h"
 #include "remote/query_service.h"
 
@@ -40,6 +41,11 @@ public:
     // Shows the window and connects to the query service (embedded unless deploy.ini names one).
     void Show();
     remote::QueryService& QueryService() { return queryService_; }
+    // "http://HOST[:PORT]" of the knowledge site: deploy.ini's host, else the site served
+    // by the program itself; the pages' paths are appended to it. Empty when neither is available.
+    const std::string& KnowledgeBaseUrl() const { return knowledge_.baseUrl; }
+    // The knowledge site served by the program; null when deploy.ini names a host.
+    const knowledge::KnowledgeSite* EmbeddedKnowledgeSite() const { return knowledge_.embedded.get(); }
 
 signals:
     // The program must end at once (the update check opened the download address).
@@ -61,6 +67,7 @@ private:
     core::ThreeTalentsTable verdicts_;
     std::unique_ptr<data::FavouritesStore> favourites_;
     data::DeploySettings deploy_;
+    knowledge::KnowledgeEndpoint knowledge_;
     remote::QueryService queryService_;
     queryd::ServiceEndpoint endpoint_;
     std::unique_ptr<ui::MainWindow> window_;
