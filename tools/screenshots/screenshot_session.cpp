@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "ui/contact_window.h"
 #include "ui/eight_characters_window.h"
@@ -52,6 +53,16 @@ void ScreenshotSession::FillSampleContent() {
     window.Favourites().AddFavourite(QStringLiteral("王雨桐"));
 }
 
+// Page 5 with its tree filled and the third article shown.
+void ScreenshotSession::ShowKnowledgeArticle() {
+    ui::MainWindow& window = program_.Window();
+    window.TriggerToolbar(5);
+    WaitMilliseconds(500);
+    if (auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("树型框1")); tree && tree->topLevelItemCount() > 2)
+        tree->setCurrentItem(tree->topLevelItem(2));
+    WaitMilliseconds(3000);
+}
+
 void ScreenshotSession::ShootMainPages() {
     ui::MainWindow& window = program_.Window();
     for (int page = 0; page <= ui::kWelcomePage; ++page) {
@@ -84,6 +95,7 @@ int ScreenshotSession::Run() {
     program_.Show();
     Save(&program_.Window(), QStringLiteral("main-10.png"));
     FillSampleContent();
+    ShowKnowledgeArticle();
     ShootMainPages();
     ShootSecondaryWindows();
     return written_;

@@ -22,6 +22,7 @@ private:
     bool Save(QWidget* widget, const QString& name);
     void WaitMilliseconds(int ms);
     void FillSampleContent();
+    void ShowKnowledgeArticle();
     void ShootMainPages();
     void ShootSecondaryWindows();
 
