@@ -32,5 +32,6 @@ std::vector<CliCommand> CoreCommands();
 std::vector<CliCommand> DataCommands();
 std::vector<CliCommand> RemoteCommands();
 std::vector<CliCommand> WebCommands();
+std::vector<CliCommand> KnowledgeCommands();
 
 }  // namespace qiming::cli

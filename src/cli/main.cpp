@@ -21,6 +21,7 @@ std::vector<CliCommand> AllCommands() {
         qiming::cli::CalendarCommands,
         qiming::cli::RemoteCommands,
         qiming::cli::WebCommands,
+        qiming::cli::KnowledgeCommands,
     };
     for (auto group : groups)
         for (const auto& command : group())

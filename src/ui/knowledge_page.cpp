@@ -37,17 +37,21 @@ KnowledgePage::KnowledgePage(QString knowledgeBaseUrl, QWidget* parent)
         for (int index = begin; index < end; ++index)
             AddTitles(filling_.resultAt(index));
     });
-    connect(&filling_, &QFutureWatcher<TitleBatch>::finished, this, &KnowledgePage::knowledgeTreeFilled);
+    connect(&filling_, &QFutureWatcher<TitleBatch>::finished, this, [this] {
+        treeFilling_ = false;
+        emit knowledgeTreeFilled();
+    });
 }
 
 KnowledgePage::~KnowledgePage() { filling_.waitForFinished(); }
 
 void KnowledgePage::OpenedFromToolbar() {
-    if (tree_->topLevelItemCount() < kFilledItemCount && !filling_.isRunning())
+    if (tree_->topLevelItemCount() < kFilledItemCount && !treeFilling_)
         FillKnowledgeTree();
 }
 
 void KnowledgePage::FillKnowledgeTree() {
+    treeFilling_ = true;
     filling_.setFuture(QtConcurrent::run([](QPromise<TitleBatch>& promise) {
         const std::vector<knowledge::KnowledgeTitle>& titles = knowledge::KnowledgeTitles();
         TitleBatch batch;

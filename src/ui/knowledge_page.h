@@ -51,6 +51,9 @@ private:
     QVBoxLayout* browserArea_ = nullptr;
     QWebEngineView* browser_ = nullptr;
     QFutureWatcher<TitleBatch> filling_;
+    // From the start of a fill until its last titles are in the tree (the worker may end
+    // before its batches have arrived).
+    bool treeFilling_ = false;
 };
 
 }  // namespace qiming::ui
