@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "app/pet_english_pages.h"
+#include "app/knowledge_pages.h"
 #include "data/data_folder.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
@@ -28,7 +29,8 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
       desktop_(desktop),
       dialogs_(dialogs),
       settings_(dataFolder),
-      deploy_(data::ReadDeploySettings(dataFolder)) {
+      deploy_(data::ReadDeploySettings(dataFolder)),
+      knowledge_(knowledge::ResolveKnowledgeSite(deploy_)) {
     OpenDatabase();
     window_ = std::make_unique<ui::MainWindow>(ui::MainWindowServices{
         .settings = settings_,
@@ -40,6 +42,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
     });
     InstallCombinationAndPoetryPages(*window_, verdicts_, queryService_, deploy_, desktop_, dialogs_);
     InstallPetAndEnglishPages(*window_);
+    InstallKnowledgePages(*window_, KnowledgeBaseUrl());
     ConnectWindows();
 }
 

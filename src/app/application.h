@@ -15,6 +15,7 @@
 #include "data/settings_file.h"
 #include "platform/power_control.h"
 #include "platform/system_time.h"
+#include "knowledge/site_endpoint.h"
 #include "queryd/service_endpoint.h"
 #include "remote/query_service.h"
 
@@ -46,6 +47,11 @@ public:
     remote::QueryService& QueryService() { return queryService_; }
     // A new "农历时钟工具" window over the main window, on the real clock and power.
     ui::ClockToolWindow* OpenClockTool();
+    // "http://HOST[:PORT]" of the knowledge site: deploy.ini's host, else the site served
+    // by the program itself; the pages' paths are appended to it. Empty when neither is available.
+    const std::string& KnowledgeBaseUrl() const { return knowledge_.baseUrl; }
+    // The knowledge site served by the program; null when deploy.ini names a host.
+    const knowledge::KnowledgeSite* EmbeddedKnowledgeSite() const { return knowledge_.embedded.get(); }
 
 signals:
     // The program must end at once (the update check opened the download address).
@@ -67,6 +73,7 @@ private:
     core::ThreeTalentsTable verdicts_;
     std::unique_ptr<data::FavouritesStore> favourites_;
     data::DeploySettings deploy_;
+    knowledge::KnowledgeEndpoint knowledge_;
     remote::QueryService queryService_;
     queryd::ServiceEndpoint endpoint_;
     calendar::SystemClock clock_;

@@ -34,5 +34,6 @@ std::vector<CliCommand> RemoteCommands();
 std::vector<CliCommand> WebCommands();
 std::vector<CliCommand> ClockCommands();
 std::vector<CliCommand> GenerationCommands();
+std::vector<CliCommand> KnowledgeCommands();
 
 }  // namespace qiming::cli

@@ -324,7 +324,11 @@ void MainWindow::TriggerToolbar(int button) {
             favouritesPage_->LoadFavouritesView();
             pages_->setCurrentIndex(kFavouritesPage);
             break;
-        case 5: pages_->setCurrentIndex(kKnowledgePage); break;
+        case 5:
+            if (auto* page = dynamic_cast<ToolbarOpenedPage*>(pages_->widget(kKnowledgePage)))
+                page->OpenedFromToolbar();
+            pages_->setCurrentIndex(kKnowledgePage);
+            break;
         case 6: pages_->setCurrentIndex(kFunToolsPage); break;
         case 7:
             if (ToolbarAllowsNamingModes(false))

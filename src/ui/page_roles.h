@@ -1,6 +1,7 @@
 #pragma once
 // What a page of 高级选择夹1 can do for the main window. The window asks the current page:
-// Generate acts on it, and the shared pop-up menu 右键菜单 calls its handlers.
+// Generate acts on it, and the shared pop-up menu 右键菜单 calls its handlers; a toolbar
+// button tells the page it opens.
 
 namespace qiming::ui {
 
@@ -19,6 +20,13 @@ public:
     virtual void ReportOnSelected() = 0;   // 名字评分
     virtual void CopySelected() = 0;       // 复制此名
     virtual void AddSelectedToList() = 0;  // 加入列表
+};
+
+// A page that prepares itself when its toolbar button shows it (page 5 fills its tree).
+class ToolbarOpenedPage {
+public:
+    virtual ~ToolbarOpenedPage() = default;
+    virtual void OpenedFromToolbar() = 0;
 };
 
 }  // namespace qiming::ui

@@ -112,6 +112,16 @@ void ScreenshotSession::FillPetAndEnglishPages() {
     WaitMilliseconds(1000);
 }
 
+// Page 5 with its tree filled and the third article shown.
+void ScreenshotSession::ShowKnowledgeArticle() {
+    ui::MainWindow& window = program_.Window();
+    window.TriggerToolbar(5);
+    WaitMilliseconds(500);
+    if (auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("树型框1")); tree && tree->topLevelItemCount() > 2)
+        tree->setCurrentItem(tree->topLevelItem(2));
+    WaitMilliseconds(3000);
+}
+
 void ScreenshotSession::ShootMainPages() {
     ui::MainWindow& window = program_.Window();
     for (int page = 0; page < ui::kPageCount; ++page) {
@@ -161,6 +171,7 @@ int ScreenshotSession::Run() {
     FillSampleContent();
     FillNamingModes();
     FillPetAndEnglishPages();
+    ShowKnowledgeArticle();
     ShootMainPages();
     ShootSecondaryWindows();
     ShootClockTool();

@@ -31,6 +31,7 @@ private:
     void WaitUntil(const std::function<bool()>& done);
     void RunBestNamesSearch();
     void FillPetAndEnglishPages();
+    void ShowKnowledgeArticle();
     void ShootMainPages();
     void ShootSecondaryWindows();
     void ShootClockTool();

@@ -1,0 +1,12 @@
+#pragma once
+// The article pages: article n carries title n and the sections of its topic.
+#include <QString>
+
+#include <optional>
+
+namespace qiming::knowledge {
+
+// The page of article `number` (1 to kKnowledgeTitleCount); nothing for other numbers.
+std::optional<QString> ArticlePage(int number);
+
+}  // namespace qiming::knowledge
