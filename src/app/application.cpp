@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/fun_tools_pages.h"
 #include "data/data_folder.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
@@ -34,6 +35,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
         .desktop = desktop_,
         .dialogs = dialogs_,
     });
+    InstallFunToolsPages(*window_, deploy_, verdicts_, KnowledgeSiteFromDeploy(deploy_));  // until the knowledge site's getter lands
     ConnectWindows();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/eight_characters_window.h"
 #include "ui/report_window.h"
 #include "ui/favourites_page.h"
+#include "ui/fun_tools_page.h"
 #include "ui/main_window.h"
 #include "ui/results_page.h"
 #include "ui/entry_list_model.h"
@@ -61,6 +62,16 @@ void ScreenshotSession::ShootMainPages() {
     }
 }
 
+void ScreenshotSession::ShootFunPages() {
+    ui::MainWindow& window = program_.Window();
+    window.Pages()->setCurrentIndex(ui::kFunToolsPage);
+    auto* funTools = window.findChild<ui::FunToolsPage*>();
+    for (int k = 0; funTools && k < ui::kFunPageCount; ++k) {
+        funTools->ShowFunPage(k);
+        Save(&window, QStringLiteral("fun-%1.png").arg(k));
+    }
+}
+
 void ScreenshotSession::ShootSecondaryWindows() {
     ui::MainWindow& window = program_.Window();
     window.Settings().SetBirthFields({"2014", "03", "08", "09", "05"});
@@ -85,6 +96,7 @@ int ScreenshotSession::Run() {
     Save(&program_.Window(), QStringLiteral("main-10.png"));
     FillSampleContent();
     ShootMainPages();
+    ShootFunPages();
     ShootSecondaryWindows();
     return written_;
 }

@@ -23,6 +23,7 @@ private:
     void WaitMilliseconds(int ms);
     void FillSampleContent();
     void ShootMainPages();
+    void ShootFunPages();
     void ShootSecondaryWindows();
 
     QDir out_;
