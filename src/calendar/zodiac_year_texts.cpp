@@ -24,7 +24,8 @@ std::string ZodiacYearTextFile(int animal) {
         "rat", "ox", "tiger", "rabbit", "dragon", "snake", "horse", "goat", "monkey", "rooster", "dog", "pig"};
     if (animal < 0 || animal >= kZodiacAnimals)
         return {};
-    return std::string(kNames[static_cast<std::size_t>(animal)]) + ".txt";
+    const std::string number = std::to_string(animal + 1);
+    return (animal < 9 ? "0" : "") + number + "-" + kNames[static_cast<std::size_t>(animal)] + ".txt";
 }
 
 }  // namespace qiming::calendar

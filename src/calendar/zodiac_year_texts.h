@@ -15,7 +15,7 @@ std::string ZodiacYearItem(int animal);
 // The animal whose item is exactly `itemText`, or -1.
 int ZodiacYearAnimalOf(std::string_view itemText);
 
-// File name of an animal's text in the zodiac text folder: rat.txt … pig.txt.
+// File name of an animal's text in the zodiac text folder: 01-rat.txt … 12-pig.txt.
 std::string ZodiacYearTextFile(int animal);
 
 }  // namespace qiming::calendar

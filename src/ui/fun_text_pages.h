@@ -17,7 +17,7 @@ QWidget* MakeFestivalsPage();
 QWidget* MakeZodiacTablePage();
 
 // The list of the twelve animals and the fortune text of the chosen one. The texts are
-// read from `textFolder` (rat.txt … pig.txt, UTF-8) when an animal is chosen.
+// read from `textFolder` (01-rat.txt … 12-pig.txt, UTF-8) when an animal is chosen.
 class ZodiacYearPage : public QWidget {
     Q_OBJECT
 public:

@@ -166,7 +166,8 @@ private slots:
         QCOMPARE(Q(ZodiacYearItem(11)), QString("生肖猪的2012年的运程 "));
         QCOMPARE(ZodiacYearAnimalOf("生肖龙的2012年的运程 "), 4);
         QCOMPARE(ZodiacYearAnimalOf("生肖龙的2012年的运程"), -1);
-        QCOMPARE(QString::fromStdString(ZodiacYearTextFile(4)), QString("dragon.txt"));
+        QCOMPARE(Q(ZodiacYearTextFile(4)), QString("05-dragon.txt"));
+        QCOMPARE(Q(ZodiacYearTextFile(11)), QString("12-pig.txt"));
     }
 };
 

@@ -167,7 +167,7 @@ private slots:
 
     void zodiacYearTextOfTheChosenAnimal() {
         QTemporaryDir texts;
-        QFile dragon(texts.filePath(QStringLiteral("dragon.txt")));
+        QFile dragon(texts.filePath(QStringLiteral("05-dragon.txt")));
         QVERIFY(dragon.open(QIODevice::WriteOnly));
         dragon.write("属龙的人2012年总体运势\r\n\r\n断言：展蓬张帆游大海，忽然一阵顶头风\r\n");
         dragon.close();
@@ -187,6 +187,54 @@ private slots:
         list->setEditText(QStringLiteral("生肖龙的2012年的运程"));  // no trailing space: no match
         page.ShowZodiacYearText();
         QCOMPARE(box->toPlainText().split('\n').value(0), QString("属龙的人2012年总体运势"));
+    }
+
+    void programShowsEachAnimalsYearText_data() {
+        QTest::addColumn<int>("animal");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("verdict");
+        const QStringList animals = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
+        const QStringList verdicts = {
+            "好似花开当午日，恰如嫩柳遇春风", "财进自然星月朗，春回依旧百花香", "一朝细雨一朝晴，晴不多时雨又倾",
+            "太阳加临气如虹 辞凶迎吉时运通", "展蓬张帆游大海，忽然一阵顶头风", "花枝乍发遇冷霜，当空明月云遮光",
+            "水满池塘花满枝，蜂飞蝶舞蛙鸣时", "虽有浮云掩月光，清风一阵天地畅", "南北东西皆亨通，往来有利乐无穷",
+            "晓云山前雾重开，骤然风起雨又来", "云深有月光难见，海阔无风浪自涌", "顺风轻舟满扬帆，不料江头有险滩"};
+        for (int a = 0; a < animals.size(); ++a) {
+            const QString title = "属" + animals[a] + (a == 0 ? "的人2012年龙年总体运势" : "的人2012年总体运势");
+            QTest::addRow("%s", qPrintable(animals[a])) << a << title << "断言：" + verdicts[a];
+        }
+    }
+    void programShowsEachAnimalsYearText() {
+        QFETCH(int, animal);
+        QFETCH(QString, title);
+        QFETCH(QString, verdict);
+        MainWindowFixture f;
+        ui::FunToolsPage& page = FunTools(f);
+        page.ShowFunPage(4);
+        auto* list = Child<QComboBox>(page, QStringLiteral("组合框生肖人士运程"));
+        list->setCurrentIndex(animal);
+        emit list->activated(animal);
+        const QStringList lines = Child<QPlainTextEdit>(page, QStringLiteral("编辑框龙年总体运势"))->toPlainText().split('\n');
+        QCOMPARE(lines.value(0), title);
+        QCOMPARE(lines.value(1), QString());
+        QCOMPARE(lines.value(2), verdict);
+        QVERIFY2(lines.size() >= 94 && lines.size() <= 104, qPrintable(QString::number(lines.size())));
+        const QString name = title.mid(1, 1);
+        QStringList headings = {"属" + name + "的人2012年财运运势", "属" + name + "的人2012年事业运势",
+                                "属" + name + "的人2012年健康运势", "属" + name + "的人2012年感情运势",
+                                "属" + name + "2012年吉祥物"};
+        for (int year = 1948 + animal; year <= 1996 + animal; year += 12)
+            headings << QString::number(year) + "年属" + name + "的人2012年运程";
+        headings << "流年运程正月运程（阳历2月4日—3月4日）" << "流年运程十二月运程（阳历1月5日—2月3日）";
+        for (const QString& heading : headings) {
+            const int at = lines.indexOf(heading);
+            QVERIFY2(at > 0, qPrintable(heading));
+            QCOMPARE(lines.value(at + 1), QString());
+        }
+        int months = 0;
+        for (const QString& line : lines)
+            months += line.startsWith("流年运程") ? 1 : 0;
+        QCOMPARE(months, 12);
     }
 
     void textPagesHoldTheTablesAndFestivals() {
