@@ -1,6 +1,7 @@
 #include "screenshot_session.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListView>
@@ -66,6 +67,10 @@ void ScreenshotSession::ShootFunPages() {
     ui::MainWindow& window = program_.Window();
     window.Pages()->setCurrentIndex(ui::kFunToolsPage);
     auto* funTools = window.findChild<ui::FunToolsPage*>();
+    if (auto* animals = window.findChild<QComboBox*>(QStringLiteral("组合框生肖人士运程"))) {
+        animals->setCurrentIndex(4);  // the dragon's year text
+        emit animals->activated(4);
+    }
     for (int k = 0; funTools && k < ui::kFunPageCount; ++k) {
         funTools->ShowFunPage(k);
         Save(&window, QStringLiteral("fun-%1.png").arg(k));
