@@ -301,6 +301,26 @@ private slots:
         QVERIFY2(QString::fromStdString(requests.front().body).contains(bodyPart), requests.front().body.c_str());
     }
 
+    void shortFingerprintCodeShowsTheErrorAndEmptiesTheTitleForGood() {
+        FakeSites sites;
+        MainWindowFixture f([&sites](const QString& folder) { PointSitesAt(folder, sites); });
+        ui::MainWindow& w = f.window();
+        auto* code = Child<QLineEdit>(w, QStringLiteral("编辑框指纹代码"));
+        auto* read = Child<QPushButton>(w, QStringLiteral("按钮指纹代码测算"));
+        auto* title = Child<QLabel>(w, QStringLiteral("标签指纹代码为"));
+        auto* shownCode = Child<QLabel>(w, QStringLiteral("标签指纹代码"));
+        QCOMPARE(title->text(), QString("您的指纹代码为：\n"));
+        code->setText(QStringLiteral("xxoo"));
+        read->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shownCode->text(), QString("指纹代码出错，请输入5个x或o的字母"), 20000);
+        QCOMPARE(title->text(), QString());
+        QCOMPARE(sites.RequestsTo("/yuce/zwsm.asp").size(), std::size_t{1});
+        code->setText(QStringLiteral("xxoox"));
+        read->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shownCode->text(), QString("xxoox"), 20000);
+        QCOMPARE(title->text(), QString());
+    }
+
     void acrosticButtonIsDisabledWhileThePoemIsFetched() {
         FakeSites sites;
         MainWindowFixture f([&sites](const QString& folder) { PointSitesAt(folder, sites); });
@@ -311,6 +331,17 @@ private slots:
         QCOMPARE(status->text(), QString("请稍后......"));
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QString("已完成"), 20000);
         QVERIFY(write->isEnabled());
+    }
+
+    void clickInTheCharacterBoxEmptiesIt() {
+        MainWindowFixture f;
+        FunTools(f).ShowFunPage(14);
+        auto* characters = Child<QLineEdit>(f.window(), QStringLiteral("编辑框_输入汉字"));
+        characters->setText(QStringLiteral("春华秋实"));
+        QTest::mouseClick(characters, Qt::RightButton);
+        QCOMPARE(characters->text(), QString("春华秋实"));
+        QTest::mouseClick(characters, Qt::LeftButton);
+        QCOMPARE(characters->text(), QString());
     }
 
     void nameTestPageCarriesItsInstruction() {
