@@ -17,15 +17,11 @@ namespace {
 
 constexpr int kAuspiciousYear = 2012;
 
-QString ShownLines(const std::string& utf8) {
-    return QString::fromStdString(utf8).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 QString ReadUtf8File(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return ShownLines(file.readAll().toStdString());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/text.h"
+#include "ui/tool_page_widgets.h"
 #include "web/page_client.h"
 #include "web/site_hosts.h"
 
@@ -19,8 +20,6 @@ struct OnlineToolContext {
 inline std::string ToolText(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 // A tool's GBK output as the window shows it; "\r\n" line breaks become "\n".
-inline QString ShownText(const std::string& gbk) {
-    return QString::fromStdString(core::GbkToUtf8(gbk)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
+inline QString ShownText(const std::string& gbk) { return ShownLines(core::GbkToUtf8(gbk)); }
 
 }  // namespace qiming::ui

@@ -93,7 +93,7 @@ void BoyOrGirlPage::OnPlan() {
     const std::string reply = calendar::PlanConception(plannerAge_->currentText().toStdString(),
                                                        plannerSex_->currentText().toStdString(),
                                                        plannerName_->text().toStdString());
-    result_->setPlainText(QString::fromStdString(reply).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    result_->setPlainText(ShownLines(reply));
 }
 
 NumberReadingPage::NumberReadingPage(OnlineToolContext context, QWidget* parent)

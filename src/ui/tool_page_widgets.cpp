@@ -16,6 +16,11 @@ Widget* Named(Widget* widget, const QString& name) {
 }
 }  // namespace
 
+QString ShownLines(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 QComboBox* NamedList(const QString& name, const QStringList& items, QWidget* parent) {
     auto* list = Named(new QComboBox(parent), name);
     list->addItems(items);

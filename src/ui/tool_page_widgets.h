@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -12,6 +14,9 @@ class QPushButton;
 class QWidget;
 
 namespace qiming::ui {
+
+// UTF-8 text with "\r\n" line breaks as a text box shows it, with "\n" breaks.
+QString ShownLines(std::string_view utf8);
 
 QComboBox* NamedList(const QString& name, const QStringList& items, QWidget* parent);
 QLineEdit* NamedLineEdit(const QString& name, QWidget* parent);
