@@ -6,6 +6,7 @@
 
 #include "app/pet_english_pages.h"
 #include "app/knowledge_pages.h"
+#include "app/fun_tools_pages.h"
 #include "data/data_folder.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
@@ -13,6 +14,7 @@
 #include "remote/update_check.h"
 #include "ui/clock/clock_tool_window.h"
 #include "ui/eight_characters_window.h"
+#include "ui/fun_tools_page.h"
 #include "ui/main_window.h"
 #include "ui/report_window.h"
 #include "ui/settings_panel.h"
@@ -43,6 +45,9 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
     InstallCombinationAndPoetryPages(*window_, verdicts_, queryService_, deploy_, desktop_, dialogs_);
     InstallPetAndEnglishPages(*window_);
     InstallKnowledgePages(*window_, KnowledgeBaseUrl());
+    ui::FunToolsPage* funTools =
+        InstallFunToolsPages(*window_, deploy_, verdicts_, QUrl(QString::fromStdString(KnowledgeBaseUrl())));
+    connect(funTools, &ui::FunToolsPage::clockToolRequested, this, &Application::OpenClockTool);
     ConnectWindows();
 }
 

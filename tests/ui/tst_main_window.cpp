@@ -26,7 +26,9 @@
 #include "main_window_fixture.h"
 #include "platform/single_instance.h"
 #include "queryd/poem_database_writer.h"
+#include "ui/clock/clock_tool_window.h"
 #include "ui/entry_list_model.h"
+#include "ui/fun_tools_page.h"
 #include "ui/favourites_page.h"
 #include "ui/generator_runner.h"
 #include "ui/name_table_model.h"
@@ -385,6 +387,20 @@ private slots:
         QCOMPARE(f.desktop.opened.size(), 1);
         w.TriggerToolbar(12);
         QVERIFY(w.findChild<QDialog*>("联系我们"));
+    }
+
+    void funToolsItemFifteenOpensTheClockToolEachTime() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        w.TriggerToolbar(6);
+        auto* funTools = w.findChild<ui::FunToolsPage*>();
+        QVERIFY(funTools);
+        funTools->ShowFunPage(ui::kCalendarFunPage);
+        funTools->ShowFunPage(0);
+        funTools->ShowFunPage(ui::kCalendarFunPage);
+        QTRY_COMPARE(w.findChildren<ui::ClockToolWindow*>().size(), 2);
+        for (ui::ClockToolWindow* clock : w.findChildren<ui::ClockToolWindow*>())
+            clock->close();
     }
 
     void onlyOneCopyPerDataFolder() {

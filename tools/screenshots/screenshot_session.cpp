@@ -21,6 +21,7 @@
 #include "ui/eight_characters_window.h"
 #include "ui/report_window.h"
 #include "ui/favourites_page.h"
+#include "ui/fun_tools_page.h"
 #include "ui/main_window.h"
 #include "ui/results_page.h"
 #include "ui/entry_list_model.h"
@@ -131,6 +132,20 @@ void ScreenshotSession::ShootMainPages() {
     }
 }
 
+void ScreenshotSession::ShootFunPages() {
+    ui::MainWindow& window = program_.Window();
+    window.Pages()->setCurrentIndex(ui::kFunToolsPage);
+    auto* funTools = window.findChild<ui::FunToolsPage*>();
+    if (auto* animals = window.findChild<QComboBox*>(QStringLiteral("组合框生肖人士运程"))) {
+        animals->setCurrentIndex(4);  // the dragon's year text
+        emit animals->activated(4);
+    }
+    for (int k = 0; funTools && k < ui::kFunPageCount; ++k) {
+        funTools->ShowFunPage(k);
+        Save(&window, QStringLiteral("fun-%1.png").arg(k));
+    }
+}
+
 void ScreenshotSession::ShootSecondaryWindows() {
     ui::MainWindow& window = program_.Window();
     window.Settings().SetBirthFields({"2014", "03", "08", "09", "05"});
@@ -173,6 +188,7 @@ int ScreenshotSession::Run() {
     FillPetAndEnglishPages();
     ShowKnowledgeArticle();
     ShootMainPages();
+    ShootFunPages();
     ShootSecondaryWindows();
     ShootClockTool();
     return written_;
