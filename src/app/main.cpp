@@ -5,11 +5,13 @@
 #include "data/data_folder.h"
 #include "platform/desktop.h"
 #include "platform/single_instance.h"
+#include "platform/web_engine_setup.h"
 #include "ui/app_icons.h"
 #include "ui/main_window.h"
 #include "ui/user_dialogs.h"
 
 int main(int argc, char** argv) {
+    qiming::platform::PrepareWebEngineForUser();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qiming"));
     QApplication::setWindowIcon(qiming::ui::ProgramIcon());

@@ -7,11 +7,13 @@
 #include <cstdio>
 
 #include "data/data_folder.h"
+#include "platform/web_engine_setup.h"
 #include "screenshot_session.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qiming::platform::PrepareWebEngineForUser();
     QApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
