@@ -5,8 +5,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <unordered_set>
-
 #include "core/five_grids.h"
 #include "core/text.h"
 #include "data/favourites_store.h"
@@ -46,12 +44,10 @@ void FavouritesPage::LoadFavouritesView() {
     if (!store_)
         return;
     std::vector<std::string> fresh;
-    std::unordered_set<std::string> seen;
     for (const QString& stored : store_->List()) {
         std::string name = core::Utf8ToGbk(stored.toStdString());
-        if (name.empty() || model_->Contains(name) || !seen.insert(name).second)
-            continue;
-        fresh.push_back(std::move(name));
+        if (!name.empty() && shownNames_.insert(name).second)
+            fresh.push_back(std::move(name));
     }
     model_->AppendNames(fresh);
 }
@@ -69,14 +65,18 @@ void FavouritesPage::DeleteSelectedName() {
     const std::string name = SelectedName();
     if (name.empty() || !store_)
         return;
-    if (store_->Delete(QString::fromStdString(core::GbkToUtf8(name))))
+    if (store_->Delete(QString::fromStdString(core::GbkToUtf8(name)))) {
         model_->RemoveRowsOf(name);
+        shownNames_.erase(name);
+    }
     LoadFavouritesView();
 }
 
 void FavouritesPage::DeleteAll() {
-    if (store_ && store_->Clear())
+    if (store_ && store_->Clear()) {
         model_->Clear();
+        shownNames_.clear();
+    }
     LoadFavouritesView();
 }
 

@@ -3,6 +3,9 @@
 // elements, stroke counts, grids and score, and the pop-up menu 右键菜单1.
 #include <QWidget>
 
+#include <string>
+#include <unordered_set>
+
 #include "core/three_talents.h"
 
 class QMenu;
@@ -45,6 +48,7 @@ private:
     NameTableModel* model_ = nullptr;
     QTableView* view_ = nullptr;
     QMenu* menu_ = nullptr;
+    std::unordered_set<std::string> shownNames_;  // the view holds at most one row per name
 };
 
 }  // namespace qiming::ui

@@ -46,8 +46,6 @@ void NameTableModel::AppendRows(std::vector<Row> rows) {
         return;
     const int first = static_cast<int>(rows_.size());
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    for (const Row& row : rows)
-        ++nameCounts_[row.name];
     rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     endInsertRows();
 }
@@ -60,14 +58,12 @@ void NameTableModel::RemoveRowsOf(const std::string& gbkName) {
         rows_.erase(rows_.begin() + row);
         endRemoveRows();
     }
-    nameCounts_.erase(gbkName);
     cachedRow_ = -1;
 }
 
 void NameTableModel::Clear() {
     beginResetModel();
     rows_.clear();
-    nameCounts_.clear();
     cachedRow_ = -1;
     endResetModel();
 }
@@ -78,7 +74,6 @@ std::string NameTableModel::NameAt(int row) const {
 
 int NameTableModel::ScoreAt(int row) const { return Computed(row).score; }
 
-bool NameTableModel::Contains(const std::string& gbkName) const { return nameCounts_.count(gbkName) != 0; }
 
 const generation::NameRow& NameTableModel::Computed(int row) const {
     if (row != cachedRow_) {

@@ -5,7 +5,6 @@
 #include <QAbstractTableModel>
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/three_talents.h"
@@ -37,14 +36,12 @@ public:
     std::string NameAt(int row) const;
     // Score of a row (column 7).
     int ScoreAt(int row) const;
-    bool Contains(const std::string& gbkName) const;
 
 private:
     const generation::NameRow& Computed(int row) const;
 
     const core::ThreeTalentsTable& verdicts_;
     std::vector<Row> rows_;
-    std::unordered_map<std::string, int> nameCounts_;
     mutable int cachedRow_ = -1;
     mutable generation::NameRow cached_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A real main window on a temporary, seeded data folder, with dialogs and the desktop
 // recorded instead of shown.
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -33,3 +34,16 @@ struct MainWindowFixture {
 
     qiming::ui::MainWindow& window() const { return program->Window(); }
 };
+
+// The child of the window with that object name; the test stops when there is none.
+template <typename T>
+T* Child(const qiming::ui::MainWindow& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromUtf8(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+inline QPushButton* GenerateButton(const qiming::ui::MainWindow& window) {
+    return Child<QPushButton>(window, "按钮生成");
+}

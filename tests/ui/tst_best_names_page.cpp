@@ -24,14 +24,6 @@ using ui::MainWindow;
 
 namespace {
 
-template <typename T>
-T* Child(const MainWindow& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromUtf8(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
 // Family 王, the girls' pool, two-character names: a small search (416 names at most).
 void ChooseSmallSearch(MainWindow& window) {
     Child<QLineEdit>(window, "编辑框_姓1")->setText("王");

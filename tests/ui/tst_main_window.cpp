@@ -41,16 +41,6 @@ using ui::MainWindow;
 
 namespace {
 
-template <typename T>
-T* Child(const MainWindow& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromUtf8(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
-QPushButton* GenerateButton(const MainWindow& window) { return Child<QPushButton>(window, "按钮生成"); }
-
 // Runs the generator on page 0 until it has listed `count` names, then stops it.
 QStringList GenerateNames(MainWindow& window, int count) {
     window.Pages()->setCurrentIndex(ui::kNamingPage);

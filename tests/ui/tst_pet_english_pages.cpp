@@ -19,16 +19,6 @@ using ui::MainWindow;
 
 namespace {
 
-template <typename T>
-T* Child(const MainWindow& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromUtf8(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
-QPushButton* GenerateButton(const MainWindow& window) { return Child<QPushButton>(window, "按钮生成"); }
-
 ui::PetNamePage& PetPage(const MainWindow& window) {
     return *qobject_cast<ui::PetNamePage*>(window.Pages()->widget(ui::kPetNamePage));
 }
