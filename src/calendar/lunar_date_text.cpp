@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "calendar/lunar_names.h"
+
 namespace qiming::calendar {
 
 namespace {
@@ -22,24 +24,10 @@ std::string LunarMonthText(int month, bool leap) {
     return (leap ? "闰" : "") + (month == 1 ? std::string("正月") : NumberedMonthText(month));
 }
 
-std::string LunarDayText(int day) {
-    if (day < 1 || day > 30)
-        return {};
-    if (day <= 10)
-        return "初" + Digit(day);
-    if (day < 20)
-        return "十" + Digit(day - 10);
-    if (day == 20)
-        return "二十";
-    if (day < 30)
-        return "廿" + Digit(day - 20);
-    return "三十";
-}
-
 std::string LunarDateText(const LunarDate& date) {
     if (date.year == 0)
         return {};
-    return LunarMonthText(date.month, date.leap) + LunarDayText(date.day);
+    return LunarMonthText(date.month, date.leap) + LunarDayName(date.day);
 }
 
 }  // namespace qiming::calendar
