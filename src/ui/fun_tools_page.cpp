@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QToolBox>
 
+#include "knowledge/site_paths.h"
 #include "ui/browser_page.h"
 #include "ui/fun_text_pages.h"
 #include "ui/matching_tool_pages.h"
@@ -23,8 +24,9 @@ const QStringList& MenuTexts() {
     return texts;
 }
 
-QUrl KnowledgeAddress(const QUrl& site, const QString& path) {
-    return site.isEmpty() ? QUrl() : site.resolved(QUrl(path));
+QUrl KnowledgeAddress(const QUrl& site, std::string_view path) {
+    const QString relative = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    return site.isEmpty() ? QUrl() : site.resolved(QUrl(relative));
 }
 
 }  // namespace
@@ -62,14 +64,14 @@ void FunToolsPage::BuildInnerPages(const FunToolsServices& services) {
         MakeZodiacTablePage(),
         new FingerprintPage(online),
         new ConstellationMatchPage(online),
-        new BrowserPage(QStringLiteral("超文本浏览框2"), KnowledgeAddress(site, QStringLiteral("/P20090828/html2/"))),
-        new BrowserPage(QStringLiteral("超文本浏览框4"), KnowledgeAddress(site, QStringLiteral("/P20090828/html/"))),
+        new BrowserPage(QStringLiteral("超文本浏览框2"), KnowledgeAddress(site, knowledge::kPinyinDictionaryPath)),
+        new BrowserPage(QStringLiteral("超文本浏览框4"), KnowledgeAddress(site, knowledge::kStrokeDictionaryPath)),
         new NumberReadingPage(online),
         new ZodiacMatchPage(online),
         new BrowserPage(QStringLiteral("超文本浏览框6"),
-                        KnowledgeAddress(site, QStringLiteral("/P20090828/page3/index.htm"))),
+                        KnowledgeAddress(site, knowledge::kSurnameOriginsPath)),
         new BrowserPage(QStringLiteral("超文本浏览框百家姓"),
-                        KnowledgeAddress(site, QStringLiteral("/P20090828/gzzs/bjx.htm"))),
+                        KnowledgeAddress(site, knowledge::kSurnameListPath)),
         new AcrosticPoemPage(online),
         new QWidget,  // 万年历: showing it opens the clock tool
     };
