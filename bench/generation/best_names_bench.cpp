@@ -33,9 +33,9 @@ generation::BestNamesQuery BoysThreeCharacters() {
     return query;
 }
 
-void BM_BestNamesBoysThreeCharacters(benchmark::State& state) {
+// Searches `query` once per iteration and reports how many names it lists.
+void RunSearch(benchmark::State& state, const generation::BestNamesQuery& query) {
     const core::ThreeTalentsTable& verdicts = ShippedVerdicts();
-    const generation::BestNamesQuery query = BoysThreeCharacters();
     const std::atomic<bool> never{false};
     std::size_t listed = 0;
     for (auto _ : state) {
@@ -45,24 +45,18 @@ void BM_BestNamesBoysThreeCharacters(benchmark::State& state) {
     }
     state.counters["names"] = static_cast<double>(listed);
 }
+
+void BM_BestNamesBoysThreeCharacters(benchmark::State& state) { RunSearch(state, BoysThreeCharacters()); }
 BENCHMARK(BM_BestNamesBoysThreeCharacters)->Unit(benchmark::kMillisecond);
 
 void BM_BestNamesWithFilters(benchmark::State& state) {
-    const core::ThreeTalentsTable& verdicts = ShippedVerdicts();
     generation::BestNamesQuery query = BoysThreeCharacters();
     query.filters.minimumScore = 90;
     query.filters.avoidedCharacters = core::Utf8ToGbk("伟强");
     query.filters.avoidedNames = {core::Utf8ToGbk("李明")};
     query.filters.commonOnly = true;
     query.favourable = {core::Element::Water, core::Element::Fire};
-    const std::atomic<bool> never{false};
-    std::size_t listed = 0;
-    for (auto _ : state) {
-        const generation::BestNamesResult result = generation::FindBestNames(query, verdicts, never);
-        listed = result.names.size();
-        benchmark::DoNotOptimize(result.names.data());
-    }
-    state.counters["names"] = static_cast<double>(listed);
+    RunSearch(state, query);
 }
 BENCHMARK(BM_BestNamesWithFilters)->Unit(benchmark::kMillisecond);
 
