@@ -11,9 +11,9 @@
 #include "app/application.h"
 #include "data/data_folder.h"
 #include "platform/desktop.h"
-#include "ui/entry_list_model.h"
-#include "ui/main_window.h"
-#include "ui/user_dialogs.h"
+#include "ui/common/entry_list_model.h"
+#include "ui/main/main_window.h"
+#include "ui/common/user_dialogs.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "core/three_talents.h"
 #include "generation/paired_names.h"
-#include "ui/name_list_panel.h"
-#include "ui/name_table_model.h"
+#include "ui/main/name_list_panel.h"
+#include "ui/main/name_table_model.h"
 
 namespace {
 

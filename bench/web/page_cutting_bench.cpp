@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/text.h"
-#include "web/regex_matcher.h"
-#include "web/text_cut.h"
+#include "textmatch/regex_matcher.h"
+#include "core/text_cut.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string PageOfItems(int items, bool withInvalidByte) {
 void CutAllBetweenOnPage(benchmark::State& state) {
     const std::string page = PageOfItems(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
-        benchmark::DoNotOptimize(qiming::web::CutAllBetween(page, "<li>", "</li>"));
+        benchmark::DoNotOptimize(qiming::textmatch::CutAllBetween(page, "<li>", "</li>"));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 BENCHMARK(CutAllBetweenOnPage)->Args({100, 0})->Args({2000, 0})->Args({100, 1})->Args({2000, 1});
@@ -31,7 +31,7 @@ BENCHMARK(CutAllBetweenOnPage)->Args({100, 0})->Args({2000, 0})->Args({100, 1})-
 void TextBetweenOnPage(benchmark::State& state) {
     const std::string page = PageOfItems(static_cast<int>(state.range(0)), false) + "<end>";
     for (auto _ : state)
-        benchmark::DoNotOptimize(qiming::web::TextBetween(page, "</ul>", "<end>"));
+        benchmark::DoNotOptimize(qiming::core::TextBetween(page, "</ul>", "<end>"));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 BENCHMARK(TextBetweenOnPage)->Arg(2000);

@@ -13,12 +13,12 @@
 #include "remote/query_url.h"
 #include "remote/update_check.h"
 #include "ui/clock/clock_tool_window.h"
-#include "ui/eight_characters_window.h"
-#include "ui/fun_tools_page.h"
-#include "ui/main_window.h"
-#include "ui/report_window.h"
-#include "ui/settings_panel.h"
-#include "ui/user_dialogs.h"
+#include "ui/windows/eight_characters_window.h"
+#include "ui/funtools/fun_tools_page.h"
+#include "ui/main/main_window.h"
+#include "ui/windows/report_window.h"
+#include "ui/main/settings_panel.h"
+#include "ui/common/user_dialogs.h"
 
 namespace qiming::app {
 
@@ -32,7 +32,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
       dialogs_(dialogs),
       settings_(dataFolder),
       deploy_(data::ReadDeploySettings(dataFolder)),
-      knowledge_(knowledge::ResolveKnowledgeSite(deploy_)) {
+      knowledge_(wiring::ResolveKnowledgeSite(deploy_)) {
     OpenDatabase();
     window_ = std::make_unique<ui::MainWindow>(ui::MainWindowServices{
         .settings = settings_,
@@ -70,7 +70,7 @@ void Application::OpenDatabase() {
 void Application::ConnectWindows() {
     ui::MainWindow* window = window_.get();
     connect(window, &ui::MainWindow::reportRequested, this, [this, window](const QString& request, bool modal) {
-        const calendar::NumerologyTexts* texts = database_.IsOpen() ? &reportTexts_ : nullptr;
+        const core::NumerologyTexts* texts = database_.IsOpen() ? &reportTexts_ : nullptr;
         auto* report = new ui::ReportWindow(request, window->Settings().ReadBirthFields(), texts, window);
         report->setModal(modal);
         report->show();

@@ -15,7 +15,7 @@
 #include "data/settings_file.h"
 #include "platform/power_control.h"
 #include "platform/system_time.h"
-#include "knowledge/site_endpoint.h"
+#include "wiring/knowledge_endpoint.h"
 #include "queryd/service_endpoint.h"
 #include "remote/query_service.h"
 
@@ -73,7 +73,7 @@ private:
     core::ThreeTalentsTable verdicts_;
     std::unique_ptr<data::FavouritesStore> favourites_;
     data::DeploySettings deploy_;
-    knowledge::KnowledgeEndpoint knowledge_;
+    wiring::KnowledgeEndpoint knowledge_;
     remote::QueryService queryService_;
     queryd::ServiceEndpoint endpoint_;
     calendar::SystemClock clock_;

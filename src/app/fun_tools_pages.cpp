@@ -1,17 +1,17 @@
 #include "app/fun_tools_pages.h"
 
-#include "ui/fun_tools_page.h"
-#include "ui/main_window.h"
-#include "ui/settings_panel.h"
-#include "ui/writing_tool_pages.h"
-#include "web/deploy_sites.h"
+#include "ui/funtools/fun_tools_page.h"
+#include "ui/main/main_window.h"
+#include "ui/main/settings_panel.h"
+#include "ui/funtools/writing_tool_pages.h"
+#include "wiring/deploy_sites.h"
 
 namespace qiming::app {
 
 ui::FunToolsPage* InstallFunToolsPages(ui::MainWindow& window, const data::DeploySettings& deploy,
                                        const core::ThreeTalentsTable& verdicts, const QUrl& knowledgeSite) {
     auto* client = new web::PageClient(&window);
-    const ui::OnlineToolContext online{*client, web::SiteHostsFrom(deploy)};
+    const ui::OnlineToolContext online{*client, wiring::SiteHostsFrom(deploy)};
     window.InstallPage(ui::kNameTestPage,
                        new ui::NameTestPage(online, [&window] { return window.Settings().FamilyNameText(); }, verdicts));
     auto* funTools = new ui::FunToolsPage({.online = online,

@@ -1,7 +1,7 @@
 #include "app/knowledge_pages.h"
 
-#include "ui/knowledge_page.h"
-#include "ui/main_window.h"
+#include "ui/main/knowledge_page.h"
+#include "ui/main/main_window.h"
 
 namespace qiming::app {
 

@@ -6,9 +6,9 @@
 #include "platform/desktop.h"
 #include "platform/single_instance.h"
 #include "platform/web_engine_setup.h"
-#include "ui/app_icons.h"
-#include "ui/main_window.h"
-#include "ui/user_dialogs.h"
+#include "ui/common/app_icons.h"
+#include "ui/main/main_window.h"
+#include "ui/common/user_dialogs.h"
 
 int main(int argc, char** argv) {
     qiming::platform::PrepareWebEngineForUser();

@@ -2,11 +2,11 @@
 
 #include <QTableView>
 
-#include "ui/combination_page.h"
-#include "ui/main_window.h"
-#include "ui/name_list_panel.h"
-#include "ui/poem_source.h"
-#include "ui/poetry_page.h"
+#include "ui/naming/combination_page.h"
+#include "ui/main/main_window.h"
+#include "ui/main/name_list_panel.h"
+#include "ui/naming/poem_source.h"
+#include "ui/naming/poetry_page.h"
 
 namespace qiming::app {
 

@@ -1,9 +1,9 @@
-#include "astronomical_events.h"
+#include "calendar/astronomical_events.h"
 
-#include "angles.h"
-#include "delta_t.h"
-#include "moon_longitude.h"
-#include "sun_longitude.h"
+#include "calendar/angles.h"
+#include "calendar/delta_t.h"
+#include "calendar/moon_longitude.h"
+#include "calendar/sun_longitude.h"
 
 #include <cmath>
 #include <functional>

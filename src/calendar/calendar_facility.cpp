@@ -1,7 +1,7 @@
-#include "calendar_facility.h"
+#include "calendar/calendar_facility.h"
 
-#include "lunar_months.h"
-#include "solar_terms.h"
+#include "calendar/lunar_months.h"
+#include "calendar/solar_terms.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 // The calendar operations the program uses: lunar dates, the four pillars
 // and the solar terms. Civil times are UTC+8; texts are UTF-8.
 
-#include "civil_time.h"
-#include "sexagenary.h"
+#include "calendar/civil_time.h"
+#include "calendar/sexagenary.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "civil_time.h"
+#include "calendar/civil_time.h"
 
 #include <chrono>
 #include <cmath>

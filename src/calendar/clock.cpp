@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "calendar/clock.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The source of the current civil time (UTC+8), injectable for tests.
 
-#include "civil_time.h"
+#include "calendar/civil_time.h"
 
 namespace qiming::calendar {
 

@@ -1,4 +1,4 @@
-#include "delta_t.h"
+#include "calendar/delta_t.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "historical_months.h"
+#include "calendar/historical_months.h"
 
 #include <algorithm>
 #include <array>

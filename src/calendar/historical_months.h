@@ -2,7 +2,7 @@
 // Months of the calendar as it was issued before 1929, where it differs from
 // the months computed by today's rules.
 
-#include "lunar_months.h"
+#include "calendar/lunar_months.h"
 
 #include <vector>
 

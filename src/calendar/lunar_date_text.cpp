@@ -1,4 +1,4 @@
-#include "lunar_date_text.h"
+#include "calendar/lunar_date_text.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calendar_facility.h"
+#include "calendar/calendar_facility.h"
 
 namespace qiming::calendar {
 

@@ -1,9 +1,9 @@
-#include "lunar_months.h"
+#include "calendar/lunar_months.h"
 
-#include "astronomical_events.h"
-#include "historical_months.h"
-#include "solar_terms.h"
-#include "year_memo.h"
+#include "calendar/astronomical_events.h"
+#include "calendar/historical_months.h"
+#include "calendar/solar_terms.h"
+#include "calendar/year_memo.h"
 
 #include <algorithm>
 #include <cmath>

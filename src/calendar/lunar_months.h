@@ -2,7 +2,7 @@
 // The months of the Chinese calendar, built by the rules of GB/T 33661 from
 // the new moons and the major solar terms, one winter-solstice year at a time.
 
-#include "civil_time.h"
+#include "calendar/civil_time.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "moon_longitude.h"
+#include "calendar/moon_longitude.h"
 
-#include "angles.h"
-#include "moon_series_data.h"
+#include "calendar/angles.h"
+#include "calendar/moon_series_data.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // The Moon's geocentric ecliptic longitude.
 
-#include "series_detail.h"
+#include "calendar/series_detail.h"
 
 namespace qiming::calendar {
 

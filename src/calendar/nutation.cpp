@@ -1,6 +1,6 @@
-#include "nutation.h"
+#include "calendar/nutation.h"
 
-#include "angles.h"
+#include "calendar/angles.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "sexagenary.h"
+#include "calendar/sexagenary.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "solar_terms.h"
+#include "calendar/solar_terms.h"
 
-#include "astronomical_events.h"
-#include "year_memo.h"
+#include "calendar/astronomical_events.h"
+#include "calendar/year_memo.h"
 
 namespace qiming::calendar {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The 24 solar terms of each Gregorian year, computed once per year.
 
-#include "civil_time.h"
+#include "calendar/civil_time.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "sun_longitude.h"
+#include "calendar/sun_longitude.h"
 
-#include "angles.h"
-#include "nutation.h"
-#include "vsop87_earth_data.h"
+#include "calendar/angles.h"
+#include "calendar/nutation.h"
+#include "calendar/vsop87_earth_data.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // The Sun's apparent geocentric longitude.
 
-#include "series_detail.h"
+#include "calendar/series_detail.h"
 
 namespace qiming::calendar {
 

@@ -2,7 +2,7 @@
 // 1988), truncated to the terms that Meeus lists in Astronomical Algorithms
 // (2nd ed., appendix III). A in radians (L, B) or au (R), B in radians, C in
 // radians per Julian millennium; term = A cos(B + C tau).
-#include "vsop87_earth_data.h"
+#include "calendar/vsop87_earth_data.h"
 
 namespace qiming::calendar::vsop87_earth {
 namespace {

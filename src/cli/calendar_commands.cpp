@@ -9,8 +9,8 @@
 #include <ostream>
 
 #include "calendar/calendar_facility.h"
-#include "calendar/eight_characters.h"
-#include "calendar/name_report.h"
+#include "report/eight_characters.h"
+#include "report/name_report.h"
 #include "cli/verdict_source.h"
 #include "core/five_grids.h"
 #include "core/text.h"
@@ -22,6 +22,7 @@ namespace {
 // Keys keep the order in which they are written.
 using json = nlohmann::ordered_json;
 namespace cal = qiming::calendar;
+namespace report = qiming::report;
 
 bool ParseNumber(std::string_view text, int& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -146,8 +147,8 @@ int RunNayin(CliContext& context, const std::vector<std::string>& args) {
 
 int RunBazi(CliContext& context, const std::vector<std::string>& args) {
     RequireCount(args, 1, "bazi \"DATE HH:MM\"");
-    const cal::EightCharactersAnalysis analysis =
-        cal::AnalyseEightCharacters(BirthFieldsOf(RequireMoment(args[0])));
+    const report::EightCharactersAnalysis analysis =
+        report::AnalyseEightCharacters(BirthFieldsOf(RequireMoment(args[0])));
     const json line = {{"analysis", analysis.analysisText},     {"rows", analysis.elementRows},
                        {"selected", analysis.selectedRows},     {"caption", analysis.missingCaption},
                        {"captionVisible", analysis.missingVisible}, {"surname", analysis.surnameAdvice}};
@@ -157,15 +158,15 @@ int RunBazi(CliContext& context, const std::vector<std::string>& args) {
 
 // The report's texts on the command line: the three-talents verdicts of the
 // score commands; the 81-number table comes with the database module.
-class VerdictTexts final : public cal::NumerologyTexts {
+class VerdictTexts final : public core::NumerologyTexts {
 public:
     explicit VerdictTexts(const core::ThreeTalentsTable& verdicts) : verdicts_(verdicts) {}
-    std::optional<cal::NumberMeaning> N81Record(int) const override { return std::nullopt; }
-    std::optional<cal::ThreeTalentsText> ThreeTalentsRecord(std::string_view key) const override {
+    std::optional<core::NumberMeaning> N81Record(int) const override { return std::nullopt; }
+    std::optional<core::ThreeTalentsText> ThreeTalentsRecord(std::string_view key) const override {
         const core::ThreeTalentsRecord* record = verdicts_.Find(core::Utf8ToGbk(key));
         if (record == nullptr)
             return std::nullopt;
-        return cal::ThreeTalentsText{core::GbkToUtf8(record->heading), core::GbkToUtf8(record->verdict),
+        return core::ThreeTalentsText{core::GbkToUtf8(record->heading), core::GbkToUtf8(record->verdict),
                                      core::GbkToUtf8(record->explanation)};
     }
 
@@ -185,11 +186,11 @@ int RunReport(CliContext& context, const std::vector<std::string>& args) {
     if (args[1] != "--birth")
         throw UsageError{"usage: qiming-cli " + std::string(kUsage)};
     const std::string nameGbk = ArgumentToGbk(args[0]);
-    const cal::BirthFields birth = BirthFieldsOf(RequireMoment(args[2]));
+    const report::BirthFields birth = BirthFieldsOf(RequireMoment(args[2]));
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
     const VerdictTexts texts(verdicts);
     std::string report;
-    for (const cal::StyledLine& line : cal::BuildNameReport(ReportRequestOf(nameGbk, verdicts), birth, &texts)) {
+    for (const report::StyledLine& line : report::BuildNameReport(ReportRequestOf(nameGbk, verdicts), birth, &texts)) {
         if (line.lineBreakFirst)
             report += '\n';
         report += line.text;
@@ -220,7 +221,7 @@ std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text
     return cal::IsValidDateTime(moment) ? std::optional(moment) : std::nullopt;
 }
 
-cal::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
+report::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
     const auto twoDigits = [](int value) {
         char text[8];
         std::snprintf(text, sizeof text, "%02d", value);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/birth_fields.h"
+#include "report/birth_moment.h"
 #include "calendar/civil_time.h"
 #include "cli/cli_command.h"
 
@@ -17,7 +17,7 @@ std::optional<calendar::CivilDate> ParseDateArgument(std::string_view text);
 std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text);
 
 // Birth fields as the main window's lists give them: two-digit month, day, hour and minute.
-calendar::BirthFields BirthFieldsOf(const calendar::CivilDateTime& moment);
+report::BirthFields BirthFieldsOf(const calendar::CivilDateTime& moment);
 
 std::vector<CliCommand> CalendarCommands();
 

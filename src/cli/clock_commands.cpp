@@ -4,9 +4,9 @@
 
 #include <iostream>
 
-#include "calendar/calendar_card.h"
-#include "calendar/clock_hands.h"
-#include "calendar/date_time_text.h"
+#include "clocktool/calendar_card.h"
+#include "clocktool/clock_hands.h"
+#include "clocktool/date_time_text.h"
 #include "cli/cli_command.h"
 
 namespace qiming::cli {
@@ -20,20 +20,20 @@ constexpr int kCanvasSize = 160;
 calendar::CivilDateTime MomentArgument(const std::vector<std::string>& args, std::string_view usage) {
     if (args.size() != 1)
         throw UsageError{std::string("usage: ") + std::string(usage)};
-    const auto moment = calendar::ParseDateTimeText(args[0]);
+    const auto moment = clocktool::ParseDateTimeText(args[0]);
     if (!moment)
         throw UsageError{"not a date-time: " + args[0]};
     return *moment;
 }
 
-json LineJson(const calendar::HandLine& line) { return {line.x1, line.y1, line.x2, line.y2}; }
+json LineJson(const clocktool::HandLine& line) { return {line.x1, line.y1, line.x2, line.y2}; }
 
 int RunCard(CliContext& context, const std::vector<std::string>& args) {
     const calendar::CivilDateTime now = MomentArgument(args, "card \"DATE HH:MM:SS\"");
-    const calendar::CalendarCardTexts card = calendar::CalendarCardTextsAt(now);
+    const clocktool::CalendarCardTexts card = clocktool::CalendarCardTextsAt(now);
     context.out << json{{"yearMonth", card.yearMonth}, {"day", card.day},         {"weekday", card.weekday},
                         {"time", card.time},           {"lunar", card.lunarDate}, {"pillars", card.pillars},
-                        {"weekend", card.weekend},     {"text", calendar::DateTimeText(now)}}
+                        {"weekend", card.weekend},     {"text", clocktool::DateTimeText(now)}}
                        .dump()
                 << '\n';
     return 0;
@@ -45,8 +45,8 @@ int RunHands(CliContext& context, const std::vector<std::string>& args) {
     if (moment.size() == 1)
         moment[0] = "2000-01-01 " + moment[0];
     const calendar::CivilDateTime now = MomentArgument(moment, "hands HH:MM:SS");
-    const calendar::ClockHandLines hands =
-        calendar::ClockHandsAt(kCanvasSize, kCanvasSize, now.hour, now.minute, now.second);
+    const clocktool::ClockHandLines hands =
+        clocktool::ClockHandsAt(kCanvasSize, kCanvasSize, now.hour, now.minute, now.second);
     context.out << json{{"hour", LineJson(hands.hour)},
                         {"minute", LineJson(hands.minute)},
                         {"second", LineJson(hands.second)},

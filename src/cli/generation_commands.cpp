@@ -7,7 +7,7 @@
 #include <map>
 #include <ostream>
 
-#include "calendar/eight_characters.h"
+#include "report/eight_characters.h"
 #include "cli/cli_command.h"
 #include "cli/calendar_commands.h"
 #include "cli/score_json.h"
@@ -122,7 +122,7 @@ generation::BestNamesQuery QueryOf(const Options& options) {
         const auto moment = ParseMomentArgument(options.Value("--birth"));
         if (!moment)
             throw UsageError{"not a moment (YYYY-MM-DD HH:MM): " + options.Value("--birth")};
-        query.favourable = calendar::MissingElementsOf(BirthFieldsOf(*moment));
+        query.favourable = report::MissingElementsOf(BirthFieldsOf(*moment));
     }
     return query;
 }

@@ -11,7 +11,7 @@
 #include "cli/data_folder_access.h"
 #include "cli/verdict_source.h"
 #include "core/text.h"
-#include "web/deploy_sites.h"
+#include "wiring/deploy_sites.h"
 #include "web/tool_runners.h"
 
 namespace qiming::cli {
@@ -109,7 +109,7 @@ int RunOnline(CliContext& context, const std::vector<std::string>& args) {
     for (auto arg = args.begin() + 1; arg != args.end(); ++arg)
         toolArgs.push_back(ArgumentToGbk(*arg));
 
-    const web::SiteHosts hosts = web::SiteHostsFrom(data::ReadDeploySettings(CliDataFolder(context)));
+    const web::SiteHosts hosts = wiring::SiteHostsFrom(data::ReadDeploySettings(CliDataFolder(context)));
     web::PageClient client;
     json output;
     ToolCall call{context, client, hosts, toolArgs, [&output](json result) {

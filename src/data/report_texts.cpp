@@ -6,19 +6,19 @@
 
 namespace qiming::data {
 
-std::optional<calendar::NumberMeaning> DatabaseNumerologyTexts::N81Record(int number) const {
+std::optional<core::NumberMeaning> DatabaseNumerologyTexts::N81Record(int number) const {
     const NumberTexts texts = ReadNumberTexts(database_, number);
     if (texts.summary.empty() && texts.verdict.empty() && texts.foundation.empty() && texts.meaning.empty())
         return std::nullopt;
-    return calendar::NumberMeaning{core::GbkToUtf8(texts.summary), core::GbkToUtf8(texts.verdict),
+    return core::NumberMeaning{core::GbkToUtf8(texts.summary), core::GbkToUtf8(texts.verdict),
                                    core::GbkToUtf8(texts.foundation), core::GbkToUtf8(texts.meaning)};
 }
 
-std::optional<calendar::ThreeTalentsText> DatabaseNumerologyTexts::ThreeTalentsRecord(std::string_view key) const {
+std::optional<core::ThreeTalentsText> DatabaseNumerologyTexts::ThreeTalentsRecord(std::string_view key) const {
     const core::ThreeTalentsRecord record = LookupThreeTalents(database_, core::Utf8ToGbk(key));
     if (record.heading.empty() && record.verdict.empty() && record.explanation.empty())
         return std::nullopt;
-    return calendar::ThreeTalentsText{core::GbkToUtf8(record.heading), core::GbkToUtf8(record.verdict),
+    return core::ThreeTalentsText{core::GbkToUtf8(record.heading), core::GbkToUtf8(record.verdict),
                                       core::GbkToUtf8(record.explanation)};
 }
 

@@ -1,21 +1,21 @@
 #include "generation/combination.h"
 
 #include "core/text.h"
-#include "web/regex_matcher.h"
-#include "web/text_cut.h"
+#include "textmatch/regex_matcher.h"
+#include "core/text_cut.h"
 
 namespace qiming::generation {
 
-std::string ExtractCombinationText(std::string_view gbkText) { return web::ExtractChineseText(gbkText); }
+std::string ExtractCombinationText(std::string_view gbkText) { return textmatch::ExtractChineseText(gbkText); }
 
 std::vector<std::string> CombinationCharacters(std::string_view extracted) {
-    std::string cleaned = web::ReplaceInTurn(extracted, {{"\xA3\xAC", ""},    // ，
+    std::string cleaned = core::ReplaceInTurn(extracted, {{"\xA3\xAC", ""},    // ，
                                                          {"\xA1\xA3", ""},    // 。
                                                          {"\xA3\xBB", ""},    // ；
                                                          {"\xA3\xBF", ""},    // ？
                                                          {"\\", ""}});
-    cleaned = web::ReplaceInTurn(cleaned, {{"\r\n", ""}, {"'", ""}, {"[", ""}, {"]", ""}, {"<", ""}});
-    cleaned = web::ReplaceInTurn(cleaned, {{" ", ""}});
+    cleaned = core::ReplaceInTurn(cleaned, {{"\r\n", ""}, {"'", ""}, {"[", ""}, {"]", ""}, {"<", ""}});
+    cleaned = core::ReplaceInTurn(cleaned, {{" ", ""}});
     std::vector<std::string> characters;
     for (std::string& character : core::SplitGbkCharacters(cleaned))
         if (character.size() == 2)

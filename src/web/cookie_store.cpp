@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "web/text_cut.h"
+#include "core/text_cut.h"
 
 namespace qiming::web {
 
@@ -20,7 +20,7 @@ SetCookieLines ParseSetCookieLines(std::string_view headerBlock) {
         std::size_t end = headerBlock.find("\r\n");
         std::string_view line = headerBlock.substr(0, end);
         headerBlock = end == std::string_view::npos ? std::string_view{} : headerBlock.substr(end + 2);
-        if (!ContainsIgnoringCase(line, kSetCookie))
+        if (!core::ContainsIgnoringCase(line, kSetCookie))
             continue;
         std::string_view rest = line.substr(std::min(kSetCookie.size(), line.size()));
         result.cookieText.append(BeforeSemicolon(rest)).append(";");
@@ -33,7 +33,7 @@ SetCookieLines ParseSetCookieLines(std::string_view headerBlock) {
 
 void HostCookieStore::Store(const std::string& host, const std::string& name, std::string_view data) {
     auto& cookies = cookiesByHost_[host];
-    std::string value(TrimBlanks(BeforeSemicolon(data)));
+    std::string value(core::TrimBlanks(BeforeSemicolon(data)));
     auto existing = std::find_if(cookies.begin(), cookies.end(), [&](const auto& c) { return c.first == name; });
     if (existing != cookies.end())
         existing->second = std::move(value);

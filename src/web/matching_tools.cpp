@@ -1,8 +1,8 @@
 #include "web/matching_tools.h"
 
 #include "core/text.h"
-#include "web/regex_matcher.h"
-#include "web/text_cut.h"
+#include "textmatch/regex_matcher.h"
+#include "core/text_cut.h"
 #include "web/url_encoding.h"
 
 namespace qiming::web {
@@ -13,7 +13,7 @@ using core::Utf8ToGbk;
 
 constexpr std::string_view kLineBreak = "\r\n";
 
-std::string BreaksToLines(std::string_view text) { return ReplaceAllExact(text, "<br>", kLineBreak); }
+std::string BreaksToLines(std::string_view text) { return core::ReplaceAllExact(text, "<br>", kLineBreak); }
 
 std::string BloodTypePath(const BloodTypeAppKeys& keys) {
     return "/xuexing/index.asp?canvas_pos=search&keyword=%E8%A1%80%E5%9E%8B%E9%85%8D%E5%AF%B9&app_qid=" + keys.appQid +
@@ -32,9 +32,9 @@ ConstellationMatch ReadConstellationMatchPage(std::string_view page) {
     static const std::string resultTitle = Utf8ToGbk("星座配对结果：");
     static const std::string detailMarker = Utf8ToGbk(">返回首页</a></span>");
     return {
-        .result = resultTitle + TextBetween(page, resultTitle, "</div>"),
-        .detail = BreaksToLines(TextBetween(page, detailMarker, "</div>")),
-        .text = BreaksToLines(TextBetween(page, "border-top:dashed 1px #fff;\">", "</div>")),
+        .result = resultTitle + core::TextBetween(page, resultTitle, "</div>"),
+        .detail = BreaksToLines(core::TextBetween(page, detailMarker, "</div>")),
+        .text = BreaksToLines(core::TextBetween(page, "border-top:dashed 1px #fff;\">", "</div>")),
     };
 }
 
@@ -48,9 +48,9 @@ ToolRequest ZodiacMatchRequest(const SiteHosts& hosts, std::string_view ownAnima
 
 ZodiacMatch ReadZodiacMatchPage(std::string_view page) {
     const std::string headline =
-        ReplaceAllExact(TextBetween(page, "><font color=#FF0000>", "</font></td>"), "&nbsp;", "  ");
+        core::ReplaceAllExact(core::TextBetween(page, "><font color=#FF0000>", "</font></td>"), "&nbsp;", "  ");
     std::string cells;
-    for (const auto& cell : CutAllBetween(page, "td valign=\"middle\">", "</td>", "<br>", "<br>"))
+    for (const auto& cell : textmatch::CutAllBetween(page, "td valign=\"middle\">", "</td>", "<br>", "<br>"))
         cells += BreaksToLines(cell);
     return {.text = headline + std::string(kLineBreak) + cells};
 }
@@ -65,9 +65,9 @@ ToolRequest BloodTypeMatchRequest(const SiteHosts& hosts, std::string_view ownTy
 
 BloodTypeMatch ReadBloodTypeMatchPage(std::string_view page) {
     static const std::string title = Utf8ToGbk("配对血型：");
-    const std::string pair = TextBetween(page, "<font color=#FF6666>", "</font> <br />");
-    const std::string verdict = TextBetween(page, "<font color=#FF6666><b>", "</b></font><br />");
-    const std::string explanation = BreaksToLines(TextBetween(page, "</b></font><br />", "</div>"));
+    const std::string pair = core::TextBetween(page, "<font color=#FF6666>", "</font> <br />");
+    const std::string verdict = core::TextBetween(page, "<font color=#FF6666><b>", "</b></font><br />");
+    const std::string explanation = BreaksToLines(core::TextBetween(page, "</b></font><br />", "</div>"));
     return {.text = title + pair + "\r\n\r\n" + verdict + "\r\n\r\n" + explanation};
 }
 

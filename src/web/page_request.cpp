@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "web/request_headers.h"
-#include "web/text_cut.h"
+#include "core/text_cut.h"
 #include "web/url.h"
 
 namespace qiming::web {
@@ -81,7 +81,7 @@ QNetworkRequest PageRequest::BuildRequest() const {
         options_.headers, {.url = url_, .post = options_.usePost, .body = options_.body, .cookies = options_.cookies});
     for (const auto& [name, value] : SplitHeaderLines(headers))
         request.setRawHeader(ToBytes(name), ToBytes(value));
-    if (secure || TrimBlanks(options_.cookies).empty())
+    if (secure || core::TrimBlanks(options_.cookies).empty())
         AddStoredCookies(request);
     return request;
 }

@@ -1,7 +1,7 @@
 #include "web/prediction_tools.h"
 
 #include "core/text.h"
-#include "web/text_cut.h"
+#include "core/text_cut.h"
 #include "web/url_encoding.h"
 
 namespace qiming::web {
@@ -29,8 +29,8 @@ std::string KindField(NumberKind kind) {
 // A title followed by the piece of the page after `marker`, stripped of the site's spans.
 std::string TitledPiece(std::string_view title, std::string_view page, std::string_view marker,
                         std::string_view endMarker) {
-    const std::string piece = TextBetween(page, marker, endMarker);
-    return std::string(title) + ReplaceInTurn(piece, {{"<span class=\"red\">", ""},
+    const std::string piece = core::TextBetween(page, marker, endMarker);
+    return std::string(title) + core::ReplaceInTurn(piece, {{"<span class=\"red\">", ""},
                                                       {"</span></td>", ""},
                                                       {"</span>", ""},
                                                       {"<font color=blue><strong>", ""},
@@ -47,14 +47,14 @@ ToolRequest BoyOrGirlRequest(const SiteHosts& hosts, std::string_view motherName
 }
 
 BoyOrGirlPrediction ReadBoyOrGirlPage(std::string_view page) {
-    const std::string piece = TextBetween(page, "#0000FF\">", "</font><br><br>");
-    return {.text = ReplaceInTurn(piece, {{"</font>", " "}, {"<br>", "\r\n"}, {"&nbsp;<font color=\"#FF0000\">", ""}})};
+    const std::string piece = core::TextBetween(page, "#0000FF\">", "</font><br><br>");
+    return {.text = core::ReplaceInTurn(piece, {{"</font>", " "}, {"<br>", "\r\n"}, {"&nbsp;<font color=\"#FF0000\">", ""}})};
 }
 
 BoyOrGirlPrediction BoyOrGirlMessage(std::string message) { return {.text = std::move(message)}; }
 
 ToolRequest NumberReadingRequest(const SiteHosts& hosts, std::string_view number, NumberKind kind) {
-    const std::string digits = ReplaceAllExact(ReplaceAllExact(number, " ", ""), kFullWidthSpace, "");
+    const std::string digits = core::ReplaceAllExact(core::ReplaceAllExact(number, " ", ""), kFullWidthSpace, "");
     return MakeToolRequest(hosts.c, kSiteSettingC, "/yuce/hmjx.asp",
                            "act=ok&word=" + digits + "&k=" + KindField(kind) + "&Submit1=%C1%A2%BF%CC%B7%D6%CE%F6");
 }
@@ -63,10 +63,10 @@ NumberReading ReadNumberReadingPage(std::string_view page) {
     static const std::string numberTitle = Utf8ToGbk("您分析的号码：");
     static const std::string luckTitle = Utf8ToGbk("号码吉凶分析：");
     static const std::string personalityTitle = Utf8ToGbk("主人个性分析：");
-    const std::string numberPiece = TextBetween(page, numberTitle, "</td>");
+    const std::string numberPiece = core::TextBetween(page, numberTitle, "</td>");
     return {
         .number = numberTitle +
-                  ReplaceInTurn(numberPiece, {{"<span class=\"red\">", ""}, {"</span></td>", ""}, {"</span>", ""}}),
+                  core::ReplaceInTurn(numberPiece, {{"<span class=\"red\">", ""}, {"</span></td>", ""}, {"</span>", ""}}),
         .luck = TitledPiece(luckTitle, page, ">" + luckTitle, "</span>"),
         .personality = TitledPiece(personalityTitle, page, ">" + personalityTitle, "</td>"),
     };
@@ -86,7 +86,7 @@ FingerprintReading ReadFingerprintPage(std::string_view page, std::string_view c
     if (code.size() < kShortestCode)
         return {.codeTitle = {}, .code = Utf8ToGbk("指纹代码出错，请输入5个x或o的字母"), .personality = std::nullopt};
     static const std::string marker = Utf8ToGbk("性格解析：<font color=ff1100>");
-    return {.codeTitle = FingerprintCodeTitle(), .code = std::string(code), .personality = TextBetween(page, marker, "</font>")};
+    return {.codeTitle = FingerprintCodeTitle(), .code = std::string(code), .personality = core::TextBetween(page, marker, "</font>")};
 }
 
 FingerprintReading FingerprintMessage(std::string message) {

@@ -1,6 +1,6 @@
 #include "web/request_headers.h"
 
-#include "web/text_cut.h"
+#include "core/text_cut.h"
 
 namespace qiming::web {
 
@@ -12,7 +12,7 @@ constexpr std::string_view kAcceptLine =
     "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*\r\n";
 
 void AddUnlessMentioned(std::string& headers, std::string_view name, std::string_view line) {
-    if (!ContainsIgnoringCase(headers, name))
+    if (!core::ContainsIgnoringCase(headers, name))
         headers += line;
 }
 
@@ -20,11 +20,11 @@ void AddUnlessMentioned(std::string& headers, std::string_view name, std::string
 
 std::string UserAgentOf(std::string_view headers) {
     constexpr std::string_view kName = "User-Agent:";
-    std::size_t pos = FindBytesIgnoringCase(headers, kName);
+    std::size_t pos = core::FindBytesIgnoringCase(headers, kName);
     if (pos == std::string_view::npos)
         return std::string(kDefaultUserAgent);
     std::string_view rest = headers.substr(pos + kName.size());
-    return std::string(TrimBlanks(rest.substr(0, rest.find(kCrLf))));
+    return std::string(core::TrimBlanks(rest.substr(0, rest.find(kCrLf))));
 }
 
 std::string CompleteRequestHeaders(std::string headers, const HeaderInputs& inputs) {
@@ -50,7 +50,7 @@ std::vector<std::pair<std::string, std::string>> SplitHeaderLines(std::string_vi
         std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             continue;
-        pairs.emplace_back(std::string(TrimBlanks(line.substr(0, colon))), std::string(TrimBlanks(line.substr(colon + 1))));
+        pairs.emplace_back(std::string(core::TrimBlanks(line.substr(0, colon))), std::string(core::TrimBlanks(line.substr(colon + 1))));
     }
     return pairs;
 }

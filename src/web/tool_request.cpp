@@ -1,12 +1,12 @@
 #include "web/tool_request.h"
 
 #include "core/text.h"
-#include "web/text_cut.h"
+#include "core/text_cut.h"
 
 namespace qiming::web {
 
 ToolRequest MakeToolRequest(std::string_view host, std::string_view setting, std::string_view path, std::string body) {
-    std::string_view trimmed = TrimBlanks(host);
+    std::string_view trimmed = core::TrimBlanks(host);
     if (trimmed.empty())
         return {.url = {}, .body = {}, .missingSetting = std::string(setting)};
     while (trimmed.ends_with('/'))

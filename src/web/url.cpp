@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "web/text_cut.h"
+#include "core/text_cut.h"
 
 namespace qiming::web {
 
@@ -37,7 +37,7 @@ std::string NormalisePageUrl(std::string_view url) {
     return std::string(kHttp) + std::string(url);
 }
 
-bool IsSecureUrl(std::string_view url) { return ContainsIgnoringCase(url, kHttps); }
+bool IsSecureUrl(std::string_view url) { return core::ContainsIgnoringCase(url, kHttps); }
 
 std::string UrlHost(std::string_view url) {
     std::string bare = RemoveAll(RemoveAll(std::string(url), kHttps), kHttp);
@@ -46,7 +46,7 @@ std::string UrlHost(std::string_view url) {
 
 std::string UrlPath(std::string_view url) {
     const std::string host = UrlHost(url);
-    std::size_t hostPos = FindBytesIgnoringCase(url, host);
+    std::size_t hostPos = core::FindBytesIgnoringCase(url, host);
     if (hostPos == std::string_view::npos)
         return "/";
     std::size_t slash = url.find('/', hostPos);
@@ -55,7 +55,7 @@ std::string UrlPath(std::string_view url) {
 
 int UrlPort(std::string_view url) {
     std::string_view rest = url;
-    if (FindBytesIgnoringCase(url, kHttp) == 0)
+    if (core::FindBytesIgnoringCase(url, kHttp) == 0)
         rest = url.substr(kHttp.size());
     std::string_view authority = BeforeFirst(rest, '/');
     std::size_t colon = authority.find(':');

@@ -2,8 +2,8 @@
 
 #include "core/five_grids.h"
 #include "core/text.h"
-#include "web/regex_matcher.h"
-#include "web/text_cut.h"
+#include "textmatch/regex_matcher.h"
+#include "core/text_cut.h"
 #include "web/url_encoding.h"
 
 namespace qiming::web {
@@ -42,12 +42,12 @@ bool TakePoemLine(std::string& item) {
 std::string NameTestPiece(std::string_view page) {
     const std::string start = "<br><font color=#CC3300><b>\xA3\xA0\xA3\xA0";
     const std::string end = "<br><br></ul>" + std::string(16, ' ') + "</span><center><span class=";
-    const std::string piece = ReplaceInTurn(TextBetween(page, start, end), {{"<br>", "\r\n"},
+    const std::string piece = core::ReplaceInTurn(core::TextBetween(page, start, end), {{"<br>", "\r\n"},
                                                                              {"</ul><font color=green><b>\xA3\xA0", ""},
                                                                              {"</b></font>", ""},
                                                                              {"<ul><li>", ""},
                                                                              {"<li>", ""}});
-    return ReplaceInTurn(piece, {{"</font></b>", ""}, {"<font color=green><b>", ""}, {"&nbsp;", ""}});
+    return core::ReplaceInTurn(piece, {{"</font></b>", ""}, {"<font color=green><b>", ""}, {"&nbsp;", ""}});
 }
 
 // Only the number after the total-score title is the site's score; other equal numbers
@@ -55,7 +55,7 @@ std::string NameTestPiece(std::string_view page) {
 std::string WithOwnScore(std::string text, int ownScore) {
     static const std::string title = Utf8ToGbk("总评数理得分：");
     static const std::string unit = Utf8ToGbk("分 ");
-    const std::string siteScore = TextBetween(text, title, unit);
+    const std::string siteScore = core::TextBetween(text, title, unit);
     if (siteScore.empty())
         return text;
     const std::size_t at = core::FindCharacterAligned(text, title + siteScore);
@@ -77,7 +77,7 @@ ToolRequest AcrosticPoemRequest(const SiteHosts& hosts, std::string_view charact
 
 AcrosticPoem ReadAcrosticPoemPage(std::string_view page) {
     AcrosticPoem result{.poem = {}, .status = Utf8ToGbk("已完成")};
-    for (std::string item : CutAllBetween(page, "<li>", "</li>"))
+    for (std::string item : textmatch::CutAllBetween(page, "<li>", "</li>"))
         if (TakePoemLine(item))
             result.poem += item + "\r\n";
     return result;
@@ -95,7 +95,7 @@ NameTest ReadNameTestPage(std::string_view page, std::string_view familyName, st
                           const core::ThreeTalentsTable& verdicts) {
     const int ownScore = core::ScoreName(std::string(familyName) + std::string(givenName), verdicts);
     static const std::string moreInfo = Utf8ToGbk("更多信息：");
-    return {.text = ReplaceInTurn(WithOwnScore(NameTestPiece(page), ownScore), {{moreInfo, ""}})};
+    return {.text = core::ReplaceInTurn(WithOwnScore(NameTestPiece(page), ownScore), {{moreInfo, ""}})};
 }
 
 NameTest NameTestMessage(std::string message) { return {.text = std::move(message)}; }

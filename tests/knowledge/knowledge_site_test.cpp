@@ -4,7 +4,7 @@
 
 #include "knowledge/knowledge_content.h"
 #include "knowledge/knowledge_site.h"
-#include "knowledge/site_endpoint.h"
+#include "wiring/knowledge_endpoint.h"
 #include "knowledge/site_paths.h"
 
 using namespace qiming;
@@ -76,13 +76,13 @@ private slots:
     void configuredHostIsUsedWithoutAnEmbeddedSite() {
         data::DeploySettings settings;
         settings.knowledgeSite = QStringLiteral(" knowledge.example:8080 ");
-        const knowledge::KnowledgeEndpoint endpoint = knowledge::ResolveKnowledgeSite(settings);
+        const wiring::KnowledgeEndpoint endpoint = wiring::ResolveKnowledgeSite(settings);
         QCOMPARE(QString::fromStdString(endpoint.baseUrl), QString("http://knowledge.example:8080"));
         QVERIFY(!endpoint.embedded);
     }
 
     void noConfiguredHostStartsTheEmbeddedSite() {
-        const knowledge::KnowledgeEndpoint endpoint = knowledge::ResolveKnowledgeSite(data::DeploySettings{});
+        const wiring::KnowledgeEndpoint endpoint = wiring::ResolveKnowledgeSite(data::DeploySettings{});
         QVERIFY(endpoint.embedded);
         QCOMPARE(endpoint.baseUrl, endpoint.embedded->BaseUrl());
     }

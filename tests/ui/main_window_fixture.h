@@ -9,8 +9,8 @@
 #include "app/application.h"
 #include "data/data_folder.h"
 #include "platform/desktop.h"
-#include "ui/main_window.h"
-#include "ui/user_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/common/user_dialogs.h"
 
 struct MainWindowFixture {
     QTemporaryDir folder;

@@ -11,7 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/power_control.h"
 #include "platform/system_time.h"
-#include "ui/user_dialogs.h"
+#include "ui/common/user_dialogs.h"
 
 class QWidget;
 

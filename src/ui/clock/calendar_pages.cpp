@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTextCursor>
 
-#include "calendar/calendar_explanations.h"
+#include "clocktool/calendar_explanations.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/lunar_month_view.h"
 #include "ui/clock/placed_widgets.h"
@@ -57,7 +57,7 @@ LunarCalendarPage::LunarCalendarPage(QWidget* parent)
     gregorianView_->setChecked(true);
     lunarView_->setObjectName(QStringLiteral("单选框2"));
     lunarView_->setGeometry(98, 272, 90, 24);
-    FillExplanation(explanation_, Utf8(calendar::LunarCalendarExplanation()));
+    FillExplanation(explanation_, Utf8(clocktool::LunarCalendarExplanation()));
     connect(gregorianView_, &QRadioButton::clicked, this, [this] {
         view_->SetViewMode(LunarMonthView::kGregorianView);
         view_->update();
@@ -100,7 +100,7 @@ GregorianCalendarPage::GregorianCalendarPage(QWidget* parent)
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setGridVisible(true);
     calendar_->setLocale(QLocale(QLocale::Chinese, QLocale::China));
-    FillExplanation(explanation_, Utf8(calendar::GregorianCalendarExplanation()));
+    FillExplanation(explanation_, Utf8(clocktool::GregorianCalendarExplanation()));
     connect(explain_, &QPushButton::clicked, this, &GregorianCalendarPage::ToggleGregorianExplanation);
     connect(today_, &QPushButton::clicked, this, &GregorianCalendarPage::todayRequested);
 }

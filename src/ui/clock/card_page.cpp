@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "calendar/calendar_facility.h"
-#include "calendar/calendar_card.h"
-#include "calendar/date_time_text.h"
-#include "calendar/solar_term_rows.h"
+#include "clocktool/calendar_card.h"
+#include "clocktool/date_time_text.h"
+#include "clocktool/solar_term_rows.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/converter_panel.h"
 #include "ui/clock/lunar_month_view.h"
@@ -106,7 +106,7 @@ void CardPage::PlaceLabels() {
 }
 
 void CardPage::RefreshCalendarCard(const calendar::CivilDateTime& now) {
-    const calendar::CalendarCardTexts texts = calendar::CalendarCardTextsAt(now);
+    const clocktool::CalendarCardTexts texts = clocktool::CalendarCardTextsAt(now);
     CardLabel(1)->setText(Utf8(texts.yearMonth));
     CardLabel(2)->setText(Utf8(texts.day));
     CardLabel(3)->setText(Utf8(texts.weekday));
@@ -116,7 +116,7 @@ void CardPage::RefreshCalendarCard(const calendar::CivilDateTime& now) {
     SetTextColour(CardLabel(3), texts.weekend ? kWeekendColour : QColor(Qt::black));
 }
 
-void CardPage::ShowTime(const calendar::CivilDateTime& now) { CardLabel(4)->setText(Utf8(calendar::ClockText(now))); }
+void CardPage::ShowTime(const calendar::CivilDateTime& now) { CardLabel(4)->setText(Utf8(clocktool::ClockText(now))); }
 
 void CardPage::SetYearMonthLine(const QString& text) { CardLabel(1)->setText(text); }
 
@@ -158,7 +158,7 @@ void CardPage::ShowSolarTerms() {
     solarTerms_->setVisible(solarTerms_->isHidden());
     if (!solarTerms_->isHidden())
         solarTerms_->raise();
-    for (const std::string& row : calendar::SolarTermRows(lunarView_.SelectedDate().year()))
+    for (const std::string& row : clocktool::SolarTermRows(lunarView_.SelectedDate().year()))
         solarTerms_->addItem(Utf8(row));
 }
 

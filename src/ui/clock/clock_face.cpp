@@ -25,8 +25,8 @@ void ClockFace::DrawClockHands(int hour, int minute, int second) {
     update();
 }
 
-calendar::ClockHandLines ClockFace::Hands() const {
-    return calendar::ClockHandsAt(width(), height(), hour_, minute_, second_);
+clocktool::ClockHandLines ClockFace::Hands() const {
+    return clocktool::ClockHandsAt(width(), height(), hour_, minute_, second_);
 }
 
 void ClockFace::PaintDial(QPainter& painter) const {
@@ -60,8 +60,8 @@ void ClockFace::PaintDial(QPainter& painter) const {
 }
 
 void ClockFace::PaintHands(QPainter& painter) const {
-    const calendar::ClockHandLines hands = Hands();
-    const auto draw = [&painter](const calendar::HandLine& line, const QColor& colour, int width) {
+    const clocktool::ClockHandLines hands = Hands();
+    const auto draw = [&painter](const clocktool::HandLine& line, const QColor& colour, int width) {
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(line.x1, line.y1, line.x2, line.y2);
     };

@@ -3,7 +3,7 @@
 // hands of the shown time.
 #include <QWidget>
 
-#include "calendar/clock_hands.h"
+#include "clocktool/clock_hands.h"
 
 namespace qiming::ui {
 
@@ -16,7 +16,7 @@ public:
 
     // DrawClockHands: the hands move to this time on the next paint.
     void DrawClockHands(int hour, int minute, int second);
-    calendar::ClockHandLines Hands() const;
+    clocktool::ClockHandLines Hands() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "calendar/clock.h"
-#include "calendar/calendar_card.h"
+#include "clocktool/calendar_card.h"
 #include "ui/clock/calendar_pages.h"
 #include "ui/clock/card_page.h"
 #include "ui/clock/civil_time_qt.h"
@@ -67,7 +67,7 @@ void ClockToolWindow::ConnectPages() {
     connect(gregorianPage_, &GregorianCalendarPage::todayRequested, this,
             [this] { gregorianPage_->ShowToday(ToQDate(services_.clock.Now().date)); });
     connect(gregorianPage_->ExplainButton(), &QAbstractButton::clicked, this, [this] {
-        cardPage_->SetYearMonthLine(Utf8(calendar::CommonEraYearMonth(services_.clock.Now().date)));
+        cardPage_->SetYearMonthLine(Utf8(clocktool::CommonEraYearMonth(services_.clock.Now().date)));
     });
     connect(secondTimer_, &QTimer::timeout, this, &ClockToolWindow::ClockTick);
     connect(minuteTimer_, &QTimer::timeout, this, &ClockToolWindow::RefreshCalendarCard);

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "calendar/calendar_facility.h"
-#include "calendar/calendar_card.h"
-#include "calendar/text_number.h"
+#include "clocktool/calendar_card.h"
+#include "clocktool/text_number.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/lunar_date_picker.h"
 
@@ -26,7 +26,7 @@ QLineEdit* NewResultBox(const QString& name, int top, QWidget* parent) {
     return box;
 }
 
-int NumberIn(const QLineEdit* box) { return calendar::LeadingNumber(box->text().toStdString()); }
+int NumberIn(const QLineEdit* box) { return clocktool::LeadingNumber(box->text().toStdString()); }
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void ConverterPanel::ShowLunarDateNumbers(int year, int month, int day) {
 QString ConverterPanel::PillarsAt(const QDate& date, const TimeBoxes& boxes) {
     const calendar::CivilDateTime moment{ToCivilDate(date), NumberIn(boxes.hour), NumberIn(boxes.minute),
                                          NumberIn(boxes.second)};
-    return Utf8(calendar::PillarsText(calendar::FourPillarsOf(moment)));
+    return Utf8(clocktool::PillarsText(calendar::FourPillarsOf(moment)));
 }
 
 void ConverterPanel::ConvertGregorian() {

@@ -51,10 +51,10 @@ LunarDatePicker::LunarDatePicker(QWidget* parent)
 }
 
 void LunarDatePicker::FillMonths(int monthIndex) {
-    yearMonths_ = calendar::LunarYearMonths(years_->currentData().toInt());
+    yearMonths_ = clocktool::LunarYearMonths(years_->currentData().toInt());
     months_->clear();
-    for (const calendar::LunarYearMonth& month : yearMonths_)
-        months_->addItem(Utf8(calendar::LunarMonthTitle(month.month, month.leap)));
+    for (const clocktool::LunarYearMonth& month : yearMonths_)
+        months_->addItem(Utf8(clocktool::LunarMonthTitle(month.month, month.leap)));
     months_->setCurrentIndex(std::clamp(monthIndex, 0, std::max(0, months_->count() - 1)));
 }
 
@@ -91,8 +91,8 @@ void LunarDatePicker::SetDate(const QDate& date) {
     const calendar::LunarDate lunar = calendar::LunarDateOf(ToCivilDate(date));
     if (lunar.year < kFirstYear || lunar.year > kLastYear)
         return;
-    const auto months = calendar::LunarYearMonths(lunar.year);
-    const auto found = std::find_if(months.begin(), months.end(), [&](const calendar::LunarYearMonth& month) {
+    const auto months = clocktool::LunarYearMonths(lunar.year);
+    const auto found = std::find_if(months.begin(), months.end(), [&](const clocktool::LunarYearMonth& month) {
         return month.month == lunar.month && month.leap == lunar.leap;
     });
     SetLunarDate(lunar.year, static_cast<int>(found - months.begin()), lunar.day);

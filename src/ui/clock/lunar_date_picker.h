@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "calendar/lunar_month_grid.h"
+#include "clocktool/lunar_month_grid.h"
 
 class QComboBox;
 
@@ -44,7 +44,7 @@ private:
     QComboBox* years_ = nullptr;
     QComboBox* months_ = nullptr;
     QComboBox* days_ = nullptr;
-    std::vector<calendar::LunarYearMonth> yearMonths_;
+    std::vector<clocktool::LunarYearMonth> yearMonths_;
     bool filling_ = false;
 };
 

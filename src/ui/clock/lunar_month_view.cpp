@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 
 #include "calendar/sexagenary.h"
-#include "calendar/date_time_text.h"
+#include "clocktool/date_time_text.h"
 #include "calendar/lunar_names.h"
 #include "ui/clock/civil_time_qt.h"
 
@@ -26,12 +26,12 @@ const QColor kFestivalColour(200, 0, 0);
 const QColor kSelectedColour(255, 228, 181);
 const QColor kTodayFrame(178, 34, 34);
 
-QColor LunarTextColour(calendar::LunarCellKind kind) {
+QColor LunarTextColour(clocktool::LunarCellKind kind) {
     switch (kind) {
-    case calendar::LunarCellKind::kSolarTerm:
+    case clocktool::LunarCellKind::kSolarTerm:
         return kTermColour;
-    case calendar::LunarCellKind::kFestival:
-    case calendar::LunarCellKind::kMonthStart:
+    case clocktool::LunarCellKind::kFestival:
+    case clocktool::LunarCellKind::kMonthStart:
         return kFestivalColour;
     default:
         return QColor(90, 90, 90);
@@ -67,13 +67,13 @@ void LunarMonthView::EnsureGrid() {
         return;
     gridYear_ = selected_.year();
     gridMonth_ = selected_.month();
-    cells_ = calendar::MonthGrid(gridYear_, gridMonth_);
+    cells_ = clocktool::MonthGrid(gridYear_, gridMonth_);
 }
 
 QRect LunarMonthView::CellRect(int index) const {
     const int top = kHeaderHeight + kWeekdayHeight;
     const int cellWidth = width() / 7;
-    const int cellHeight = (height() - top) / calendar::kGridWeeks;
+    const int cellHeight = (height() - top) / clocktool::kGridWeeks;
     const int left = (width() - cellWidth * 7) / 2;
     return {left + (index % 7) * cellWidth, top + (index / 7) * cellHeight, cellWidth, cellHeight};
 }
@@ -89,7 +89,7 @@ QString LunarMonthView::Title() const {
         const int cycle = (lunar.year - 4) % calendar::kCycleLength;
         title += QStringLiteral("  农历%1年(%2)  %3%4")
                      .arg(Utf8(calendar::SexagenaryName(cycle + 1)), Utf8(calendar::ZodiacAnimalOf(lunar.year)),
-                          Utf8(calendar::LunarMonthTitle(lunar.month, lunar.leap)),
+                          Utf8(clocktool::LunarMonthTitle(lunar.month, lunar.leap)),
                           Utf8(calendar::LunarDayName(lunar.day)));
     }
     return title;
@@ -114,7 +114,7 @@ void LunarMonthView::PaintWeekdays(QPainter& painter) const {
 }
 
 void LunarMonthView::PaintCell(QPainter& painter, int index) const {
-    const calendar::LunarCell& cell = cells_[static_cast<std::size_t>(index)];
+    const clocktool::LunarCell& cell = cells_[static_cast<std::size_t>(index)];
     const QRect area = CellRect(index).adjusted(1, 1, -1, -1);
     const QDate date = ToQDate(cell.date);
     if (date == selected_)
@@ -128,7 +128,7 @@ void LunarMonthView::PaintCell(QPainter& painter, int index) const {
     const QString first = viewMode_ == kGregorianView ? gregorian : lunar;
     const QString second = viewMode_ == kGregorianView ? lunar : gregorian;
     const QColor dayColour = !cell.inMonth ? kOtherMonthColour
-                             : calendar::IsWeekend(cell.date) ? kWeekendColour
+                             : clocktool::IsWeekend(cell.date) ? kWeekendColour
                                                                : palette().color(QPalette::WindowText);
     QFont big = font();
     big.setPointSizeF(font().pointSizeF() * 1.25);

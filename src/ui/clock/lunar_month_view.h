@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calendar/calendar_facility.h"
-#include "calendar/lunar_month_grid.h"
+#include "clocktool/lunar_month_grid.h"
 
 namespace qiming::ui {
 
@@ -61,7 +61,7 @@ private:
     int viewMode_ = kGregorianView;
     int gridYear_ = 0;
     int gridMonth_ = 0;
-    std::vector<calendar::LunarCell> cells_;
+    std::vector<clocktool::LunarCell> cells_;
 };
 
 }  // namespace qiming::ui

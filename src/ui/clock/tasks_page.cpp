@@ -13,12 +13,12 @@
 #include <climits>
 
 #include "calendar/clock.h"
-#include "calendar/date_time_text.h"
-#include "calendar/text_number.h"
+#include "clocktool/date_time_text.h"
+#include "clocktool/text_number.h"
 #include "platform/power_control.h"
 #include "platform/system_time.h"
 #include "ui/clock/civil_time_qt.h"
-#include "ui/user_dialogs.h"
+#include "ui/common/user_dialogs.h"
 
 namespace qiming::ui {
 namespace {
@@ -34,12 +34,12 @@ constexpr int kReminderLeadSeconds = 60 * 60;
 constexpr int kShutdownLeadSeconds = 10 * 60;
 
 std::optional<calendar::CivilDateTime> TimeIn(const QLineEdit* box) {
-    return calendar::ParseDateTimeText(box->text().toStdString());
+    return clocktool::ParseDateTimeText(box->text().toStdString());
 }
 
 // Writes a date-time into a box, showing its beginning.
 void SetDateTime(QLineEdit* box, const calendar::CivilDateTime& moment) {
-    box->setText(Utf8(calendar::DateTimeText(moment)));
+    box->setText(Utf8(clocktool::DateTimeText(moment)));
     box->setCursorPosition(0);
 }
 
@@ -157,20 +157,20 @@ void TasksPage::BuildRows() {
 void TasksPage::SetUpFields(const calendar::CivilDateTime& now) {
     SetDateTime(eyeRestStart_, now);
     eyeRestMinutes_->setText(QStringLiteral("50"));
-    SetDateTime(reminderAt_, calendar::AddSeconds(now, kReminderLeadSeconds));
+    SetDateTime(reminderAt_, clocktool::AddSeconds(now, kReminderLeadSeconds));
     reminderText_->setText(QStringLiteral("现在有一件重要的事情要办!"));
-    SetDateTime(shutdownAt_, calendar::AddSeconds(now, kShutdownLeadSeconds));
+    SetDateTime(shutdownAt_, clocktool::AddSeconds(now, kShutdownLeadSeconds));
     SetDateTime(freezeAt_, now);
     CancelAllTasks();
 }
 
-calendar::TaskTimes TasksPage::ReadTimes() const {
-    return {TimeIn(eyeRestStart_), calendar::LeadingNumber(eyeRestMinutes_->text().toStdString()),
+clocktool::TaskTimes TasksPage::ReadTimes() const {
+    return {TimeIn(eyeRestStart_), clocktool::LeadingNumber(eyeRestMinutes_->text().toStdString()),
             TimeIn(reminderAt_), TimeIn(shutdownAt_), TimeIn(freezeAt_)};
 }
 
 void TasksPage::StartTasks() {
-    const calendar::TaskSwitches switches{eyeRestBox_->isChecked(), reminderBox_->isChecked(),
+    const clocktool::TaskSwitches switches{eyeRestBox_->isChecked(), reminderBox_->isChecked(),
                                            shutdownBox_->isChecked(), freezeBox_->isChecked()};
     schedule_.Start(switches, ReadTimes(), services_.clock.Now());
     ShowProgress();
@@ -201,7 +201,7 @@ void TasksPage::NotifyEyeRest() {
 }
 
 void TasksPage::Tick(const calendar::CivilDateTime& now) {
-    const calendar::TaskEvents events = schedule_.Tick(ReadTimes(), now);
+    const clocktool::TaskEvents events = schedule_.Tick(ReadTimes(), now);
     ShowProgress();
     if (events.eyeRestDue)
         NotifyEyeRest();

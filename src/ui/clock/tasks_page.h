@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "calendar/task_schedule.h"
+#include "clocktool/task_schedule.h"
 #include "ui/clock/clock_tool_services.h"
 
 class QBoxLayout;
@@ -21,7 +21,7 @@ class TasksPage : public QWidget {
 public:
     TasksPage(const ClockToolServices& services, QWidget* parent = nullptr);
 
-    const calendar::TaskSchedule& Schedule() const { return schedule_; }
+    const clocktool::TaskSchedule& Schedule() const { return schedule_; }
 
     // Start values of the boxes, from `now`; all four tasks off.
     void SetUpFields(const calendar::CivilDateTime& now);
@@ -38,12 +38,12 @@ private:
     QCheckBox* NewCheckBox(const QString& name, const QString& text);
     QProgressBar* NewProgressBar(const QString& name);
     void BuildRows();
-    calendar::TaskTimes ReadTimes() const;
+    clocktool::TaskTimes ReadTimes() const;
     void ShowProgress();
     void NotifyEyeRest();
 
     ClockToolServices services_;
-    calendar::TaskSchedule schedule_;
+    clocktool::TaskSchedule schedule_;
     // Expires with the page, so a message closed after it never reaches it.
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 

@@ -8,14 +8,14 @@
 #include <QPushButton>
 
 #include "calendar/clock.h"
-#include "calendar/text_number.h"
-#include "calendar/time_zone_names.h"
+#include "clocktool/text_number.h"
+#include "clocktool/time_zone_names.h"
 #include "platform/system_time.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/clock_face.h"
 #include "ui/clock/placed_widgets.h"
 #include "ui/clock/world_clocks.h"
-#include "ui/user_dialogs.h"
+#include "ui/common/user_dialogs.h"
 
 namespace qiming::ui {
 namespace {
@@ -47,7 +47,7 @@ QLineEdit* NewTimeBox(const QString& name, const QRect& place, QWidget* parent) 
     return box;
 }
 
-int NumberIn(const QString& text) { return calendar::LeadingNumber(text.toStdString()); }
+int NumberIn(const QString& text) { return clocktool::LeadingNumber(text.toStdString()); }
 
 }  // namespace
 
@@ -60,9 +60,9 @@ void TimePage::BuildClockArea() {
     zones_ = new QComboBox(this);
     zones_->setObjectName(QStringLiteral("组合框1"));
     zones_->setGeometry(20, 14, 366, 24);
-    for (std::string_view name : calendar::TimeZoneNames())
+    for (std::string_view name : clocktool::TimeZoneNames())
         zones_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    zones_->setCurrentIndex(calendar::BeijingTimeZoneIndex());
+    zones_->setCurrentIndex(clocktool::BeijingTimeZoneIndex());
 
     face_ = new ClockFace(this);
     face_->setObjectName(QStringLiteral("画板1"));

@@ -2,14 +2,14 @@
 
 #include <QTimeZone>
 
-#include "calendar/date_time_text.h"
+#include "clocktool/date_time_text.h"
 #include "ui/clock/civil_time_qt.h"
 
 namespace qiming::ui {
 namespace {
 
 QString ClockValue(const calendar::CivilDateTime& moment) {
-    return Utf8(calendar::DateTimeText(moment) + " " + calendar::WeekdayName(moment.date));
+    return Utf8(clocktool::DateTimeText(moment) + " " + clocktool::WeekdayName(moment.date));
 }
 
 calendar::CivilDateTime LocalTimeIn(const QDateTime& instant, const char* zoneId) {

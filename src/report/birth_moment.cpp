@@ -1,0 +1,31 @@
+#include "report/birth_moment.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qiming::report {
+namespace {
+
+std::optional<int> NumberOf(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<calendar::CivilDateTime> BirthMomentOf(const BirthFields& fields) {
+    const auto year = NumberOf(fields.year), month = NumberOf(fields.month), day = NumberOf(fields.day),
+               hour = NumberOf(fields.hour), minute = NumberOf(fields.minute);
+    if (!year || !month || !day || !hour || !minute) {
+        return std::nullopt;
+    }
+    const calendar::CivilDateTime moment{{*year, *month, *day}, *hour, *minute, 0};
+    return calendar::IsValidDateTime(moment) ? std::optional(moment) : std::nullopt;
+}
+
+}  // namespace qiming::report

@@ -1,0 +1,32 @@
+#pragma once
+// The eight-characters (生辰八字) analysis of a birth: everything the
+// "生辰八字" window shows. Texts are UTF-8; line breaks are CR LF.
+
+#include "report/birth_moment.h"
+#include "core/three_talents.h"
+
+#include <string>
+#include <vector>
+
+namespace qiming::report {
+
+struct EightCharactersAnalysis {
+    std::string analysisText;              // 编辑框_分析
+    std::vector<std::string> elementRows;  // 列表框_五行, top to bottom
+    std::vector<int> selectedRows;         // indexes into elementRows
+    std::string missingCaption;            // 标签_五行
+    bool missingVisible = false;
+    std::string surnameAdvice;             // 编辑框_姓 ("*" when not written)
+};
+
+// The analysis of the birth fields. The birth moment is the date at the hour
+// of the hour field (minutes play no part). Fields that do not form a date
+// or lie outside the calendar's days give zero lunar numbers, empty pillars,
+// counts of -1 and an untouched advice box.
+EightCharactersAnalysis AnalyseEightCharacters(const BirthFields& fields);
+
+// The elements the analysis finds missing (count 0), in the order 金 木 水 火 土; none
+// when the fields give no pillars. These are the baby's favourable elements.
+std::vector<core::Element> MissingElementsOf(const BirthFields& fields);
+
+}  // namespace qiming::report

@@ -1,0 +1,25 @@
+#pragma once
+// What every online tool page needs: the shared page client, the sites' hosts, and the
+// conversions between the window's text and the tools' GBK text.
+#include <QString>
+
+#include <string>
+
+#include "core/text.h"
+#include "ui/funtools/tool_page_widgets.h"
+#include "web/page_client.h"
+#include "web/site_hosts.h"
+
+namespace qiming::ui {
+
+struct OnlineToolContext {
+    web::PageClient& client;
+    web::SiteHosts hosts;
+};
+
+inline std::string ToolText(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
+
+// A tool's GBK output as the window shows it; "\r\n" line breaks become "\n".
+inline QString ShownText(const std::string& gbk) { return ShownLines(core::GbkToUtf8(gbk)); }
+
+}  // namespace qiming::ui

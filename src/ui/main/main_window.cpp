@@ -1,0 +1,390 @@
+#include "ui/main/main_window.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/five_grids.h"
+#include "core/lookups.h"
+#include "core/text.h"
+#include "data/favourites_store.h"
+#include "data/settings_file.h"
+#include "generation/best_names.h"
+#include "generation/score_label.h"
+#include "platform/desktop.h"
+#include "ui/common/app_icons.h"
+#include "ui/naming/best_names_page.h"
+#include "ui/windows/contact_window.h"
+#include "ui/common/page_roles.h"
+#include "ui/naming/favourites_page.h"
+#include "ui/main/generator_runner.h"
+#include "ui/main/results_page.h"
+#include "ui/main/settings_panel.h"
+#include "ui/main/simple_pages.h"
+#include "ui/common/user_dialogs.h"
+
+namespace qiming::ui {
+
+namespace {
+
+const QString kWindowCaption = QStringLiteral("瑞禾清嘉起名软件 V2014.1    ");
+const QString kProgramName = QStringLiteral("瑞禾清嘉起名软件");
+
+struct ToolbarButton {
+    const char* glyph;
+    const char* label;
+    const char* tip;
+    QColor colour;
+};
+
+// The thirteen toolbar buttons in order.
+const ToolbarButton kToolbarButtons[] = {
+    {"取", "取名", "宝宝取名", QColor(192, 32, 48)},
+    {"测", "测名", "生辰八字测名", QColor(214, 96, 0)},
+    {"评", "评分", "名字评分", QColor(0, 120, 200)},
+    {"藏", "自选", "自选列表", QColor(160, 60, 160)},
+    {"知", "知识", "取名知识", QColor(0, 140, 120)},
+    {"趣", "工具", "趣味工具", QColor(230, 140, 0)},
+    {"组", "组合", "组合模式", QColor(60, 120, 60)},
+    {"诗", "诗词", "诗词模式", QColor(120, 80, 40)},
+    {"英", "英文名", "取英文名", QColor(40, 90, 170)},
+    {"小", "小名", "取小名", QColor(220, 80, 120)},
+    {"辰", "八字", "生辰八字分析", QColor(150, 40, 40)},
+    {"联", "联系", "联系我们", QColor(90, 90, 90)},
+    {"家", "主页", "访问主页", QColor(20, 100, 180)},
+};
+
+const char* const kPageCaptions[kPageCount] = {"宝宝取名", "生辰八字", "组合模式", "名字评分",
+                                               "自选列表", "取名知识", "趣味工具", "取英文名",
+                                               "诗词模式", "取小名",   "介绍",     "优选名字"};
+
+std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
+QString FromGbk(const std::string& text) { return QString::fromStdString(core::GbkToUtf8(text)); }
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    setObjectName(QStringLiteral("主窗口"));
+    setWindowTitle(kWindowCaption);
+    setWindowIcon(ProgramIcon());
+    resize(887, 655);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    settingsPanel_ = new SettingsPanel(central);
+    pages_ = new QTabWidget(central);
+    pages_->setObjectName(QStringLiteral("高级选择夹1"));
+    layout->addWidget(settingsPanel_);
+    layout->addWidget(pages_, 1);
+    setCentralWidget(central);
+
+    BuildPages();
+    runner_ = new GeneratorRunner(
+        services_.verdicts, resultsPage_->Results(), [this] { return currentFamilyName_; },
+        [this] { return settingsPanel_->ReadGenerationSettings(); }, this);
+    BuildToolbar();
+    BuildResultMenu();
+    BuildTray();
+
+    connect(settingsPanel_->GenerateButton(), &QPushButton::clicked, this, &MainWindow::OnGenerate);
+    connect(settingsPanel_->StopButton(), &QPushButton::clicked, this, &MainWindow::OnStop);
+    connect(settingsPanel_->ExportButton(), &QPushButton::clicked, this, &MainWindow::OnExport);
+    connect(settingsPanel_, &SettingsPanel::familyNameChanged, this,
+            [this](const QString& name) { services_.settings.WriteFamilyName(name); });
+    connect(settingsPanel_, &SettingsPanel::birthFieldChanged, this, [this](const QString& key, const QString& text) {
+        services_.settings.Write(data::kBirthDateSection, key, text);
+    });
+    RestoreInputs();
+    connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::OnPageChanged);
+    pages_->setCurrentIndex(kWelcomePage);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildPages() {
+    resultsPage_ = new ResultsPage(services_.dialogs, pages_);
+    scorePage_ = new ScorePage(pages_);
+    favouritesPage_ = new FavouritesPage(services_.favourites, services_.verdicts, pages_);
+    bestNamesPage_ = new BestNamesPage({services_.verdicts, *settingsPanel_, *favouritesPage_, services_.dialogs}, pages_);
+    // Pages without content of their own yet are empty widgets.
+    std::array<QWidget*, kPageCount> widgets{};
+    widgets[kNamingPage] = resultsPage_;
+    widgets[kScorePage] = scorePage_;
+    widgets[kFavouritesPage] = favouritesPage_;
+    widgets[kWelcomePage] = new WelcomePage(pages_);
+    widgets[kBestNamesPage] = bestNamesPage_;
+    for (int page = 0; page < kPageCount; ++page) {
+        QWidget* widget = widgets[page] ? widgets[page] : new QWidget(pages_);
+        widget->setObjectName(QStringLiteral("页面%1").arg(page));
+        pages_->addTab(widget, QString::fromUtf8(kPageCaptions[page]));
+    }
+    connect(resultsPage_, &ResultsPage::reportRequested, this, &MainWindow::reportRequested);
+    connect(resultsPage_, &ResultsPage::generateRequested, this, &MainWindow::RequestMainGeneration);
+    connect(favouritesPage_, &FavouritesPage::reportRequested, this, &MainWindow::reportRequested);
+    connect(bestNamesPage_, &BestNamesPage::reportRequested, this, &MainWindow::reportRequested);
+    connect(scorePage_->ScoreButton(), &QPushButton::clicked, this, &MainWindow::OnScoreButton);
+    connect(bestNamesPage_->StartButton(), &QPushButton::clicked, this, &MainWindow::OnBestNames);
+}
+
+void MainWindow::BuildToolbar() {
+    auto* toolbar = addToolBar(QStringLiteral("工具条"));
+    toolbar->setObjectName(QStringLiteral("工具条1"));
+    toolbar->setMovable(false);
+    toolbar->setIconSize(QSize(28, 28));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    int number = 1;
+    for (const auto& button : kToolbarButtons) {
+        QAction* action = toolbar->addAction(GlyphIcon(QString::fromUtf8(button.glyph), button.colour),
+                                             QString::fromUtf8(button.label));
+        action->setObjectName(QStringLiteral("工具按钮%1").arg(number));
+        action->setToolTip(QString::fromUtf8(button.tip));
+        connect(action, &QAction::triggered, this, [this, number] { TriggerToolbar(number); });
+        ++number;
+    }
+}
+
+template <typename Role>
+Role* MainWindow::CurrentPageAs() const {
+    return dynamic_cast<Role*>(pages_->currentWidget());
+}
+
+void MainWindow::BuildResultMenu() {
+    resultMenu_ = new QMenu(this);
+    resultMenu_->setObjectName(QStringLiteral("右键菜单"));
+    // Each item acts on the current page, whichever list was clicked.
+    auto onPage = [this](void (NameMenuPage::*handler)()) {
+        return [this, handler] {
+            if (auto* page = CurrentPageAs<NameMenuPage>())
+                (page->*handler)();
+        };
+    };
+    connect(resultMenu_->addAction(QStringLiteral("名字评分")), &QAction::triggered, this,
+            onPage(&NameMenuPage::ReportOnSelected));
+    connect(resultMenu_->addAction(QStringLiteral("复制此名")), &QAction::triggered, this,
+            onPage(&NameMenuPage::CopySelected));
+    connect(resultMenu_->addAction(QStringLiteral("加入列表")), &QAction::triggered, this,
+            onPage(&NameMenuPage::AddSelectedToList));
+    connect(resultMenu_->addAction(QStringLiteral("查看自选")), &QAction::triggered, this, &MainWindow::ShowFavourites);
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(resultsPage_->ResultList()),
+                                    static_cast<QAbstractItemView*>(bestNamesPage_->View())})
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](const QPoint& pos) { ShowNameMenu(list, pos); });
+}
+
+void MainWindow::ShowNameMenu(QWidget* list, const QPoint& position) {
+    auto* view = qobject_cast<QAbstractScrollArea*>(list);
+    resultMenu_->popup((view ? view->viewport() : list)->mapToGlobal(position));
+}
+
+void MainWindow::InstallPage(int index, QWidget* page) {
+    const QString caption = pages_->tabText(index);
+    const bool current = pages_->currentIndex() == index;
+    QWidget* placeholder = pages_->widget(index);
+    pages_->blockSignals(true);
+    pages_->removeTab(index);
+    page->setObjectName(QStringLiteral("页面%1").arg(index));
+    pages_->insertTab(index, page, caption);
+    if (current)
+        pages_->setCurrentIndex(index);
+    pages_->blockSignals(false);
+    placeholder->deleteLater();
+}
+
+void MainWindow::BuildTray() {
+    tray_ = new QSystemTrayIcon(ProgramIcon(), this);
+    tray_->setObjectName(QStringLiteral("托盘图标"));
+    tray_->setToolTip(kProgramName);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("托盘菜单"));
+    connect(menu->addAction(QStringLiteral("打开主窗口")), &QAction::triggered, this, &MainWindow::ShowFromTray);
+    connect(menu->addAction(QStringLiteral("软件更新")), &QAction::triggered, this, &MainWindow::updateCheckRequested);
+    connect(menu->addAction(QStringLiteral("退出")), &QAction::triggered, this, [this] {
+        if (!ConfirmExit())
+            return;
+        exitConfirmed_ = true;
+        tray_->hide();
+        close();
+    });
+    tray_->setContextMenu(menu);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            ShowFromTray();
+    });
+}
+
+void MainWindow::RestoreInputs() {
+    // The birth inputs start from the last saved entries, else from the current moment.
+    BirthFields fields = BirthFieldsOf(QDateTime::currentDateTime());
+    const std::array<std::pair<QString, QString*>, 5> saved = {{{data::kYearKey, &fields.year},
+                                                                 {data::kMonthKey, &fields.month},
+                                                                 {data::kDayKey, &fields.day},
+                                                                 {data::kHourKey, &fields.hour},
+                                                                 {data::kMinuteKey, &fields.minute}}};
+    for (const auto& [key, field] : saved) {
+        const QString value = services_.settings.Read(data::kBirthDateSection, key);
+        if (!value.isEmpty())
+            *field = value;
+    }
+    currentFamilyName_ = services_.settings.FamilyName();
+    settingsPanel_->SetFamilyNameText(currentFamilyName_);
+    settingsPanel_->SetBirthFields(fields);
+}
+
+void MainWindow::OnGenerate() {
+    pages_->setTabVisible(kWelcomePage, false);
+    services_.settings.WriteFamilyName(settingsPanel_->FamilyNameText());
+    if (auto* page = CurrentPageAs<GeneratingPage>())
+        page->Generate();
+}
+
+void MainWindow::RequestMainGeneration() {
+    resultsPage_->ResultList()->show();
+    currentFamilyName_ = settingsPanel_->FamilyNameText();
+    if (currentFamilyName_.isEmpty()) {
+        settingsPanel_->FamilyNameBox()->setFocus();
+        return;
+    }
+    if (settingsPanel_->AnyElementRestriction())
+        runner_->FillBuckets(settingsPanel_->SelectedSex());
+    QPushButton* generate = settingsPanel_->GenerateButton();
+    generate->setText(runner_->RunControl(generate->text(), settingsPanel_->SelectedSex(), settingsPanel_->SelectedLength()));
+    generate->setEnabled(true);
+}
+
+void MainWindow::OnStop() {
+    runner_->StopAll();
+    settingsPanel_->GenerateButton()->setText(QStringLiteral("生成"));
+}
+
+void MainWindow::OnExport() {
+    const QString path = services_.dialogs.ChooseSaveFile(this, QStringLiteral("*.txt"), QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    const std::string bytes = ToGbk(resultsPage_->PickBoxText());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
+        !file.commit())
+        services_.dialogs.Fail(this, kProgramName, QStringLiteral("导出失败：") + file.errorString());
+}
+
+void MainWindow::OnPageChanged() {
+    settingsPanel_->GenerateButton()->setText(QStringLiteral("生成"));
+    favouritesPage_->LoadFavouritesView();
+}
+
+void MainWindow::OnScoreButton() {
+    const std::string given = ToGbk(scorePage_->GivenNameBox()->text());
+    if (given.empty() || !core::IsGbHanzi(given.substr(0, 2)))
+        return;
+    const std::string fullName = ToGbk(settingsPanel_->FamilyNameText()) + given;
+    emit reportRequested(FromGbk(fullName + generation::ScoreLabel(core::ScoreName(fullName, services_.verdicts))),
+                         false);
+}
+
+void MainWindow::OnBestNames() {
+    const QString familyName = settingsPanel_->FamilyNameText();
+    if (familyName.isEmpty()) {
+        settingsPanel_->FamilyNameBox()->setFocus();
+        return;
+    }
+    generation::BestNamesQuery query;
+    query.familyName = ToGbk(familyName);
+    query.pool = generation::PoolOf(settingsPanel_->SelectedSex());
+    query.length = settingsPanel_->SelectedLength();
+    query.settings = settingsPanel_->ReadGenerationSettings();
+    query.filters = bestNamesPage_->ReadFilters();
+    bestNamesPage_->Start(std::move(query), ToCalendarFields(settingsPanel_->ReadBirthFields()));
+}
+
+bool MainWindow::ToolbarAllowsNamingModes(bool needsGenerateEnabled) const {
+    if (currentFamilyName_.isEmpty())
+        return false;
+    return !needsGenerateEnabled || settingsPanel_->GenerateButton()->isEnabled();
+}
+
+void MainWindow::TriggerToolbar(int button) {
+    switch (button) {
+        case 1: pages_->setCurrentIndex(kNamingPage); break;
+        case 2: pages_->setCurrentIndex(kNameTestPage); break;
+        case 3: pages_->setCurrentIndex(kScorePage); break;
+        case 4:
+            favouritesPage_->LoadFavouritesView();
+            pages_->setCurrentIndex(kFavouritesPage);
+            break;
+        case 5:
+            if (auto* page = dynamic_cast<ToolbarOpenedPage*>(pages_->widget(kKnowledgePage)))
+                page->OpenedFromToolbar();
+            pages_->setCurrentIndex(kKnowledgePage);
+            break;
+        case 6: pages_->setCurrentIndex(kFunToolsPage); break;
+        case 7:
+            if (ToolbarAllowsNamingModes(false))
+                pages_->setCurrentIndex(kCombinationPage);
+            break;
+        case 8:
+        case 9:
+        case 10:
+            if (ToolbarAllowsNamingModes(true))
+                pages_->setCurrentIndex(button == 8 ? kPoetryPage : button == 9 ? kEnglishPage : kPetNamePage);
+            break;
+        case 11: emit eightCharactersRequested(); break;
+        case 12: {
+            auto* contact = new ContactWindow(services_.deploy.homePage, services_.deploy.messenger, services_.desktop, this);
+            contact->show();
+            break;
+        }
+        case 13: services_.desktop.OpenAddress(services_.deploy.homePage); break;
+        default: break;
+    }
+}
+
+void MainWindow::ShowFavourites() {
+    pages_->setCurrentIndex(kFavouritesPage);
+    favouritesPage_->LoadFavouritesView();
+}
+
+void MainWindow::ShowFromTray() {
+    showNormal();
+    activateWindow();
+}
+
+bool MainWindow::ConfirmExit() {
+    return services_.dialogs.Ask(this, QStringLiteral("询问?"), QStringLiteral("您确定要退出程序吗?"));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!exitConfirmed_ && !ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    exitConfirmed_ = true;
+    runner_->StopAll();
+    tray_->hide();
+    event->accept();
+    emit exitConfirmed();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        tray_->show();
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+}
+
+}  // namespace qiming::ui

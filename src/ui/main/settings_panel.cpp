@@ -1,0 +1,263 @@
+#include "ui/main/settings_panel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/text.h"
+
+namespace qiming::ui {
+
+namespace {
+
+// Element radio buttons in the order 金 木 水 火 土, matching core::Element.
+constexpr std::array<const char*, 5> kElementNames = {"金", "木", "水", "火", "土"};
+
+std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
+
+QHBoxLayout* Row(QWidget* owner) {
+    auto* row = new QHBoxLayout(owner);
+    row->setContentsMargins(0, 0, 0, 0);
+    return row;
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("请设置宝宝相关信息："), parent) {
+    setObjectName(QStringLiteral("分组框设置"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
+    layout->addWidget(BuildBabyRow());
+    layout->addWidget(BuildRestrictionRow());
+    layout->addWidget(BuildRequestRow());
+    layout->addWidget(BuildButtonsRow());
+}
+
+QWidget* SettingsPanel::BuildBabyRow() {
+    auto* box = new QWidget(this);
+    auto* row = Row(box);
+    familyName_ = new QLineEdit(box);
+    familyName_->setObjectName(QStringLiteral("编辑框_姓1"));
+    familyName_->setMaximumWidth(80);
+    connect(familyName_, &QLineEdit::textChanged, this, &SettingsPanel::familyNameChanged);
+    male_ = new QRadioButton(QStringLiteral("男"), box);
+    male_->setObjectName(QStringLiteral("单选框选择男"));
+    male_->setChecked(true);
+    auto* female = new QRadioButton(QStringLiteral("女"), box);
+    female->setObjectName(QStringLiteral("单选框选择女"));
+    auto* sexGroup = new QButtonGroup(box);
+    sexGroup->addButton(male_);
+    sexGroup->addButton(female);
+    auto* blood = new QComboBox(box);
+    blood->setObjectName(QStringLiteral("组合框10_血型"));
+    blood->setEditable(true);
+    blood->addItems({"血型", "A型", "B型", "O型", "AB型"});
+    auto* dateKind = new QComboBox(box);
+    dateKind->setObjectName(QStringLiteral("组合框出生日1"));
+    dateKind->setEditable(true);
+    dateKind->addItems({"生日", "预产期", "未知"});
+    row->addWidget(new QLabel(QStringLiteral("姓氏："), box));
+    row->addWidget(familyName_);
+    row->addWidget(new QLabel(QStringLiteral("性别："), box));
+    row->addWidget(male_);
+    row->addWidget(female);
+    row->addWidget(new QLabel(QStringLiteral("血型："), box));
+    row->addWidget(blood);
+    row->addWidget(dateKind);
+    row->addWidget(BuildBirthGroup(), 1);
+    return box;
+}
+
+QComboBox* SettingsPanel::AddBirthList(const QString& objectName, const QStringList& items, const QString& key) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(objectName);
+    list->setEditable(true);
+    list->addItems(items);
+    connect(list, &QComboBox::currentTextChanged, this,
+            [this, key](const QString& text) { emit birthFieldChanged(key, text); });
+    return list;
+}
+
+QWidget* SettingsPanel::BuildBirthGroup() {
+    auto* group = new QGroupBox(QStringLiteral("宝宝生日"), this);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(6, 2, 6, 2);
+    const std::array<std::tuple<const char*, QStringList, const char*>, 5> lists = {{
+        {"组合框年1", YearItems(), "年"},
+        {"组合框月1", MonthItems(), "月"},
+        {"组合框日1", DayItems(), "日"},
+        {"组合框时1", HourItems(), "时"},
+        {"组合框分1", MinuteItems(), "分"},
+    }};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const auto& [name, items, unit] = lists[i];
+        birthLists_[i] = AddBirthList(QString::fromUtf8(name), items, QString::fromUtf8(unit));
+        birthLists_[i]->setMaximumWidth(i == 0 ? 72 : 56);
+        row->addWidget(birthLists_[i]);
+        row->addWidget(new QLabel(QString::fromUtf8(unit), group));
+    }
+    return group;
+}
+
+QWidget* SettingsPanel::BuildElementRestriction(const QString& checkName, const QString& caption, int group,
+                                                bool checkedFirst) {
+    auto* box = new QWidget(this);
+    auto* row = Row(box);
+    auto* check = new QCheckBox(caption, box);
+    check->setObjectName(checkName);
+    row->addWidget(check);
+    auto* buttons = new QButtonGroup(box);
+    for (int e = 0; e < 5; ++e) {
+        auto* radio = new QRadioButton(QString::fromUtf8(kElementNames[e]), box);
+        radio->setObjectName(QStringLiteral("单选框%1%2").arg(QString::fromUtf8(kElementNames[e])).arg(group));
+        radio->setEnabled(false);
+        buttons->addButton(radio, e);
+        row->addWidget(radio);
+        connect(check, &QCheckBox::toggled, radio, &QWidget::setEnabled);
+    }
+    if (checkedFirst)
+        buttons->button(0)->setChecked(true);
+    restrict_[group - 1] = check;
+    elementGroups_[group - 1] = buttons;
+    return box;
+}
+
+QWidget* SettingsPanel::BuildRestrictionRow() {
+    auto* box = new QWidget(this);
+    auto* row = Row(box);
+    row->addWidget(BuildElementRestriction(QStringLiteral("选择框第二个字"), QStringLiteral("第二个字五行限定"), 1, true));
+    row->addSpacing(12);
+    row->addWidget(BuildElementRestriction(QStringLiteral("选择框第三个字"), QStringLiteral("第三个字五行限定"), 2, true));
+    row->addStretch(1);
+    return box;
+}
+
+QWidget* SettingsPanel::BuildRequestRow() {
+    auto* box = new QWidget(this);
+
+    auto* lengthGroup = new QGroupBox(QStringLiteral("名字个数："), box);
+    auto* lengthRow = new QHBoxLayout(lengthGroup);
+    lengthRow->setContentsMargins(6, 2, 6, 2);
+    length_ = new QComboBox(lengthGroup);
+    length_->setObjectName(QStringLiteral("组合框设置名字个数"));
+    length_->addItems({"二字", "三字"});
+    length_->setCurrentIndex(1);
+    lengthRow->addWidget(length_);
+    auto* fourth = BuildElementRestriction(QStringLiteral("选择框第四个字"), QStringLiteral("第四个字五行限定"), 3, false);
+
+    auto* fixGroup = new QGroupBox(QStringLiteral("名字限定："), box);
+    auto* fixRow = new QHBoxLayout(fixGroup);
+    fixRow->setContentsMargins(6, 2, 6, 2);
+    fixCharacter_ = new QCheckBox(QStringLiteral("第"), fixGroup);
+    fixCharacter_->setObjectName(QStringLiteral("选择框自定义名字"));
+    fixPosition_ = new QComboBox(fixGroup);
+    fixPosition_->setObjectName(QStringLiteral("组合框名字限定字位数"));
+    fixPosition_->addItems({"2", "3"});
+    fixedText_ = new QLineEdit(QStringLiteral("玉"), fixGroup);
+    fixedText_->setObjectName(QStringLiteral("编辑框限定字"));
+    fixedText_->setMaximumWidth(40);
+    for (QWidget* w : {static_cast<QWidget*>(fixPosition_), static_cast<QWidget*>(fixedText_)}) {
+        w->setEnabled(false);
+        connect(fixCharacter_, &QCheckBox::toggled, w, &QWidget::setEnabled);
+    }
+    fixRow->addWidget(fixCharacter_);
+    fixRow->addWidget(fixPosition_);
+    fixRow->addWidget(new QLabel(QStringLiteral("限定为"), fixGroup));
+    fixRow->addWidget(fixedText_);
+    fixRow->addWidget(new QLabel(QStringLiteral("一般不建议勾选"), fixGroup));
+
+    useThreshold_ = new QCheckBox(QStringLiteral("自动挑选评分为："), box);
+    useThreshold_->setObjectName(QStringLiteral("选择框自定义分数"));
+    threshold_ = new QLineEdit(QStringLiteral("90"), box);
+    threshold_->setObjectName(QStringLiteral("编辑框分数"));
+    threshold_->setMaximumWidth(40);
+
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* first = new QHBoxLayout;
+    first->addWidget(fourth);
+    first->addSpacing(12);
+    first->addWidget(useThreshold_);
+    first->addWidget(threshold_);
+    first->addWidget(new QLabel(QStringLiteral("分以上的名字"), box));
+    first->addStretch(1);
+    auto* second = new QHBoxLayout;
+    second->addWidget(lengthGroup);
+    second->addWidget(fixGroup);
+    second->addStretch(1);
+    column->addLayout(first);
+    column->addLayout(second);
+    return box;
+}
+
+QWidget* SettingsPanel::BuildButtonsRow() {
+    auto* box = new QWidget(this);
+    auto* row = Row(box);
+    generate_ = new QPushButton(QStringLiteral("生成"), box);
+    generate_->setObjectName(QStringLiteral("按钮生成"));
+    stop_ = new QPushButton(QStringLiteral("停止"), box);
+    stop_->setObjectName(QStringLiteral("按钮停止"));
+    export_ = new QPushButton(QStringLiteral("导出"), box);
+    export_->setObjectName(QStringLiteral("按钮导出"));
+    auto* note = new QLabel(QStringLiteral("说明：五行限定/自动挑选评分只能在《宝宝取名》下才生效！！！！！"), box);
+    note->setObjectName(QStringLiteral("标签说明"));
+    note->setStyleSheet(QStringLiteral("color: rgb(200,0,0);"));
+    row->addWidget(generate_);
+    row->addWidget(stop_);
+    row->addWidget(export_);
+    row->addSpacing(12);
+    row->addWidget(note, 1);
+    return box;
+}
+
+QString SettingsPanel::FamilyNameText() const { return familyName_->text(); }
+void SettingsPanel::SetFamilyNameText(const QString& name) { familyName_->setText(name); }
+
+generation::Sex SettingsPanel::SelectedSex() const {
+    return male_->isChecked() ? generation::Sex::Male : generation::Sex::Female;
+}
+
+int SettingsPanel::SelectedLength() const {
+    const QString text = length_->currentText();
+    return text == QStringLiteral("二字") ? 2 : text == QStringLiteral("三字") ? 3 : 0;
+}
+
+generation::GenerationSettings SettingsPanel::ReadGenerationSettings() const {
+    auto selected = [this](int group) {
+        // The last selected button in the order 金 木 水 火 土 wins; none → Element::None.
+        int id = elementGroups_[group]->checkedId();
+        return id < 0 ? core::Element::None : static_cast<core::Element>(id);
+    };
+    generation::GenerationSettings settings;
+    settings.restrictSecond = restrict_[0]->isChecked();
+    settings.secondElement = selected(0);
+    settings.restrictThird = restrict_[1]->isChecked();
+    settings.thirdElement = selected(1);
+    settings.fixCharacter = fixCharacter_->isChecked();
+    settings.fixAtSecond = fixPosition_->currentText() == QStringLiteral("2");
+    settings.fixedText = ToGbk(fixedText_->text());
+    settings.useThreshold = useThreshold_->isChecked();
+    settings.thresholdText = ToGbk(threshold_->text());
+    return settings;
+}
+
+bool SettingsPanel::AnyElementRestriction() const { return restrict_[0]->isChecked() || restrict_[1]->isChecked(); }
+
+BirthFields SettingsPanel::ReadBirthFields() const {
+    return {birthLists_[0]->currentText(), birthLists_[1]->currentText(), birthLists_[2]->currentText(),
+            birthLists_[3]->currentText(), birthLists_[4]->currentText()};
+}
+
+void SettingsPanel::SetBirthFields(const BirthFields& fields) {
+    const std::array<QString, 5> texts = {fields.year, fields.month, fields.day, fields.hour, fields.minute};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        birthLists_[i]->setCurrentText(texts[i]);
+}
+
+}  // namespace qiming::ui

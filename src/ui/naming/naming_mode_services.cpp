@@ -1,0 +1,19 @@
+#include "ui/naming/naming_mode_services.h"
+
+#include <QString>
+
+#include "core/text.h"
+#include "ui/naming/favourites_page.h"
+#include "ui/common/user_dialogs.h"
+
+namespace qiming::ui {
+
+void AddFavouritesAndReport(const NamingModeServices& services, QWidget* parent, const std::vector<std::string>& names) {
+    bool allWritten = true;
+    for (const std::string& name : names)
+        allWritten = services.favourites.AddFavourite(QString::fromStdString(core::GbkToUtf8(name))) && allWritten;
+    services.dialogs.Inform(parent, QStringLiteral("瑞禾清嘉起名软件"),
+                            allWritten ? QStringLiteral("增加成功") : QStringLiteral("增加失败"));
+}
+
+}  // namespace qiming::ui

@@ -1,0 +1,263 @@
+#include "ui/naming/poetry_page.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "core/text.h"
+#include "generation/name_row.h"
+#include "generation/poetry.h"
+#include "generation/spreadsheet_export.h"
+#include "platform/desktop.h"
+#include "remote/statements.h"
+#include "ui/common/busy_window.h"
+#include "ui/common/clipboard_copy.h"
+#include "ui/main/name_list_panel.h"
+#include "ui/main/name_table_model.h"
+#include "ui/main/name_table_printer.h"
+#include "ui/naming/poem_source.h"
+#include "ui/main/settings_panel.h"
+#include "ui/common/user_dialogs.h"
+
+namespace qiming::ui {
+
+namespace {
+
+const QString kCaption = QStringLiteral("瑞禾清嘉起名软件");
+
+struct Dynasty {
+    const char* objectName;
+    const char* caption;
+};
+
+// Button i sends dynasty number i + 1.
+constexpr Dynasty kDynasties[] = {
+    {"超级按钮_先秦", "1.先秦"}, {"超级按钮_汉", "2.汉"},     {"超级按钮_魏晋", "3.魏晋"},
+    {"超级按钮_南北朝", "4.南北朝"}, {"超级按钮_隋", "5.隋"}, {"超级按钮_唐", "6.唐"},
+    {"超级按钮_宋", "7.宋"},     {"超级按钮_元", "8.元"},     {"超级按钮_辽", "9.辽"},
+    {"超级按钮_金", "10.金"},    {"超级按钮_明", "11.明"},    {"超级按钮_清", "12.清"},
+    {"超级按钮_现当代", "13.现当代"}, {"超级按钮_不详", "14.不详"},
+};
+
+QString FromGbk(const std::string& gbk) { return QString::fromStdString(core::GbkToUtf8(gbk)); }
+std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
+
+QTreeWidget* NewBrowseList(const QString& objectName, const QString& secondColumn, QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(objectName);
+    list->setHeaderLabels({QStringLiteral("编号"), secondColumn});
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->header()->resizeSection(0, 60);
+    return list;
+}
+
+QPushButton* NewButton(const QString& objectName, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+// Text of the selected row's column, or empty.
+QString SelectedText(const QTreeWidget* list, int column) {
+    const QTreeWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? item->text(column) : QString();
+}
+
+generation::SpreadsheetTable TableOf(const NameTableModel& model) {
+    generation::SpreadsheetTable table;
+    for (const auto title : generation::NameRowTitles())
+        table.titles.emplace_back(title);
+    table.rows.reserve(static_cast<std::size_t>(model.rowCount()));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        std::vector<std::string>& cells = table.rows.emplace_back();
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells.push_back(model.data(model.index(row, column)).toString().toStdString());
+    }
+    return table;
+}
+
+}  // namespace
+
+PoetryPage::PoetryPage(NamingModeServices services, std::unique_ptr<PoemSource> poems, platform::Desktop& desktop,
+                       const data::DeploySettings& deploy, QWidget* parent)
+    : QWidget(parent), services_(services), poems_(std::move(poems)), desktop_(desktop), deploy_(deploy) {
+    poets_ = NewBrowseList(QStringLiteral("超级列表框诗人"), QStringLiteral("诗人"), this);
+    titles_ = NewBrowseList(QStringLiteral("超级列表框诗词标题"), QStringLiteral("诗词标题"), this);
+    poem_ = new QPlainTextEdit(this);
+    poem_->setObjectName(QStringLiteral("编辑框诗内容"));
+    list_ = new NameListPanel(services_.verdicts, QStringLiteral("超级列表框诗词模式"),
+                              QStringLiteral("进度条诗词模式"), Qt::Vertical, this);
+    connect(poets_, &QTreeWidget::itemDoubleClicked, this, &PoetryPage::ShowTitles);
+    connect(titles_, &QTreeWidget::itemDoubleClicked, this, &PoetryPage::ShowPoem);
+    connect(list_->View(), &QTableView::doubleClicked, this, &PoetryPage::ReportOnSelected);
+    connect(list_, &NameListPanel::filled, this, [this] { services_.settings.GenerateButton()->setEnabled(true); });
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(BuildDynastyButtons(), 0, 0, 1, 3);
+    layout->addWidget(poets_, 1, 0);
+    layout->addWidget(titles_, 1, 1);
+    layout->addWidget(poem_, 1, 2);
+    layout->addWidget(list_, 2, 0, 1, 3);
+    layout->addWidget(BuildNameButtons(), 3, 0, 1, 3);
+    layout->setRowStretch(1, 2);
+    layout->setRowStretch(2, 3);
+}
+
+PoetryPage::~PoetryPage() {
+    if (busy_)
+        busy_->close();
+}
+
+QWidget* PoetryPage::BuildDynastyButtons() {
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < static_cast<int>(std::size(kDynasties)); ++i) {
+        auto* button = NewButton(QString::fromUtf8(kDynasties[i].objectName), QString::fromUtf8(kDynasties[i].caption), box);
+        connect(button, &QPushButton::clicked, this, [this, i] { ShowPoets(i + 1); });
+        grid->addWidget(button, i / 7, i % 7);
+    }
+    return box;
+}
+
+QWidget* PoetryPage::BuildNameButtons() {
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto add = [this, box, row](const char* name, const char* caption, void (PoetryPage::*action)()) {
+        QPushButton* button = NewButton(QString::fromUtf8(name), QString::fromUtf8(caption), box);
+        connect(button, &QPushButton::clicked, this, action);
+        row->addWidget(button);
+    };
+    add("按钮百度搜一下", "百度搜一下", &PoetryPage::SearchSelectedName);
+    add("按钮3", "收藏所选", &PoetryPage::AddAllSelectedToFavourites);
+    add("按钮打印", "打印", &PoetryPage::PrintList);
+    add("按钮导出1", "导出", &PoetryPage::ExportToSpreadsheet);
+    row->addStretch(1);
+    return box;
+}
+
+void PoetryPage::BeginBusy() {
+    browsing_ = true;
+    busy_ = new BusyWindow;  // a window of its own: it stays on screen while the main window is hidden
+    busy_->show();
+    if (busy_->isVisible())
+        window()->hide();
+}
+
+void PoetryPage::EndBusy() {
+    if (busy_)
+        busy_->close();
+    window()->show();
+    browsing_ = false;
+}
+
+void PoetryPage::ShowPoets(int dynasty) {
+    currentDynasty_ = dynasty;
+    poets_->clear();
+    BeginBusy();
+    const std::string condition = remote::DynastyCondition(dynasty);
+    poems_->RunSelect("zuo", "zuo", condition, this, [this, condition](std::string names) {
+        poems_->RunSelect("zuo", "z_id", condition, this, [this, names = std::move(names)](std::string ids) {
+            for (const generation::PoetRow& poet : generation::PoetRows(names, ids))
+                poets_->addTopLevelItem(new QTreeWidgetItem(QStringList{FromGbk(poet.id), FromGbk(poet.name)}));
+            EndBusy();
+        });
+    });
+}
+
+void PoetryPage::ShowTitles() {
+    titles_->clear();
+    BeginBusy();
+    const auto condition = remote::PoetTitlesCondition(currentDynasty_, ToGbk(SelectedText(poets_, 0)));
+    if (!condition) {
+        EndBusy();
+        return;
+    }
+    poems_->RunSelect("poem", "title", *condition, this, [this](const std::string& reply) {
+        int number = 0;
+        for (const std::string& title : generation::TitleRows(reply))
+            titles_->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(++number), FromGbk(title)}));
+        EndBusy();
+    });
+}
+
+void PoetryPage::ShowPoem() {
+    BeginBusy();
+    poem_->clear();
+    const std::string title = ToGbk(SelectedText(titles_, 1));
+    poems_->QueryFirstValue("poem", "content", remote::PoemTextCondition(title), this, [this](const std::string& text) {
+        poem_->setPlainText(FromGbk(generation::PoemBoxText(text)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EndBusy();
+    });
+}
+
+void PoetryPage::Generate() {
+    if (poem_->toPlainText().isEmpty())
+        return;
+    const std::string family = ToGbk(services_.settings.FamilyNameText());
+    services_.settings.GenerateButton()->setEnabled(false);
+    list_->Fill(generation::PairedNames(family, generation::PoemNameCharacters(ToGbk(poem_->toPlainText()))));
+}
+
+void PoetryPage::ReportOnSelected() {
+    const std::string name = list_->SelectedName();
+    if (!name.empty())
+        emit reportRequested(list_->ReportRequestFor(name), false);
+}
+
+void PoetryPage::CopySelected() { CopyAndReport(services_.dialogs, this, FromGbk(list_->SelectedName())); }
+
+void PoetryPage::AddSelectedToList() {
+    const std::string name = list_->SelectedName();
+    if (!name.empty())
+        AddFavouritesAndReport(services_, this, {name});
+}
+
+void PoetryPage::AddAllSelectedToFavourites() {
+    const std::vector<std::string> names = list_->SelectedNames();
+    if (!names.empty())
+        AddFavouritesAndReport(services_, this, names);
+}
+
+void PoetryPage::SearchSelectedName() {
+    const QString name = FromGbk(list_->SelectedName());
+    QString host = deploy_.searchSite;
+    if (!host.startsWith(QStringLiteral("http://")) && !host.startsWith(QStringLiteral("https://")))
+        host.prepend(QStringLiteral("https://"));
+    desktop_.OpenAddress(host + QStringLiteral("/s?wd=") + QString::fromLatin1(QUrl::toPercentEncoding(name)) +
+                         QStringLiteral("&rsv_spt=1&issp=1&rsv_bp=0&ie=utf-8&tn=baiduhome_pg&inputT=5296"));
+}
+
+void PoetryPage::ExportToSpreadsheet() {
+    QString path = services_.dialogs.ChooseSaveFile(this, QStringLiteral("EXCEL文件 (*.xlsx)"), QStringLiteral("xlsx"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    const auto failure =
+        generation::ExportPoemNamesToSpreadsheet(QFile::encodeName(path).toStdString(), TableOf(list_->Model()));
+    if (failure)
+        services_.dialogs.Fail(this, kCaption, QStringLiteral("导出失败：") + QString::fromStdString(*failure));
+}
+
+void PoetryPage::PrintList() {
+    auto* preview = new QPrintPreviewDialog(this);
+    preview->setObjectName(QStringLiteral("打印机1"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { PrintNameTable(*printer, kPrintTitle, list_->Model()); });
+    preview->open();
+}
+
+}  // namespace qiming::ui

@@ -1,0 +1,88 @@
+#pragma once
+// Page 8 "诗词模式": browse poems by dynasty, poet and title through the query service,
+// list every two-character name made of the poem's characters that have an element, and
+// search, keep, export or print those names.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+#include "data/deploy_settings.h"
+#include "ui/naming/naming_mode_services.h"
+#include "ui/common/page_roles.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace qiming::platform {
+class Desktop;
+}
+
+namespace qiming::ui {
+
+class BusyWindow;
+class NameListPanel;
+class PoemSource;
+
+class PoetryPage : public QWidget, public GeneratingPage, public NameMenuPage {
+    Q_OBJECT
+public:
+    PoetryPage(NamingModeServices services, std::unique_ptr<PoemSource> poems, platform::Desktop& desktop,
+               const data::DeploySettings& deploy, QWidget* parent = nullptr);
+    ~PoetryPage() override;
+
+    // The three browse steps; each shows the busy window and hides the main window until
+    // its reply is listed.
+    void ShowPoets(int dynasty);
+    void ShowTitles();
+    void ShowPoem();
+
+    // GeneratePoemNames (when the poem box holds text).
+    void Generate() override;
+    void ReportOnSelected() override;
+    void CopySelected() override;
+    void AddSelectedToList() override;
+    // 收藏所选: every selected name to the favourites.
+    void AddAllSelectedToFavourites();
+    // 百度搜一下: the search engine's result page for the selected name.
+    void SearchSelectedName();
+    // 导出: the list as an .xlsx workbook.
+    void ExportToSpreadsheet();
+    // 打印: the print preview of the list, from which it is printed.
+    void PrintList();
+
+    int CurrentDynasty() const { return currentDynasty_; }
+    QTreeWidget* Poets() const { return poets_; }
+    QTreeWidget* Titles() const { return titles_; }
+    QPlainTextEdit* PoemBox() const { return poem_; }
+    NameListPanel& List() const { return *list_; }
+    // Whether a browse step waits for its reply.
+    bool IsBrowsing() const { return browsing_; }
+
+    static inline const QString kPrintTitle = QStringLiteral("诗词取名列表");
+
+signals:
+    void reportRequested(const QString& request, bool modal);
+
+private:
+    QWidget* BuildDynastyButtons();
+    QWidget* BuildNameButtons();
+    void BeginBusy();
+    void EndBusy();
+
+    NamingModeServices services_;
+    std::unique_ptr<PoemSource> poems_;
+    platform::Desktop& desktop_;
+    data::DeploySettings deploy_;
+    int currentDynasty_ = 0;
+    bool browsing_ = false;
+    QPointer<BusyWindow> busy_;
+    QTreeWidget* poets_ = nullptr;
+    QTreeWidget* titles_ = nullptr;
+    QPlainTextEdit* poem_ = nullptr;
+    NameListPanel* list_ = nullptr;
+};
+
+}  // namespace qiming::ui

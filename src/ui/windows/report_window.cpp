@@ -1,0 +1,41 @@
+#include "ui/windows/report_window.h"
+
+#include <QCloseEvent>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "report/name_report.h"
+#include "ui/common/styled_text.h"
+
+namespace qiming::ui {
+
+ReportWindow::ReportWindow(const QString& request, const BirthFields& birth, const core::NumerologyTexts* texts,
+                           QWidget* mainWindow)
+    : QDialog(mainWindow), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("名字评分"));
+    setWindowTitle(QStringLiteral("名字评分"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(623, 429);
+    box_ = new QTextEdit(this);
+    box_->setObjectName(QStringLiteral("超级编辑框1"));
+    box_->setReadOnly(true);
+    auto* layout = new QVBoxLayout(this);
+    // The box is as wide as the window less 5 and as high as the window less 25.
+    layout->setContentsMargins(0, 0, 5, 25);
+    layout->addWidget(box_);
+
+    for (const report::StyledLine& line : report::BuildNameReport(request.toStdString(), ToCalendarFields(birth), texts))
+        AppendStyledLine(box_, QString::fromStdString(line.text), line.lineBreakFirst,
+                         QColor(line.colour.red, line.colour.green, line.colour.blue), line.pointSize);
+    box_->moveCursor(QTextCursor::Start);
+    if (mainWindow_)
+        mainWindow_->hide();
+}
+
+void ReportWindow::closeEvent(QCloseEvent* event) {
+    if (mainWindow_)
+        mainWindow_->show();
+    QDialog::closeEvent(event);
+}
+
+}  // namespace qiming::ui

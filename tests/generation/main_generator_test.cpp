@@ -1,0 +1,211 @@
+#include <QtTest>
+
+#include <set>
+
+#include "gbk_test_text.h"
+#include "core/character_tables.h"
+#include "core/five_grids.h"
+#include "core/lookups.h"
+#include "generation/main_generator.h"
+#include "generation/name_row.h"
+#include "generation/score_label.h"
+
+using namespace qiming;
+using namespace qiming::generation;
+using core::Element;
+
+namespace {
+std::set<std::string> CharactersOf(std::string_view text) {
+    auto list = core::SplitGbkCharacters(text);
+    return {list.begin(), list.end()};
+}
+std::string GivenOf(const std::string& item, std::size_t familyBytes) {
+    return item.substr(familyBytes, 4);
+}
+}  // namespace
+
+class MainGeneratorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scoreLabels_data() {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("100") << 100 << "【100分】";
+        QTest::newRow("99") << 99 << "【 99分】";
+        QTest::newRow("5") << 5 << "【 5分】";
+    }
+    void scoreLabels() {
+        QFETCH(int, score);
+        QFETCH(QString, label);
+        QCOMPARE(Utf(ScoreLabel(score)), label);
+        QCOMPARE(ScoreFromEntry(Gbk("王子轩") + ScoreLabel(score)).value(), score);
+    }
+
+    void entriesWithoutLabelHaveNoScore() {
+        QVERIFY(!ScoreFromEntry(Gbk("王子轩")).has_value());
+        QVERIFY(!ScoreFromEntry(Gbk("王子轩【99")).has_value());
+        QCOMPARE(LeadingNumber(Gbk("abc")), 0);
+        QCOMPARE(LeadingNumber(" 95"), 95);
+    }
+
+    void bucketsHoldThePoolByElement_data() {
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<QList<int>>("sizes");  // 金 木 水 火 土
+        QTest::newRow("boys") << int(Sex::Male) << QList<int>{213, 252, 238, 193, 98};
+        QTest::newRow("girls") << int(Sex::Female) << QList<int>{66, 125, 101, 66, 58};
+    }
+    void bucketsHoldThePoolByElement() {
+        QFETCH(int, sex);
+        QFETCH(QList<int>, sizes);
+        ElementBuckets buckets = FillElementBuckets(PoolOf(Sex(sex)));
+        buckets.Fill(PoolOf(Sex(sex)));  // a second fill leaves the same buckets
+        for (int e = 0; e < 5; ++e) {
+            const std::string& bucket = buckets.Bucket(Element(e));
+            QCOMPARE(int(bucket.size() / 2), sizes[e]);
+            for (const auto& c : core::SplitGbkCharacters(bucket))
+                QCOMPARE(core::CharacterElement(c), core::ElementText(Element(e)));
+        }
+        QVERIFY(buckets.Bucket(Element::None).empty());
+    }
+
+    void drawsReachEveryCharacter() {
+        RandomEngine random(7);
+        const std::string text = Gbk("安邦海");
+        std::set<std::string> seen;
+        for (int i = 0; i < 200; ++i)
+            seen.insert(DrawPoolCharacter(text, random));
+        QCOMPARE(seen, CharactersOf(text));
+        QCOMPARE(DrawPoolCharacter("", random), std::string());
+    }
+
+    void restrictedPositionsCarryTheirElement() {
+        core::ThreeTalentsTable none;
+        MainGenerator generator(none, 1);
+        GenerationSettings settings;
+        settings.restrictSecond = true;
+        settings.secondElement = Element::Wood;
+        settings.restrictThird = true;
+        settings.thirdElement = Element::Water;
+        generator.FillBuckets(Sex::Female);
+        generator.FillBuckets(Sex::Male);  // the buckets follow the latest sex
+        const auto wood = CharactersOf(FillElementBuckets(core::MaleNamePool()).Bucket(Element::Wood));
+        const auto water = CharactersOf(FillElementBuckets(core::MaleNamePool()).Bucket(Element::Water));
+        for (int i = 0; i < 500; ++i) {
+            auto item = generator.Tick(Sex::Male, 3, Gbk("王"), settings);
+            if (!item)
+                continue;
+            QVERIFY(wood.count(item->substr(2, 2)));
+            QVERIFY(water.count(item->substr(4, 2)));
+        }
+    }
+
+    void noRadioSelectedReusesTheLatestSelection() {
+        core::ThreeTalentsTable none;
+        MainGenerator generator(none, 2);
+        generator.FillBuckets(Sex::Male);
+        GenerationSettings settings;
+        settings.restrictSecond = true;
+        settings.secondElement = Element::Fire;
+        settings.restrictThird = true;
+        settings.thirdElement = Element::None;
+        const auto fire = CharactersOf(FillElementBuckets(core::MaleNamePool()).Bucket(Element::Fire));
+        for (int i = 0; i < 50; ++i) {
+            std::string given = generator.BuildTwoCharacterGiven(Sex::Male, settings);
+            QVERIFY(fire.count(given.substr(0, 2)));
+            QVERIFY(fire.count(given.substr(2, 2)));
+        }
+    }
+
+    void fixedCharacterTakesItsPosition_data() {
+        QTest::addColumn<bool>("atSecond");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("position 3") << false << 4;
+        QTest::newRow("position 2") << true << 2;
+    }
+    void fixedCharacterTakesItsPosition() {
+        QFETCH(bool, atSecond);
+        QFETCH(int, offset);
+        core::ThreeTalentsTable none;
+        MainGenerator generator(none, 3);
+        GenerationSettings settings;
+        settings.fixCharacter = true;
+        settings.fixAtSecond = atSecond;
+        settings.fixedText = Gbk("玉");
+        for (int i = 0; i < 100; ++i)
+            if (auto item = generator.Tick(Sex::Male, 3, Gbk("王"), settings))
+                QCOMPARE(item->substr(offset, 2), Gbk("玉"));
+        // With a two-character family name position 2 falls on the family name.
+        QCOMPARE(Utf(ApplyFixedCharacter(Gbk("欧阳明月"), true, Gbk("玉"))), QString("欧玉明月"));
+    }
+
+    void thresholdKeepsOnlyHigherScores() {
+        core::ThreeTalentsTable none;
+        MainGenerator generator(none, 4);
+        GenerationSettings settings;
+        settings.useThreshold = true;
+        settings.thresholdText = "90";
+        int listed = 0;
+        for (int i = 0; i < 3000; ++i)
+            if (auto item = generator.Tick(Sex::Male, 3, Gbk("王"), settings)) {
+                QVERIFY(ScoreFromEntry(*item).value() > 90);
+                ++listed;
+            }
+        QVERIFY(listed > 0);
+        // A text that is not a number reads as 0: every name is listed.
+        settings.thresholdText = Gbk("很多");
+        QVERIFY(generator.Tick(Sex::Male, 2, Gbk("王"), settings).has_value());
+    }
+
+    void threeCharacterNamesAreNeverListedTwice() {
+        core::ThreeTalentsTable none;
+        MainGenerator generator(none, 5);
+        generator.FillBuckets(Sex::Female);
+        GenerationSettings settings;
+        settings.restrictSecond = settings.restrictThird = true;
+        settings.secondElement = settings.thirdElement = Element::Earth;  // 58 girls' characters
+        std::set<std::string> listed;
+        for (int i = 0; i < 80000; ++i)
+            if (auto item = generator.Tick(Sex::Female, 3, Gbk("李"), settings))
+                QVERIFY(listed.insert(item->substr(0, 6)).second);
+        QCOMPARE(listed.size(), std::size_t(58 * 58));
+        QCOMPARE(generator.generatedNames().size(), listed.size());
+    }
+
+    void twoCharacterNamesMayRepeat() {
+        core::ThreeTalentsTable none;
+        MainGenerator generator(none, 6);
+        std::set<std::string> listed;
+        int items = 0;
+        for (int i = 0; i < 2000; ++i)
+            if (auto item = generator.Tick(Sex::Female, 2, Gbk("李"), {})) {
+                listed.insert(*item);
+                ++items;
+            }
+        QCOMPARE(items, 2000);
+        QVERIFY(listed.size() < std::size_t(items));
+        QVERIFY(generator.generatedNames().empty());
+    }
+
+    void twoCharacterFamilyWithOneGivenScoresAsThreeCharacters() {
+        core::ThreeTalentsTable none;
+        MainGenerator generator(none, 8);
+        auto item = generator.Tick(Sex::Male, 2, Gbk("欧阳"), {});
+        QVERIFY(item);
+        std::string name = item->substr(0, 6);
+        QCOMPARE(ScoreFromEntry(*item).value(), core::ScoreName(name, none));
+    }
+
+    void nameRowColumns() {
+        core::ThreeTalentsTable none;
+        NameRow row = FillNameRow(Gbk("王子轩"), none);
+        QStringList columns;
+        for (int c = 1; c < kNameRowColumns; ++c)
+            columns << Utf(NameRowColumn(row, c));
+        QCOMPARE(columns, (QStringList{"王子轩", "wang zi xuan ", "土-水-土", "4-3-7", "4-3-10", "5,7,13,11,17", "99"}));
+        QCOMPARE(QString::fromUtf8(NameRowTitles()[0].data()), QString("序号"));
+        QCOMPARE(QString::fromUtf8(NameRowTitles()[7].data()), QString("评分"));
+    }
+};
+
+QTEST_APPLESS_MAIN(MainGeneratorTest)
+#include "main_generator_test.moc"

@@ -1,0 +1,17 @@
+#pragma once
+// Test shorthands: GBK text from UTF-8 literals and back, and bytes for exact comparisons.
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#include "core/text.h"
+
+inline std::string G(std::string_view utf8) { return qiming::core::Utf8ToGbk(utf8); }
+inline std::string Gbk(const QString& utf8) { return qiming::core::Utf8ToGbk(utf8.toStdString()); }
+inline QString Utf(const std::string& gbk) { return QString::fromStdString(qiming::core::GbkToUtf8(gbk)); }
+
+inline QByteArray B(std::string_view bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}

@@ -1,0 +1,188 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include "data/favourites_store.h"
+#include "main_window_fixture.h"
+#include "ui/naming/best_names_model.h"
+#include "ui/naming/best_names_page.h"
+#include "ui/main/settings_panel.h"
+
+using namespace qiming;
+using ui::MainWindow;
+
+namespace {
+
+// Family 王, the girls' pool, two-character names: a small search (416 names at most).
+void ChooseSmallSearch(MainWindow& window) {
+    Child<QLineEdit>(window, "编辑框_姓1")->setText("王");
+    Child<QRadioButton>(window, "单选框选择女")->setChecked(true);
+    Child<QComboBox>(window, "组合框设置名字个数")->setCurrentText("二字");
+    window.Pages()->setCurrentIndex(ui::kBestNamesPage);
+}
+
+QString Cell(const QAbstractItemModel& model, int row, int column) {
+    return model.data(model.index(row, column)).toString();
+}
+
+}  // namespace
+
+class BestNamesPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pageElevenFollowsTheWelcomePage() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        QCOMPARE(w.Pages()->count(), 12);
+        QCOMPARE(w.Pages()->tabText(ui::kWelcomePage), QString("介绍"));
+        QCOMPARE(w.Pages()->tabText(ui::kBestNamesPage), QString("优选名字"));
+        QCOMPARE(w.Pages()->widget(ui::kBestNamesPage)->objectName(), QString("页面11"));
+        QCOMPARE(Child<QPushButton>(w, "按钮开始优选")->text(), QString("开始优选"));
+        QCOMPARE(Child<QLabel>(w, "标签优选个数")->text(), QString("共 0 个名字"));
+        QCOMPARE(Child<QTableView>(w, "超级列表框优选")->model()->columnCount(), 9);
+        QCOMPARE(Child<QTableView>(w, "超级列表框优选")->model()->headerData(8, Qt::Horizontal).toString(),
+                 QString("喜用神"));
+    }
+
+    void searchListsTheRankedNamesWithTheirCount() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        ChooseSmallSearch(w);
+        Child<QSpinBox>(w, "编辑框最低分数")->setValue(90);
+        Child<QLineEdit>(w, "编辑框避讳姓名")->setText("李明，张华");
+        QSignalSpy finished(&w.BestNames(), &ui::BestNamesPage::searchFinished);
+        Child<QPushButton>(w, "按钮开始优选")->click();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished[0][0].toBool(), true);
+
+        const QAbstractItemModel& model = *Child<QTableView>(w, "超级列表框优选")->model();
+        QVERIFY(model.rowCount() > 0);
+        QCOMPARE(Child<QLabel>(w, "标签优选个数")->text(), QString("共 %1 个名字").arg(model.rowCount()));
+        QCOMPARE(Child<QProgressBar>(w, "进度条优选")->value(), 100);
+        int previous = 100;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QCOMPARE(Cell(model, row, 0), QString::number(row + 1));
+            const QString name = Cell(model, row, 1);
+            QCOMPARE(name.size(), 2);
+            QVERIFY(name.startsWith("王"));
+            const QString given = Cell(model, row, 2).section(' ', 1, 1);
+            QVERIFY2(given != "ming" && given != "hua", qPrintable(given));
+            const int score = Cell(model, row, 7).toInt();
+            QVERIFY(score >= 90 && score <= previous);
+            previous = score;
+        }
+        // Generate's own list is untouched.
+        QCOMPARE(Child<QPushButton>(w, "按钮生成")->text(), QString("生成"));
+    }
+
+    void favourableColumnFollowsTheBirth() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        ChooseSmallSearch(w);
+        // 2014-03-08 08时 lacks 金 and 水.
+        w.Settings().SetBirthFields({"2014", "03", "08", "08", "30"});
+        QSignalSpy finished(&w.BestNames(), &ui::BestNamesPage::searchFinished);
+        Child<QPushButton>(w, "按钮开始优选")->click();
+        QVERIFY(finished.wait(20000));
+        const QAbstractItemModel& model = *Child<QTableView>(w, "超级列表框优选")->model();
+        bool anyFavourable = false;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString element = Cell(model, row, 3).section('-', 1);  // the given character's element
+            const QString carried = Cell(model, row, 8);
+            QCOMPARE(carried, (element == "金" || element == "水") ? element : QString());
+            anyFavourable = anyFavourable || !carried.isEmpty();
+        }
+        QVERIFY(anyFavourable);
+    }
+
+    void menuAndDoubleClickActOnTheSelectedName() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        ChooseSmallSearch(w);
+        QSignalSpy finished(&w.BestNames(), &ui::BestNamesPage::searchFinished);
+        Child<QPushButton>(w, "按钮开始优选")->click();
+        QVERIFY(finished.wait(20000));
+        QTableView* view = Child<QTableView>(w, "超级列表框优选");
+        const QList<QAction*> actions = w.ResultMenu()->actions();
+        QSignalSpy reports(&w, &MainWindow::reportRequested);
+
+        actions[2]->trigger();  // 加入列表 without a selected row does nothing
+        QVERIFY(f.dialogs.messages.isEmpty());
+
+        view->selectRow(1);
+        const QString name = Cell(*view->model(), 1, 1);
+        const int score = Cell(*view->model(), 1, 7).toInt();
+        const QString request = name + (score < 100 ? "【 " : "【") + QString::number(score) + "分】";
+        emit view->doubleClicked(view->currentIndex());
+        actions[0]->trigger();  // 名字评分
+        QCOMPARE(reports.size(), 2);
+        for (const auto& report : reports) {
+            QCOMPARE(report[0].toString(), request);
+            QCOMPARE(report[1].toBool(), false);
+        }
+        actions[1]->trigger();  // 复制此名
+        QCOMPARE(QApplication::clipboard()->text(), name);
+        actions[2]->trigger();  // 加入列表
+        QCOMPARE(f.dialogs.messages, (QStringList{"复制成功", "增加成功"}));
+        QCOMPARE(data::FavouritesStore(f.program->Database()).List(), QStringList{name});
+    }
+
+    void startingAgainWhileRunningRestartsTheSearch() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        Child<QLineEdit>(w, "编辑框_姓1")->setText("王");
+        Child<QRadioButton>(w, "单选框选择男")->setChecked(true);
+        Child<QComboBox>(w, "组合框设置名字个数")->setCurrentText("三字");
+        w.Pages()->setCurrentIndex(ui::kBestNamesPage);
+        QSignalSpy finished(&w.BestNames(), &ui::BestNamesPage::searchFinished);
+        QPushButton* start = Child<QPushButton>(w, "按钮开始优选");
+        start->click();  // all boys' three-character names: this one is cancelled
+        QVERIFY(w.BestNames().IsRunning());
+        Child<QComboBox>(w, "组合框设置名字个数")->setCurrentText("二字");
+        start->click();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!w.BestNames().IsRunning());
+        const QAbstractItemModel& model = *Child<QTableView>(w, "超级列表框优选")->model();
+        QVERIFY(model.rowCount() > 0 && model.rowCount() <= 995);
+        QCOMPARE(Cell(model, 0, 1).size(), 2);
+        // The cancelled search never shows up later.
+        QTest::qWait(300);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(Cell(model, 0, 1).size(), 2);
+    }
+
+    void emptyFamilyNameStartsNothing() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        w.Pages()->setCurrentIndex(ui::kBestNamesPage);
+        Child<QLineEdit>(w, "编辑框_姓1")->clear();
+        Child<QPushButton>(w, "按钮开始优选")->click();
+        QVERIFY(!w.BestNames().IsRunning());
+        QCOMPARE(Child<QTableView>(w, "超级列表框优选")->model()->rowCount(), 0);
+    }
+
+    void closingDuringASearchWaitsForTheWorker() {
+        auto f = std::make_unique<MainWindowFixture>();
+        MainWindow& w = f->window();
+        Child<QLineEdit>(w, "编辑框_姓1")->setText("王");
+        Child<QComboBox>(w, "组合框设置名字个数")->setCurrentText("三字");
+        Child<QPushButton>(w, "按钮开始优选")->click();
+        QVERIFY(w.BestNames().IsRunning());
+        f.reset();  // destroys the window while the worker runs
+    }
+};
+
+QTEST_MAIN(BestNamesPageTest)
+#include "best_names_page_test.moc"

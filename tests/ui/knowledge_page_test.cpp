@@ -1,0 +1,95 @@
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include "knowledge/knowledge_content.h"
+#include "knowledge/knowledge_site.h"
+#include "main_window_fixture.h"
+#include "ui/main/knowledge_page.h"
+
+using namespace qiming;
+
+namespace {
+
+constexpr char kThirdArticle[] = "/P20090828/page2/2009_05_09_3.htm";
+
+QTreeWidget* KnowledgeTree(const ui::MainWindow& window) {
+    auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("树型框1"));
+    if (!tree)
+        qFatal("no 树型框1");
+    return tree;
+}
+
+bool Requested(const knowledge::KnowledgeSite& site, const std::string& path) {
+    const std::vector<std::string> paths = site.RequestedPaths();
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+}  // namespace
+
+class KnowledgePageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void toolbarButtonShowsThePageAndFillsTheTreeOnce() {
+        MainWindowFixture f;
+        ui::MainWindow& w = f.window();
+        QTreeWidget* tree = KnowledgeTree(w);
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        w.TriggerToolbar(5);
+        QCOMPARE(w.Pages()->currentIndex(), int(ui::kKnowledgePage));
+        QTRY_COMPARE(tree->topLevelItemCount(), 366);
+        const auto& titles = knowledge::KnowledgeTitles();
+        for (int index = 0; index < tree->topLevelItemCount(); ++index) {
+            QCOMPARE(tree->topLevelItem(index)->text(0), titles[static_cast<std::size_t>(index)].title);
+            QCOMPARE(tree->topLevelItem(index)->data(0, Qt::UserRole).toInt(), index + 1);
+        }
+        auto* page = qobject_cast<ui::KnowledgePage*>(w.Pages()->widget(ui::kKnowledgePage));
+        QVERIFY(page);
+        QSignalSpy filled(page, &ui::KnowledgePage::knowledgeTreeFilled);
+        w.TriggerToolbar(1);
+        w.TriggerToolbar(5);
+        QCOMPARE(w.Pages()->currentIndex(), int(ui::kKnowledgePage));
+        QVERIFY(!filled.wait(300));
+        QCOMPARE(tree->topLevelItemCount(), 366);
+    }
+
+    void pressesWhileTheTreeIsFillingFillItOnce() {
+        MainWindowFixture f;
+        ui::MainWindow& w = f.window();
+        w.TriggerToolbar(5);
+        w.TriggerToolbar(5);
+        w.TriggerToolbar(5);
+        QTRY_COMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
+        QTest::qWait(200);
+        QCOMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
+    }
+
+    void browserIsCreatedForTheFirstArticle() {
+        MainWindowFixture f;
+        ui::MainWindow& w = f.window();
+        QVERIFY(!w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3")));
+        w.TriggerToolbar(5);
+        QTRY_COMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
+        QVERIFY(!w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3")));
+        KnowledgeTree(w)->setCurrentItem(KnowledgeTree(w)->topLevelItem(0));
+        QVERIFY(w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3")));
+    }
+
+    void selectingTheThirdTitleRequestsItsArticle() {
+        MainWindowFixture f;
+        ui::MainWindow& w = f.window();
+        const knowledge::KnowledgeSite* site = f.program->EmbeddedKnowledgeSite();
+        QVERIFY(site);
+        w.TriggerToolbar(5);
+        QTRY_COMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
+        KnowledgeTree(w)->setCurrentItem(KnowledgeTree(w)->topLevelItem(2));
+        auto* browser = w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3"));
+        QVERIFY(browser);
+        QTRY_VERIFY_WITH_TIMEOUT(Requested(*site, kThirdArticle), 30000);
+        QTRY_COMPARE(browser->url().toString(), QString::fromStdString(f.program->KnowledgeBaseUrl() + kThirdArticle));
+    }
+};
+
+QTEST_MAIN(KnowledgePageTest)
+#include "knowledge_page_test.moc"
