@@ -62,6 +62,10 @@ bool IsCoveredDate(const CivilDate& date) {
     return day >= DayNumberOf(kFirstCoveredDate) && day <= DayNumberOf(kLastCoveredDate);
 }
 
+bool IsCoveredMoment(const CivilDateTime& moment) {
+    return IsValidDateTime(moment) && IsCoveredDate(moment.date);
+}
+
 LunarDate LunarDateOf(const CivilDate& date) {
     if (!IsCoveredDate(date)) {
         return {};

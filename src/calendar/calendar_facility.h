@@ -6,6 +6,7 @@
 #include "calendar/sexagenary.h"
 
 #include <string>
+#include <string_view>
 
 namespace qiming::calendar {
 
@@ -33,6 +34,12 @@ struct FourPillars {
 };
 
 bool IsCoveredDate(const CivilDate& date);
+// A real date and time (seconds 0-59) on a covered day: 1900-01-31 00:00 … 2100-12-31 23:59:59.
+bool IsCoveredMoment(const CivilDateTime& moment);
+// What the program says of a birth moment that is not covered: one text for the windows
+// and the command-line tool, naming the accepted range.
+inline constexpr std::string_view kUncoveredMomentMessage =
+    "无法分析这个出生时间：请输入1900年1月31日0时0分至2100年12月31日23时59分之间真实存在的日期和时间。";
 
 // Lunar date of a civil day; all zero outside the covered days or for an
 // invalid date.

@@ -1,5 +1,7 @@
 #include "report/birth_moment.h"
 
+#include "calendar/calendar_facility.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -25,7 +27,7 @@ std::optional<calendar::CivilDateTime> BirthMomentOf(const BirthFields& fields) 
         return std::nullopt;
     }
     const calendar::CivilDateTime moment{{*year, *month, *day}, *hour, *minute, 0};
-    return calendar::IsValidDateTime(moment) ? std::optional(moment) : std::nullopt;
+    return calendar::IsCoveredMoment(moment) ? std::optional(moment) : std::nullopt;
 }
 
 }  // namespace qiming::report

@@ -17,8 +17,9 @@ struct BirthFields {
     std::string minute;  // "30"
 };
 
-// The moment the fields spell (blanks ignored); empty when they do not form
-// a valid date and time.
+// The moment the fields spell (blanks ignored); empty when they do not form a real date
+// and time inside the calendar's range (calendar::IsCoveredMoment). Every analysis refuses
+// such fields with calendar::kUncoveredMomentMessage instead of reading them.
 std::optional<calendar::CivilDateTime> BirthMomentOf(const BirthFields& fields);
 
 }  // namespace qiming::report

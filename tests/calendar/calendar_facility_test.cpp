@@ -34,6 +34,37 @@ class CalendarFacilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void coveredMoments_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("first minute") << 1900 << 1 << 31 << 0 << 0 << true;
+        QTest::newRow("last minute") << 2100 << 12 << 31 << 23 << 59 << true;
+        QTest::newRow("ordinary") << 2014 << 3 << 8 << 9 << 5 << true;
+        QTest::newRow("leap day") << 2024 << 2 << 29 << 12 << 0 << true;
+        QTest::newRow("day before the range") << 1900 << 1 << 30 << 23 << 59 << false;
+        QTest::newRow("day after the range") << 2101 << 1 << 1 << 0 << 0 << false;
+        QTest::newRow("1800-13-32 25:99") << 1800 << 13 << 32 << 25 << 99 << false;
+        QTest::newRow("30 February") << 2023 << 2 << 30 << 8 << 0 << false;
+        QTest::newRow("29 February, common year") << 2023 << 2 << 29 << 8 << 0 << false;
+        QTest::newRow("hour 24") << 2014 << 3 << 8 << 24 << 0 << false;
+        QTest::newRow("minute 60") << 2014 << 3 << 8 << 9 << 60 << false;
+        QTest::newRow("month 0") << 2014 << 0 << 8 << 9 << 5 << false;
+        QTest::newRow("negative hour") << 2014 << 3 << 8 << -1 << 5 << false;
+    }
+    void coveredMoments() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(bool, covered);
+        QCOMPARE(IsCoveredMoment({{year, month, day}, hour, minute, 0}), covered);
+    }
+
     void lunarDate_data() {
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("year");
