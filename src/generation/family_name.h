@@ -1,0 +1,15 @@
+#pragma once
+// The family names the naming modes accept: one or two Chinese characters. Anything else
+// (Latin letters, digits, punctuation, three or more characters) would give names the
+// numerology cannot split, so Generate, 开始优选 and the modes refuse it with one message.
+#include <string_view>
+
+namespace qiming::generation {
+
+// True when `gbk` is one or two Chinese characters of GBK (no symbols, no user areas).
+bool IsFamilyName(std::string_view gbk);
+
+// The refusal, in the program's words (UTF-8).
+inline constexpr std::string_view kFamilyNameMessage = "姓氏只能是一个或两个汉字（例如：王、欧阳），请重新输入。";
+
+}  // namespace qiming::generation
