@@ -6,9 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "data/database_schema.h"
+#include "data/database_repair.h"
 #include "data/deploy_settings.h"
-#include "data/local_database.h"
 #include "data/settings_file.h"
 
 namespace qiming::data {
@@ -29,19 +28,8 @@ bool CopyWithoutReplacing(const QString& source, const QString& target) {
     return false;
 }
 
-bool CreateEmptyDatabase(const QString& folder) {
-    const QString path = QDir(folder).filePath(kDatabaseFileName);
-    const QString partial = path + QStringLiteral(".seeding");
-    QFile::remove(partial);
-    {
-        LocalDatabase database;
-        if (!database.OpenDatabase(partial, {}, true) || !CreateDatabaseSchema(database).isEmpty()) {
-            database.CloseDatabase();
-            QFile::remove(partial);
-            return false;
-        }
-    }
-    return QFile::rename(partial, path);
+bool CreateDatabase(const QString& folder) {
+    return CreateProgramDatabase(QDir(folder).filePath(kDatabaseFileName)).isEmpty();
 }
 
 bool CreateSettingsFile(const QString& folder) { return SettingsFile(folder).WriteFamilyName(kDefaultFamilyName); }
@@ -76,7 +64,7 @@ QString InstalledDataCopy(const QString& executableDir) {
 bool SeedDataFolder(const QString& folder, const QString& seedFolder) {
     if (!QDir().mkpath(folder))
         return false;
-    const bool databaseReady = SeedFile(folder, seedFolder, kDatabaseFileName, CreateEmptyDatabase);
+    const bool databaseReady = SeedFile(folder, seedFolder, kDatabaseFileName, CreateDatabase);
     const bool settingsReady = SeedFile(folder, seedFolder, kSettingsFileName, CreateSettingsFile);
     const bool deployReady = SeedFile(folder, seedFolder, kDeployFileName, CreateDeployFile);
     return databaseReady && settingsReady && deployReady;

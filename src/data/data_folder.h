@@ -20,9 +20,9 @@ QString ChooseDataFolder(const QString& executableDir, const QString& userDataHo
 QString InstalledDataCopy(const QString& executableDir);
 
 // Creates `folder` and each of data.db, setsoft.ini and deploy.ini that it lacks: copied
-// from `seedFolder` when that holds the file, otherwise new (an empty database with the
-// program's tables, a settings file with the default family name, the default deployment
-// settings). Existing files are left alone. True when all three files exist afterwards.
+// from `seedFolder` when that holds the file, otherwise new (a database with the program's
+// tables and its compiled-in numerology texts, a settings file with the default family
+// name, the default deployment settings). Existing files are left alone. True when all three files exist afterwards.
 bool SeedDataFolder(const QString& folder, const QString& seedFolder);
 
 // The data folder of the running program, chosen and seeded; `folderOverride`, when not

@@ -2,6 +2,7 @@
 // The connection to the local database file (SQLite through Qt SQL). Each instance has
 // its own Qt SQL connection name, so several may be open at once (tests, tools).
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 namespace qiming::data {
@@ -19,7 +20,8 @@ public:
     // journal is a write-ahead log, so a reported write survives the process being killed.
     // True on success; otherwise EngineError() says why.
     bool OpenDatabase(const QString& path, const QString& password = {}, bool createIfMissing = false);
-    // Opens the file read-only (the installed copy); no journal change is made.
+    // Opens the file read-only (the installed copy, a read-only data folder); no journal
+    // change is made.
     bool OpenDatabaseReadOnly(const QString& path);
     void CloseDatabase();
 
@@ -28,11 +30,18 @@ public:
     QSqlDatabase Connection() const;
     // The engine's description of the last failure of OpenDatabase, or empty.
     QString EngineError() const { return engineError_; }
+    // True when the last failure of OpenDatabase was the engine finding the file is not a
+    // database or is damaged (SQLite's NOTADB or CORRUPT), not a matter of access or space.
+    bool FoundDamage() const { return foundDamage_; }
 
 private:
     bool Open(const QString& path, const QString& options);
     QString connectionName_;
     QString engineError_;
+    bool foundDamage_ = false;
 };
+
+// True when an engine error says the file is not a database or is damaged.
+bool IsDamageError(const QSqlError& error);
 
 }  // namespace qiming::data

@@ -7,6 +7,9 @@
 #include "data/html_breaks.h"
 #include "data/recordset.h"
 
+#include "data/numerology_seed.h"
+#include "data/table_rows.h"
+
 namespace qiming::data {
 
 namespace {
@@ -53,6 +56,15 @@ core::ThreeTalentsTable LoadThreeTalentsTable(LocalDatabase& database, QString* 
     core::ThreeTalentsTable table;
     for (records.MoveFirst(); !records.AtEnd(); records.MoveNext())
         table.Set(ToGbk(records.ReadField(0)), CurrentThreeTalentsRecord(records));
+    return table;
+}
+
+core::ThreeTalentsTable CompiledThreeTalentsTable() {
+    const std::string_view seed = ThreeTalentsSeedText();
+    core::ThreeTalentsTable table;
+    for (const QStringList& row : ParseTableRows(QString::fromUtf8(seed.data(), qsizetype(seed.size()))).value_or(QList<QStringList>{}))
+        table.Set(ToGbk(row[0]), {ToGbk(row[1]), ToGbk(row[2]),
+                                  ToGbk(ReplaceHtmlBreaks(row[3], BreakField::ThreeTalentsExplanation))});
     return table;
 }
 

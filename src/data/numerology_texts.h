@@ -23,6 +23,10 @@ core::ThreeTalentsRecord LookupThreeTalents(LocalDatabase& database, std::string
 // LookupThreeTalents. Empty when the database is not open.
 core::ThreeTalentsTable LoadThreeTalentsTable(LocalDatabase& database, QString* engineError = nullptr);
 
+// The three-talents records the program carries inside itself (numerology_seed.h), in
+// the form LoadThreeTalentsTable gives: for when the database cannot give them.
+core::ThreeTalentsTable CompiledThreeTalentsTable();
+
 // Field positions of N81.
 enum class NumberField { Summary = 1, Verdict = 2, Foundation = 3, Meaning = 4 };
 

@@ -7,7 +7,9 @@
 namespace qiming::data {
 
 std::optional<core::NumberMeaning> DatabaseNumerologyTexts::N81Record(int number) const {
-    const NumberTexts texts = ReadNumberTexts(database_, number);
+    QString error;
+    const NumberTexts texts = ReadNumberTexts(database_, number, &error);
+    Keep(error);
     if (texts.summary.empty() && texts.verdict.empty() && texts.foundation.empty() && texts.meaning.empty())
         return std::nullopt;
     return core::NumberMeaning{core::GbkToUtf8(texts.summary), core::GbkToUtf8(texts.verdict),
@@ -15,7 +17,9 @@ std::optional<core::NumberMeaning> DatabaseNumerologyTexts::N81Record(int number
 }
 
 std::optional<core::ThreeTalentsText> DatabaseNumerologyTexts::ThreeTalentsRecord(std::string_view key) const {
-    const core::ThreeTalentsRecord record = LookupThreeTalents(database_, core::Utf8ToGbk(key));
+    QString error;
+    const core::ThreeTalentsRecord record = LookupThreeTalents(database_, core::Utf8ToGbk(key), &error);
+    Keep(error);
     if (record.heading.empty() && record.verdict.empty() && record.explanation.empty())
         return std::nullopt;
     return core::ThreeTalentsText{core::GbkToUtf8(record.heading), core::GbkToUtf8(record.verdict),

@@ -20,6 +20,17 @@ inline const QString kDayKey = QStringLiteral("日");
 inline const QString kHourKey = QStringLiteral("时");
 inline const QString kMinuteKey = QStringLiteral("分");
 
+// The generation request as the user left it: one key per control of the settings area,
+// the key being the control's name (选择框自定义分数, 编辑框分数, 组合框设置名字个数 …):
+// check and radio buttons "1" or "0", lists and boxes their text. The element chosen
+// for a restriction is kept under its check box's name followed by "五行".
+inline const QString kRequestSection = QStringLiteral("分组框设置");
+inline const QString kElementSuffix = QStringLiteral("五行");
+
+// The encoding of the last text export, "GBK" or "UTF-8".
+inline const QString kExportSection = QStringLiteral("按钮导出");
+inline const QString kExportEncodingKey = QStringLiteral("编码");
+
 // The family name a new settings file starts with.
 inline const QString kDefaultFamilyName = QStringLiteral("王");
 

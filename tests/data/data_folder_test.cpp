@@ -80,7 +80,9 @@ private slots:
         QCOMPARE(SettingsFile(folder).FamilyName(), kDefaultFamilyName);
         QCOMPARE(ReadDeploySettings(folder).keyList, DefaultDeploySettings().keyList);
         QCOMPARE(CountRows(QDir(folder).filePath(kDatabaseFileName), QStringLiteral("mz")), 0);
-        QCOMPARE(CountRows(QDir(folder).filePath(kDatabaseFileName), QStringLiteral("SC")), 0);
+        // The numerology texts come with the program itself.
+        QCOMPARE(CountRows(QDir(folder).filePath(kDatabaseFileName), QStringLiteral("SC")), 125);
+        QCOMPARE(CountRows(QDir(folder).filePath(kDatabaseFileName), QStringLiteral("N81")), 81);
     }
 
     void seedingCopiesTheInstalledDatabase() {

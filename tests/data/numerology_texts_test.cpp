@@ -73,6 +73,16 @@ private slots:
         }
     }
 
+    void compiledTableEqualsTheBuiltDatabase() {
+        const core::ThreeTalentsTable stored = data::LoadThreeTalentsTable(shipped_);
+        const core::ThreeTalentsTable compiled = data::CompiledThreeTalentsTable();
+        for (const std::string& key : AllThreeTalentsKeys()) {
+            const core::ThreeTalentsRecord* a = stored.Find(key);
+            const core::ThreeTalentsRecord* b = compiled.Find(key);
+            QVERIFY2(a && b && SameRecord(*a, *b), qPrintable(Utf8(key)));
+        }
+    }
+
     void numberVerdictsAgreeWithCategories() {
         for (int number = 1; number <= 81; ++number) {
             const data::NumberTexts texts = data::ReadNumberTexts(shipped_, number);

@@ -13,6 +13,7 @@
 
 #include "data/database_schema.h"
 #include "data/local_database.h"
+#include "data/table_rows.h"
 
 namespace {
 
@@ -22,32 +23,16 @@ struct Failure {
     QString message;
 };
 
-QList<QStringList> ReadRows(const QString& path) {
+void LoadTable(LocalDatabase& database, const QString& table, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw Failure{QStringLiteral("cannot read %1").arg(path)};
-    QList<QStringList> rows;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList fields = lines[i].split(QLatin1Char('\t'));
-        if (fields.size() != lines[0].split(QLatin1Char('\t')).size())
-            throw Failure{QStringLiteral("%1 line %2: wrong number of fields").arg(path).arg(i + 1)};
-        rows << fields;
-    }
-    return rows;
-}
-
-void LoadTable(LocalDatabase& database, const QString& table, const QString& path) {
-    const QList<QStringList> rows = ReadRows(path);
-    QSqlQuery query(database.Connection());
-    for (const QStringList& fields : rows) {
-        const QString marks = QStringList(fields.size(), QStringLiteral("?")).join(QLatin1Char(','));
-        query.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks));
-        for (const QString& field : fields)
-            query.addBindValue(field);
-        if (!query.exec())
-            throw Failure{QStringLiteral("%1: %2").arg(path, query.lastError().text())};
-    }
+    QString error;
+    const auto rows = qiming::data::ParseTableRows(QString::fromUtf8(file.readAll()), &error);
+    if (!rows)
+        throw Failure{QStringLiteral("%1 %2").arg(path, error)};
+    if (const QString failure = qiming::data::InsertTableRows(database, table, *rows); !failure.isEmpty())
+        throw Failure{QStringLiteral("%1: %2").arg(path, failure)};
 }
 
 void Build(const QString& output, const QStringList& sources) {
