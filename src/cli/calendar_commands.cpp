@@ -73,11 +73,36 @@ cal::CivilDate RequireDate(const std::string& text) {
     return *date;
 }
 
-cal::CivilDateTime RequireMoment(const std::string& text) {
-    const auto moment = ParseMomentArgument(text);
-    if (!moment)
-        throw UsageError{"not a moment (YYYY-MM-DD HH:MM[:SS]): " + text};
-    return *moment;
+// The numbers of a "Y-M-D" text, whether or not they make a date.
+std::optional<cal::CivilDate> DateNumbers(std::string_view text) {
+    const auto numbers = ParseNumbers(text, '-');
+    if (!numbers || numbers->size() != 3)
+        return std::nullopt;
+    return cal::CivilDate{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
+}
+
+// The numbers of a "Y-M-D H:M[:S]" text, whether or not they make a moment.
+std::optional<cal::CivilDateTime> MomentNumbers(std::string_view text) {
+    const auto blank = text.find(' ');
+    if (blank == std::string_view::npos)
+        return std::nullopt;
+    const auto date = DateNumbers(text.substr(0, blank));
+    const auto time = ParseNumbers(text.substr(blank + 1), ':');
+    if (!date || !time || time->size() < 2 || time->size() > 3)
+        return std::nullopt;
+    return cal::CivilDateTime{*date, (*time)[0], (*time)[1], time->size() == 3 ? (*time)[2] : 0};
+}
+
+[[noreturn]] void RefuseUncovered() { throw UsageError{std::string(cal::kUncoveredMomentMessage)}; }
+
+// A day the lunar calendar covers; exit 2 with the range message otherwise.
+cal::CivilDate RequireCoveredDate(const std::string& text) {
+    const auto date = DateNumbers(text);
+    if (!date)
+        throw UsageError{"not a date (YYYY-MM-DD): " + text};
+    if (!cal::IsCoveredDate(*date))
+        RefuseUncovered();
+    return *date;
 }
 
 int RequireNumber(const std::string& text) {
@@ -94,13 +119,13 @@ void RequireCount(const std::vector<std::string>& args, std::size_t count, std::
 
 int RunLunar(CliContext& context, const std::vector<std::string>& args) {
     RequireCount(args, 1, "lunar DATE");
-    context.out << LunarJson(RequireDate(args[0])).dump() << '\n';
+    context.out << LunarJson(RequireCoveredDate(args[0])).dump() << '\n';
     return 0;
 }
 
 int RunPillars(CliContext& context, const std::vector<std::string>& args) {
     RequireCount(args, 1, "pillars \"DATE HH:MM[:SS]\"");
-    context.out << PillarsJson(cal::FourPillarsOf(RequireMoment(args[0]))).dump() << '\n';
+    context.out << PillarsJson(cal::FourPillarsOf(RequireBirthMoment(args[0]))).dump() << '\n';
     return 0;
 }
 
@@ -148,7 +173,7 @@ int RunNayin(CliContext& context, const std::vector<std::string>& args) {
 int RunBazi(CliContext& context, const std::vector<std::string>& args) {
     RequireCount(args, 1, "bazi \"DATE HH:MM\"");
     const report::EightCharactersAnalysis analysis =
-        report::AnalyseEightCharacters(BirthFieldsOf(RequireMoment(args[0])));
+        report::AnalyseEightCharacters(BirthFieldsOf(RequireBirthMoment(args[0])));
     const json line = {{"analysis", analysis.analysisText},     {"rows", analysis.elementRows},
                        {"selected", analysis.selectedRows},     {"caption", analysis.missingCaption},
                        {"captionVisible", analysis.missingVisible}, {"surname", analysis.surnameAdvice}};
@@ -186,7 +211,7 @@ int RunReport(CliContext& context, const std::vector<std::string>& args) {
     if (args[1] != "--birth")
         throw UsageError{"usage: qiming-cli " + std::string(kUsage)};
     const std::string nameGbk = ArgumentToGbk(args[0]);
-    const report::BirthFields birth = BirthFieldsOf(RequireMoment(args[2]));
+    const report::BirthFields birth = BirthFieldsOf(RequireBirthMoment(args[2]));
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
     const VerdictTexts texts(verdicts);
     std::string report;
@@ -202,23 +227,17 @@ int RunReport(CliContext& context, const std::vector<std::string>& args) {
 }  // namespace
 
 std::optional<calendar::CivilDate> ParseDateArgument(std::string_view text) {
-    const auto numbers = ParseNumbers(text, '-');
-    if (!numbers || numbers->size() != 3)
-        return std::nullopt;
-    const cal::CivilDate date{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
-    return cal::IsValidDate(date) ? std::optional(date) : std::nullopt;
+    const auto date = DateNumbers(text);
+    return date && cal::IsValidDate(*date) ? date : std::nullopt;
 }
 
-std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text) {
-    const auto blank = text.find(' ');
-    if (blank == std::string_view::npos)
-        return std::nullopt;
-    const auto date = ParseDateArgument(text.substr(0, blank));
-    const auto time = ParseNumbers(text.substr(blank + 1), ':');
-    if (!date || !time || time->size() < 2 || time->size() > 3)
-        return std::nullopt;
-    const cal::CivilDateTime moment{*date, (*time)[0], (*time)[1], time->size() == 3 ? (*time)[2] : 0};
-    return cal::IsValidDateTime(moment) ? std::optional(moment) : std::nullopt;
+calendar::CivilDateTime RequireBirthMoment(std::string_view text) {
+    const auto moment = MomentNumbers(text);
+    if (!moment)
+        throw UsageError{"not a moment (YYYY-MM-DD HH:MM[:SS]): " + std::string(text)};
+    if (!cal::IsCoveredMoment(*moment))
+        RefuseUncovered();
+    return *moment;
 }
 
 report::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {

@@ -13,6 +13,12 @@ struct UsageError {
     std::string message;
 };
 
+// Thrown when the data folder cannot give what a command needs (the three-talents table
+// of a score): main() prints the message on stderr and exits with code 1.
+struct DataError {
+    std::string message;
+};
+
 struct CliContext {
     std::ostream& out;
     std::string dataDir;  // from --data-dir, empty for the program's default folder

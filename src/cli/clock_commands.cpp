@@ -7,6 +7,7 @@
 #include "clocktool/calendar_card.h"
 #include "clocktool/clock_hands.h"
 #include "clocktool/date_time_text.h"
+#include "cli/calendar_commands.h"
 #include "cli/cli_command.h"
 
 namespace qiming::cli {
@@ -29,7 +30,10 @@ calendar::CivilDateTime MomentArgument(const std::vector<std::string>& args, std
 json LineJson(const clocktool::HandLine& line) { return {line.x1, line.y1, line.x2, line.y2}; }
 
 int RunCard(CliContext& context, const std::vector<std::string>& args) {
-    const calendar::CivilDateTime now = MomentArgument(args, "card \"DATE HH:MM:SS\"");
+    if (args.size() != 1)
+        throw UsageError{"usage: card \"DATE HH:MM:SS\""};
+    // The card shows the lunar date and pillars: only moments the calendar covers.
+    const calendar::CivilDateTime now = RequireBirthMoment(args[0]);
     const clocktool::CalendarCardTexts card = clocktool::CalendarCardTextsAt(now);
     context.out << json{{"yearMonth", card.yearMonth}, {"day", card.day},         {"weekday", card.weekday},
                         {"time", card.time},           {"lunar", card.lunarDate}, {"pillars", card.pillars},

@@ -40,7 +40,9 @@ int RunFavourites(CliContext& context, const std::vector<std::string>& args) {
 
     data::LocalDatabase database;
     data::FavouritesStore store(database);
-    if (!database.OpenDatabase(CliDatabasePath(context)))
+    // Listing only reads, so it works in a read-only data folder.
+    const QString path = CliDatabasePath(context);
+    if (!(action == "list" ? database.OpenDatabaseReadOnly(path) : database.OpenDatabase(path)))
         return Failed(action, store, database);
     if (action == "list") {
         const QStringList names = store.List();

@@ -11,6 +11,7 @@
 #include "cli/cli_command.h"
 #include "cli/calendar_commands.h"
 #include "cli/score_json.h"
+#include "generation/family_name.h"
 #include "cli/verdict_source.h"
 #include "core/text.h"
 #include "generation/best_names.h"
@@ -98,8 +99,8 @@ void ReadFixedArgument(const std::string& text, generation::GenerationSettings& 
 generation::BestNamesQuery QueryOf(const Options& options) {
     generation::BestNamesQuery query;
     query.familyName = ArgumentToGbk(options.Required("--family"));
-    if (query.familyName.empty())
-        throw UsageError{"empty family name"};
+    if (!generation::IsFamilyName(query.familyName))
+        throw UsageError{std::string(generation::kFamilyNameMessage)};
     query.pool = generation::PoolOf(SexArgument(options.Required("--sex")));
     query.length = options.Number("--length", 0);
     if (query.length != 2 && query.length != 3)
@@ -119,10 +120,7 @@ generation::BestNamesQuery QueryOf(const Options& options) {
     query.filters.avoidedNames = generation::SplitNameList(ArgumentToGbk(options.Value("--avoid-names")));
     query.filters.commonOnly = options.Has("--common-only");
     if (options.Has("--birth")) {
-        const auto moment = ParseMomentArgument(options.Value("--birth"));
-        if (!moment)
-            throw UsageError{"not a moment (YYYY-MM-DD HH:MM): " + options.Value("--birth")};
-        query.favourable = report::MissingElementsOf(BirthFieldsOf(*moment));
+        query.favourable = report::MissingElementsOf(BirthFieldsOf(RequireBirthMoment(options.Value("--birth"))));
     }
     return query;
 }

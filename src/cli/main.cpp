@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
         } catch (const qiming::cli::UsageError& error) {
             std::cerr << "qiming-cli: " << error.message << '\n';
             return 2;
+        } catch (const qiming::cli::DataError& error) {
+            std::cerr << "qiming-cli: " << error.message << '\n';
+            return 1;
         }
     }
     std::cerr << "qiming-cli: unknown command: " << args.front() << '\n';
