@@ -234,7 +234,7 @@ std::optional<calendar::CivilDate> ParseDateArgument(std::string_view text) {
 calendar::CivilDateTime RequireBirthMoment(std::string_view text) {
     const auto moment = MomentNumbers(text);
     if (!moment)
-        throw UsageError{"not a moment (YYYY-MM-DD HH:MM[:SS]): " + std::string(text)};
+        throw UsageError{"not a date-time (YYYY-MM-DD HH:MM[:SS]): " + std::string(text)};
     if (!cal::IsCoveredMoment(*moment))
         RefuseUncovered();
     return *moment;

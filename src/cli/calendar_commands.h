@@ -14,7 +14,7 @@ namespace qiming::cli {
 // "YYYY-MM-DD" -> date; empty when the text is not a valid date.
 std::optional<calendar::CivilDate> ParseDateArgument(std::string_view text);
 // "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS" -> the moment of a birth analysis. Throws
-// UsageError (exit 2): "not a moment" for another shape, calendar::kUncoveredMomentMessage
+// UsageError (exit 2): "not a date-time" for another shape, calendar::kUncoveredMomentMessage
 // for a moment that does not exist or lies outside the calendar's range.
 calendar::CivilDateTime RequireBirthMoment(std::string_view text);
 

@@ -100,8 +100,10 @@ int SelectCount(const QString& folder, const QString& table) {
     return count;
 }
 
+// The damaged databases moved aside (without the log files moved with them).
 QStringList DamagedFiles(const QString& folder) {
-    return QDir(folder).entryList({"data.db.damaged-*"}, QDir::Files);
+    static const QRegularExpression name("^data\\.db\\.damaged-\\d{8}-\\d{6}$");
+    return QDir(folder).entryList(QDir::Files).filter(name);
 }
 
 const QStringList kScore = {"score", "王子轩"};
@@ -143,7 +145,6 @@ private slots:
         QVERIFY2(run.error.contains("data.db.damaged-"), qPrintable(run.error));
         const QStringList damaged = DamagedFiles(folder.path());
         QCOMPARE(damaged.size(), 1);
-        QVERIFY(QRegularExpression("^data\\.db\\.damaged-\\d{8}-\\d{6}$").match(damaged[0]).hasMatch());
         QCOMPARE(QFile(folder.filePath(damaged[0])).size(), 8192);  // kept as it was
     }
 
