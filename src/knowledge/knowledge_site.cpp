@@ -1,5 +1,6 @@
 #include "knowledge/knowledge_site.h"
 
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 
@@ -26,6 +27,16 @@ struct KnowledgeSite::Impl {
     void Configure(httplib::Server& server) {
         server.set_tcp_nodelay(true);
         server.set_payload_max_length(kMaxRequestBody);
+        // Refused before any byte of the body is read: a declared size over the limit, or a
+        // chunked body (the site's pages take no body at all).
+        server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            const bool chunked = request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
+            if (!chunked && std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10) <= kMaxRequestBody)
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 413;
+            response.set_header("Connection", "close");
+            return httplib::Server::HandlerResponse::Handled;
+        });
         server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             Answer(request, response);
         });

@@ -85,12 +85,11 @@ private slots:
         QCOMPARE(paths.back(), "/" + std::to_string(sent - 1) + ".htm");
     }
 
-    // GET bodies are never read; a POST body is read up to the limit and refused beyond it.
     void largeRequestBodiesAreRefused_data() {
         QTest::addColumn<int>("bodySize");
         QTest::addColumn<int>("status");
-        QTest::newRow("small body") << 16 << 404;
-        QTest::newRow("at the limit") << int(knowledge::kMaxRequestBody) << 404;
+        QTest::newRow("small body") << 16 << 200;
+        QTest::newRow("at the limit") << int(knowledge::kMaxRequestBody) << 200;
         QTest::newRow("over the limit") << int(knowledge::kMaxRequestBody) + 1 << 413;
     }
     void largeRequestBodiesAreRefused() {
@@ -99,7 +98,7 @@ private slots:
         const auto site = StartedSite();
         httplib::Client client(site->BaseUrl());
         httplib::Request request;
-        request.method = "POST";  // the site answers GET only; a body is read for POST
+        request.method = "GET";
         request.path = "/P20090828/html/4.htm";
         request.body = std::string(std::size_t(bodySize), 'x');
         request.set_header("Content-Type", "text/plain");
