@@ -353,6 +353,10 @@ private:
 
 }  // namespace
 
+quality::SexLean LeanOf(Sex sex) {
+    return sex == Sex::Male ? quality::SexLean::Masculine : quality::SexLean::Feminine;
+}
+
 int RankTenths(const RankParts& parts, const RankWeights& weights) {
     const int total = weights.numerology + weights.favourable + weights.meaning + weights.sound +
                       weights.uniqueness + weights.source;

@@ -81,6 +81,9 @@ struct BestNamesResult {
 // Reports candidates examined so far out of all candidates; called from the searching thread.
 using SearchProgress = std::function<void(std::size_t examined, std::size_t candidates)>;
 
+// The sex lean that filters the pool of a baby of `sex`.
+quality::SexLean LeanOf(Sex sex);
+
 // Runs the search. Setting `cancelled` stops it soon: the result then ranks the names
 // examined so far. `progress` is called after each character of the first given position.
 BestNamesResult FindBestNames(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts,
