@@ -17,10 +17,14 @@ struct EightCharactersAnalysis {
     std::string missingCaption;            // 标签_五行
     bool missingVisible = false;
     std::string surnameAdvice;             // 编辑框_姓 ("*" when not written)
+    // Shown after analysisText: the corrected moment and the favourable elements
+    // by strength (BirthReasoningLines).
+    std::vector<std::string> reasoningLines;
 };
 
 // The analysis of the birth fields. The birth moment is the date at the hour
-// of the hour field (minutes play no part). Fields that do not form a date
+// of the hour field (minutes play no part) unless the chart settings correct
+// it (summer time, true solar time); then the minutes count. Fields that do not form a date
 // or lie outside the calendar's days give zero lunar numbers, empty pillars,
 // counts of -1 and an untouched advice box.
 EightCharactersAnalysis AnalyseEightCharacters(const BirthFields& fields);
