@@ -7,7 +7,7 @@
 #include <map>
 #include <ostream>
 
-#include "report/eight_characters.h"
+#include "report/birth_reading.h"
 #include "cli/cli_command.h"
 #include "cli/calendar_commands.h"
 #include "cli/score_json.h"
@@ -23,7 +23,8 @@ using nlohmann::json;
 
 constexpr std::string_view kBestUsage =
     "best --family F --sex 男|女 --length 2|3 [--second E] [--third E] [--fixed 2:C|3:C] [--min-score N] "
-    "[--avoid-chars TEXT] [--avoid-names N1,N2] [--common-only] [--birth \"DATE HH:MM\"] [--top N]";
+    "[--avoid-chars TEXT] [--avoid-names N1,N2] [--common-only] [--birth \"DATE HH:MM\" [--place NAME | "
+    "--longitude DEG] [--dst on|off] [--zi early|late]] [--top N]";
 
 // The options of a command line: "--name value" pairs and bare switches.
 class Options {
@@ -122,7 +123,11 @@ generation::BestNamesQuery QueryOf(const Options& options) {
         const auto moment = ParseMomentArgument(options.Value("--birth"));
         if (!moment)
             throw UsageError{"not a moment (YYYY-MM-DD HH:MM): " + options.Value("--birth")};
-        query.favourable = report::MissingElementsOf(BirthFieldsOf(*moment));
+        report::BirthFields birth = BirthFieldsOf(*moment);
+        for (const char* name : {"--place", "--longitude", "--dst", "--zi"})
+            if (options.Has(name))
+                ApplyBirthOption(birth, name, options.Value(name));
+        query.favourable = report::FavourableElementsOf(birth);
     }
     return query;
 }
@@ -137,7 +142,8 @@ json ElementsJson(generation::ElementMask mask) {
 int RunBest(CliContext& context, const std::vector<std::string>& args) {
     const Options options(args, {"--common-only"});
     options.RejectUnknown({"--family", "--sex", "--length", "--second", "--third", "--fixed", "--min-score",
-                           "--avoid-chars", "--avoid-names", "--common-only", "--birth", "--top"});
+                           "--avoid-chars", "--avoid-names", "--common-only", "--birth", "--top", "--place",
+                           "--longitude", "--dst", "--zi"});
     const generation::BestNamesQuery query = QueryOf(options);
     const int top = options.Number("--top", -1);
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
