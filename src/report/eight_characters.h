@@ -3,6 +3,8 @@
 // "生辰八字" window shows. Texts are UTF-8; line breaks are CR LF.
 
 #include "report/birth_moment.h"
+// FavourableElementsOf, the favourable elements every ranking weighs, by strength.
+#include "report/birth_reading.h"
 #include "core/three_talents.h"
 
 #include <string>
@@ -30,7 +32,7 @@ struct EightCharactersAnalysis {
 EightCharactersAnalysis AnalyseEightCharacters(const BirthFields& fields);
 
 // The elements the analysis finds missing (count 0), in the order 金 木 水 火 土; none
-// when the fields give no pillars. These are the baby's favourable elements.
+// when the fields give no pillars.
 std::vector<core::Element> MissingElementsOf(const BirthFields& fields);
 
 }  // namespace qiming::report
