@@ -7,7 +7,7 @@
 #include <map>
 #include <ostream>
 
-#include "report/eight_characters.h"
+#include "report/birth_reading.h"
 #include "cli/cli_command.h"
 #include "cli/calendar_commands.h"
 #include "cli/quality_json.h"
@@ -25,7 +25,8 @@ using nlohmann::json;
 
 constexpr std::string_view kBestUsage =
     "best --family F --sex 男|女 --length 2|3 [--second E] [--third E] [--fixed 2:C|3:C] [--min-score N] "
-    "[--avoid-chars TEXT] [--avoid-names N1,N2] [--common-only] [--birth \"DATE HH:MM\"] [--top N] "
+    "[--avoid-chars TEXT] [--avoid-names N1,N2] [--common-only] [--birth \"DATE HH:MM\" [--place NAME | "
+    "--longitude DEG] [--dst on|off] [--zi early|late]] [--top N] "
     "[--show-flagged] [--weight-numerology N] [--weight-favourable N] [--weight-meaning N] [--weight-sound N] "
     "[--weight-uniqueness N] [--weight-source N]";
 
@@ -133,7 +134,11 @@ generation::BestNamesQuery QueryOf(const Options& options) {
     query.filters.avoidedNames = generation::SplitNameList(ArgumentToGbk(options.Value("--avoid-names")));
     query.filters.commonOnly = options.Has("--common-only");
     if (options.Has("--birth")) {
-        query.favourable = report::FavourableElementsOf(BirthFieldsOf(RequireBirthMoment(options.Value("--birth"))));
+        report::BirthFields birth = BirthFieldsOf(RequireBirthMoment(options.Value("--birth")));
+        for (const char* name : {"--place", "--longitude", "--dst", "--zi"})
+            if (options.Has(name))
+                ApplyBirthOption(birth, name, options.Value(name));
+        query.favourable = report::FavourableElementsOf(birth);
     }
     return query;
 }
@@ -150,7 +155,7 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
     options.RejectUnknown({"--family", "--sex", "--length", "--second", "--third", "--fixed", "--min-score",
                            "--avoid-chars", "--avoid-names", "--common-only", "--birth", "--top", "--show-flagged",
                            "--weight-numerology", "--weight-favourable", "--weight-meaning", "--weight-sound",
-                           "--weight-uniqueness", "--weight-source"});
+                           "--weight-uniqueness", "--weight-source", "--place", "--longitude", "--dst", "--zi"});
     const generation::BestNamesQuery query = QueryOf(options);
     const int top = options.Number("--top", -1);
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
