@@ -8,6 +8,7 @@
 #include "platform/single_instance.h"
 #include "platform/web_engine_setup.h"
 #include "ui/common/app_icons.h"
+#include "ui/common/chinese_texts.h"
 #include "ui/main/main_window.h"
 #include "ui/common/user_dialogs.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(application);
+    qiming::ui::InstallChineseQtTexts(application);
     QApplication::setWindowIcon(qiming::ui::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -8,6 +8,7 @@
 
 #include "data/data_folder.h"
 #include "platform/web_engine_setup.h"
+#include "ui/common/chinese_texts.h"
 #include "screenshot_session.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     parser.addVersionOption();
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the PNG files."), QStringLiteral("DIR")});
     parser.process(application);
+    qiming::ui::InstallChineseQtTexts(application);
     if (!parser.isSet(QStringLiteral("out"))) {
         std::fprintf(stderr, "usage: qiming-screenshots --out DIR\n");
         return 2;

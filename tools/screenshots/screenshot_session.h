@@ -35,6 +35,7 @@ private:
     void ShootMainPages();
     void ShootFunPages();
     void ShootSecondaryWindows();
+    void ShootStockDialogs();
     void ShootClockTool();
 
     QDir out_;

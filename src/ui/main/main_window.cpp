@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -27,6 +28,7 @@
 #include "ui/naming/best_names_page.h"
 #include "ui/windows/contact_window.h"
 #include "ui/common/page_roles.h"
+#include "ui/common/chinese_texts.h"
 #include "ui/naming/favourites_page.h"
 #include "ui/main/generator_runner.h"
 #include "ui/main/results_page.h"
@@ -277,7 +279,9 @@ void MainWindow::OnExport() {
     const std::string bytes = ToGbk(resultsPage_->PickBoxText());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
         !file.commit())
-        services_.dialogs.Fail(this, kProgramName, QStringLiteral("导出失败：") + file.errorString());
+        services_.dialogs.Fail(this, kProgramName,
+                               WithSystemReason(QStringLiteral("导出失败：无法写入文件 ") + QDir::toNativeSeparators(path),
+                                                file.errorString()));
 }
 
 void MainWindow::OnPageChanged() {

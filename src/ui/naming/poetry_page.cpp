@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include "platform/desktop.h"
 #include "remote/statements.h"
 #include "ui/common/busy_window.h"
+#include "ui/common/chinese_texts.h"
 #include "ui/common/clipboard_copy.h"
 #include "ui/main/name_list_panel.h"
 #include "ui/main/name_table_model.h"
@@ -248,7 +250,9 @@ void PoetryPage::ExportToSpreadsheet() {
     const auto failure =
         generation::ExportPoemNamesToSpreadsheet(QFile::encodeName(path).toStdString(), TableOf(list_->Model()));
     if (failure)
-        services_.dialogs.Fail(this, kCaption, QStringLiteral("导出失败：") + QString::fromStdString(*failure));
+        services_.dialogs.Fail(this, kCaption,
+                               WithSystemReason(QStringLiteral("导出失败：无法写入电子表格 ") + QDir::toNativeSeparators(path),
+                                                QString::fromStdString(*failure)));
 }
 
 void PoetryPage::PrintList() {
