@@ -49,7 +49,9 @@ done
 [ -w "$usr/share/qiming/data.db" ] && [ "$(id -u)" -ne 0 ] && fail "data.db is writable"
 "$desktop_file_validate" "$usr/share/applications/org.example.qiming.desktop" || fail "desktop entry"
 "$appstreamcli" validate --no-net "$usr/share/metainfo/org.example.qiming.metainfo.xml" || fail "metainfo"
-zcat "$usr/share/man/man1/qiming-cli.1.gz" | grep -q '^\.TH "\?QIMING-CLI' || fail "man page of qiming-cli"
+zcat "$usr/share/man/man1/qiming-cli.1.gz" >"$work/qiming-cli.1"
+grep -q '^\.TH "\?QIMING-CLI' "$work/qiming-cli.1" || fail "man page of qiming-cli"
+grep -q 'qiming-cli help COMMAND' "$work/qiming-cli.1" || fail "the man page of qiming-cli lacks its help text"
 
 # A fresh user: nothing of the build tree or of the developer's own data folder is seen.
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
@@ -64,6 +66,14 @@ echo "$score"
 echo "$score" | grep -q '"score":70' || fail "王子轩 does not score 70"
 echo "$score" | grep -q '"verdict":"凶"' || fail "王子轩 lacks its verdict 凶"
 [ -f "$user_data/data.db" ] || fail "qiming-cli did not seed $user_data"
+if [ -f "$usr/share/qiming/poems.db" ]; then
+  # The built-in poem service reads the installed poems.db: no copy in the user's folder.
+  "$usr/bin/qiming-cli" query poets 6 >"$work/poets.txt" || fail "qiming-cli query poets 6"
+  [ -s "$work/poets.txt" ] || fail "the installed poem database lists no poets"
+  [ ! -e "$user_data/poems.db" ] || fail "poems.db was copied into $user_data"
+else
+  echo "(this build has no share/qiming/poems.db: scripts/build-package.sh builds it)"
+fi
 
 echo "== qiming"
 rm -rf "$user_data"
