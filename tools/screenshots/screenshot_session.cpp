@@ -136,6 +136,18 @@ void ScreenshotSession::ShootMainPages() {
     }
 }
 
+// Every page again with the window at its minimum size, where nothing may be clipped.
+void ScreenshotSession::ShootMinimumSize() {
+    ui::MainWindow& window = program_.Window();
+    const QSize normal = window.size();
+    window.resize(window.minimumSize().expandedTo(window.minimumSizeHint()));
+    for (int page = 0; page < ui::kPageCount; ++page) {
+        window.Pages()->setCurrentIndex(page);
+        Save(&window, QStringLiteral("minimum-%1.png").arg(page));
+    }
+    window.resize(normal);
+}
+
 void ScreenshotSession::ShootFunPages() {
     ui::MainWindow& window = program_.Window();
     window.Pages()->setCurrentIndex(ui::kFunToolsPage);
@@ -216,6 +228,7 @@ int ScreenshotSession::Run() {
     FillPetAndEnglishPages();
     ShowKnowledgeArticle();
     ShootMainPages();
+    ShootMinimumSize();
     ShootFunPages();
     ShootSecondaryWindows();
     ShootStockDialogs();

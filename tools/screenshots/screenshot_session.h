@@ -33,6 +33,7 @@ private:
     void FillPetAndEnglishPages();
     void ShowKnowledgeArticle();
     void ShootMainPages();
+    void ShootMinimumSize();
     void ShootFunPages();
     void ShootSecondaryWindows();
     void ShootStockDialogs();
