@@ -10,6 +10,7 @@
 #include "core/five_grids.h"
 #include "core/text.h"
 #include "generation/score_label.h"
+#include "ui/common/table_views.h"
 #include "ui/main/name_list_filler.h"
 #include "ui/main/name_table_model.h"
 
@@ -28,9 +29,8 @@ NameListPanel::NameListPanel(const core::ThreeTalentsTable& verdicts, const QStr
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->verticalHeader()->hide();
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(22);
-    view_->horizontalHeader()->setStretchLastSection(true);
+    UseFontRowHeight(view_);
+    FitColumnsToTexts(view_, NameTableWidestTexts());
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(progressName);

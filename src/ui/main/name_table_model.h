@@ -3,6 +3,7 @@
 // Only the number and the name are stored; the other columns are computed from the name
 // when shown, so the list stays small and fast at a million rows.
 #include <QAbstractTableModel>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "generation/name_row.h"
 
 namespace qiming::ui {
+
+// The widest text each of the eight columns holds (four-character names included), for
+// sizing the columns of a view.
+QStringList NameTableWidestTexts();
 
 class NameTableModel : public QAbstractTableModel {
     Q_OBJECT

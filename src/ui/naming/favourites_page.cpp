@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "data/favourites_store.h"
 #include "generation/score_label.h"
+#include "ui/common/table_views.h"
 #include "ui/main/name_table_model.h"
 
 namespace qiming::ui {
@@ -23,8 +24,8 @@ FavouritesPage::FavouritesPage(data::FavouritesStore* store, const core::ThreeTa
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->verticalHeader()->hide();
-    view_->verticalHeader()->setDefaultSectionSize(22);
-    view_->horizontalHeader()->setStretchLastSection(true);
+    UseFontRowHeight(view_);
+    FitColumnsToTexts(view_, NameTableWidestTexts());
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
 
     menu_ = new QMenu(this);

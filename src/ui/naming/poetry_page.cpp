@@ -23,6 +23,7 @@
 #include "ui/common/busy_window.h"
 #include "ui/common/chinese_texts.h"
 #include "ui/common/clipboard_copy.h"
+#include "ui/common/table_views.h"
 #include "ui/main/name_list_panel.h"
 #include "ui/main/name_table_model.h"
 #include "ui/main/name_table_printer.h"
@@ -59,7 +60,8 @@ QTreeWidget* NewBrowseList(const QString& objectName, const QString& secondColum
     list->setHeaderLabels({QStringLiteral("编号"), secondColumn});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
-    list->header()->resizeSection(0, 60);
+    list->header()->resizeSection(0, list->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    ShowAtLeastRows(list, 8);
     return list;
 }
 
