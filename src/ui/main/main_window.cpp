@@ -94,6 +94,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     setCentralWidget(central);
 
     BuildPages();
+    // The smallest size at which every page shows its controls unclipped and its lists at
+    // least eight rows, in character widths of the window's font so it grows with the font.
+    const int em = fontMetrics().horizontalAdvance(QChar(0x5B57));
+    setMinimumSize(QSize(62 * em, 44 * em).expandedTo(minimumSizeHint()));
     runner_ = new GeneratorRunner(
         services_.verdicts, resultsPage_->Results(), [this] { return currentFamilyName_; },
         [this] { return settingsPanel_->ReadGenerationSettings(); }, this);
