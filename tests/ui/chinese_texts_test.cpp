@@ -62,7 +62,8 @@ private slots:
             for (auto* action : toolbar->actions())
                 if (!action->text().isEmpty()) {
                     ++named;
-                    QVERIFY2(!HasLatinLetter(action->text()), qPrintable(action->text()));
+                    // "导出到 PDF" keeps the format's name.
+                    QVERIFY2(!HasLatinLetter(QString(action->text()).remove("PDF")), qPrintable(action->text()));
                 }
         QVERIFY(named > 5);
     }
