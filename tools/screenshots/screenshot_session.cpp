@@ -26,6 +26,7 @@
 #include "ui/naming/favourites_page.h"
 #include "ui/funtools/fun_tools_page.h"
 #include "ui/main/main_window.h"
+#include "ui/main/name_table_model.h"
 #include "ui/main/name_table_printer.h"
 #include "ui/main/results_page.h"
 #include "ui/common/entry_list_model.h"
