@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "report/conception_chart.h"
+#include "ui/common/named_widgets.h"
 #include "ui/funtools/tool_page_widgets.h"
 #include "web/tool_runners.h"
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/named_widgets.h"
 #include "ui/funtools/tool_page_widgets.h"
 #include "web/tool_runners.h"
 

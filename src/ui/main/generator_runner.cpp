@@ -69,7 +69,7 @@ void GeneratorRunner::FillBuckets(generation::Sex sex) { generator_.FillBuckets(
 void GeneratorRunner::Tick(generation::Sex sex, int length) {
     const std::string family = core::Utf8ToGbk(currentFamilyName_().toStdString());
     if (auto item = generator_.Tick(sex, length, family, settings_()))
-        results_.Append(QString::fromStdString(core::GbkToUtf8(*item)));
+        results_.AppendRow(QString::fromStdString(core::GbkToUtf8(*item)));
 }
 
 }  // namespace qiming::ui

@@ -119,7 +119,7 @@ void BestNamesPage::Start(generation::BestNamesQuery query, const report::BirthF
     const int run = ++run_;
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     running_ = true;
-    model_->SetNames({});
+    model_->SetRows({});
     progress_->setValue(0);
     count_->setText(CountText(0));
     Watch(run, Search(run, std::move(query), birth));
@@ -172,7 +172,7 @@ void BestNamesPage::ShowResult(int run, QFuture<generation::BestNamesResult> fut
     running_ = false;
     progress_->setValue(kPercent);
     count_->setText(CountText(result.names.size()));
-    model_->SetNames(std::move(result.names));
+    model_->SetRows(std::move(result.names));
     emit searchFinished(result.complete);
 }
 
@@ -180,7 +180,7 @@ const generation::RankedName* BestNamesPage::SelectedRankedName() const {
     const QModelIndex index = view_->currentIndex();
     if (!index.isValid() || !view_->selectionModel()->isRowSelected(index.row(), {}))
         return nullptr;
-    return model_->NameAt(index.row());
+    return model_->RowAt(index.row());
 }
 
 std::string BestNamesPage::SelectedName() const {

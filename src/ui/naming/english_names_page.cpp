@@ -31,7 +31,7 @@ void EnglishNamesPage::Generate() {
     std::vector<QString> entries;
     for (const std::string& entry : generation::EnglishNameEntries(selectedSex_()))
         entries.push_back(QString::fromStdString(core::GbkToUtf8(entry)));
-    names_->AppendBatch(std::move(entries));
+    names_->AppendRows(std::move(entries));
 }
 
 }  // namespace qiming::ui
