@@ -22,6 +22,7 @@
 #include "core/text.h"
 #include "data/favourites_store.h"
 #include "data/settings_file.h"
+#include "gbk_test_text.h"
 #include "generation/element_buckets.h"
 #include "main_window_fixture.h"
 #include "platform/single_instance.h"
@@ -54,7 +55,6 @@ QStringList GenerateNames(MainWindow& window, int count) {
     return entries;
 }
 
-std::string Gbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 void SelectResultRow(MainWindow& window, int row) {
     QListView* list = Child<QListView>(window, "超级列表框1");

@@ -23,6 +23,7 @@
 #include "generation/best_names.h"
 #include "generation/score_label.h"
 #include "platform/desktop.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/common/app_icons.h"
 #include "ui/naming/best_names_page.h"
 #include "ui/windows/contact_window.h"
@@ -69,8 +70,6 @@ const char* const kPageCaptions[kPageCount] = {"宝宝取名", "生辰八字", "
                                                "自选列表", "取名知识", "趣味工具", "取英文名",
                                                "诗词模式", "取小名",   "介绍",     "优选名字"};
 
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
-QString FromGbk(const std::string& text) { return QString::fromStdString(core::GbkToUtf8(text)); }
 
 }  // namespace
 
@@ -274,7 +273,7 @@ void MainWindow::OnExport() {
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const std::string bytes = ToGbk(resultsPage_->PickBoxText());
+    const std::string bytes = qtgbk::ToGbk(resultsPage_->PickBoxText());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
         !file.commit())
         services_.dialogs.Fail(this, kProgramName, QStringLiteral("导出失败：") + file.errorString());
@@ -286,11 +285,11 @@ void MainWindow::OnPageChanged() {
 }
 
 void MainWindow::OnScoreButton() {
-    const std::string given = ToGbk(scorePage_->GivenNameBox()->text());
+    const std::string given = qtgbk::ToGbk(scorePage_->GivenNameBox()->text());
     if (given.empty() || !core::IsGbHanzi(given.substr(0, 2)))
         return;
-    const std::string fullName = ToGbk(settingsPanel_->FamilyNameText()) + given;
-    emit reportRequested(FromGbk(fullName + generation::ScoreLabel(core::ScoreName(fullName, services_.verdicts))),
+    const std::string fullName = qtgbk::ToGbk(settingsPanel_->FamilyNameText()) + given;
+    emit reportRequested(qtgbk::FromGbk(fullName + generation::ScoreLabel(core::ScoreName(fullName, services_.verdicts))),
                          false);
 }
 
@@ -301,7 +300,7 @@ void MainWindow::OnBestNames() {
         return;
     }
     generation::BestNamesQuery query;
-    query.familyName = ToGbk(familyName);
+    query.familyName = qtgbk::ToGbk(familyName);
     query.pool = generation::PoolOf(settingsPanel_->SelectedSex());
     query.length = settingsPanel_->SelectedLength();
     query.settings = settingsPanel_->ReadGenerationSettings();

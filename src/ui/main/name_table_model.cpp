@@ -1,6 +1,7 @@
 #include "ui/main/name_table_model.h"
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 
 namespace qiming::ui {
 
@@ -17,7 +18,7 @@ NameTableModel::NameTableModel(const core::ThreeTalentsTable& verdicts, QObject*
 QString NameTableModel::Cell(const Row& row, int position, int column) const {
     if (column == 0)
         return QString::number(row.number);
-    return QString::fromStdString(core::GbkToUtf8(generation::NameRowColumn(Computed(position), column)));
+    return qtgbk::FromGbk(generation::NameRowColumn(Computed(position), column));
 }
 
 void NameTableModel::AppendNames(const std::vector<std::string>& gbkNames) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 
 namespace qiming::ui {
 
@@ -19,7 +20,6 @@ namespace {
 // Element radio buttons in the order 金 木 水 火 土, matching core::Element.
 constexpr std::array<const char*, 5> kElementNames = {"金", "木", "水", "火", "土"};
 
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 QHBoxLayout* Row(QWidget* owner) {
     auto* row = new QHBoxLayout(owner);
@@ -241,9 +241,9 @@ generation::GenerationSettings SettingsPanel::ReadGenerationSettings() const {
     settings.thirdElement = selected(1);
     settings.fixCharacter = fixCharacter_->isChecked();
     settings.fixAtSecond = fixPosition_->currentText() == QStringLiteral("2");
-    settings.fixedText = ToGbk(fixedText_->text());
+    settings.fixedText = qtgbk::ToGbk(fixedText_->text());
     settings.useThreshold = useThreshold_->isChecked();
-    settings.thresholdText = ToGbk(threshold_->text());
+    settings.thresholdText = qtgbk::ToGbk(threshold_->text());
     return settings;
 }
 

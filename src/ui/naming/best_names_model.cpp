@@ -1,13 +1,13 @@
 #include "ui/naming/best_names_model.h"
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/main/name_table_model.h"
 
 namespace qiming::ui {
 
 namespace {
 
-QString FromGbk(const std::string& text) { return QString::fromStdString(core::GbkToUtf8(text)); }
 
 QStringList BestNamesTitles() {
     QStringList titles = NameColumnTitles();
@@ -24,8 +24,8 @@ QString BestNamesModel::Cell(const generation::RankedName& name, int position, i
     if (column == 0)
         return QString::number(position + 1);
     if (column == kFavourableColumn)
-        return FromGbk(generation::ElementMaskText(name.carried));
-    return FromGbk(generation::NameRowColumn(Computed(name, position), column));
+        return qtgbk::FromGbk(generation::ElementMaskText(name.carried));
+    return qtgbk::FromGbk(generation::NameRowColumn(Computed(name, position), column));
 }
 
 const generation::NameRow& BestNamesModel::Computed(const generation::RankedName& name, int position) const {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include "qtgbk/gbk_qstring.h"
 #include "report/eight_characters.h"
 #include "core/text.h"
 #include "generation/score_label.h"
@@ -27,7 +28,6 @@ constexpr int kPercent = 100;
 // Widths of the columns 序号 … 评分; 喜用神 takes the rest.
 constexpr int kColumnWidths[] = {64, 72, 120, 84, 84, 84, 120, 48};
 
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 QString CountText(std::size_t count) { return QStringLiteral("共 %1 个名字").arg(count); }
 
@@ -108,8 +108,8 @@ QWidget* BestNamesPage::BuildFilterRow() {
 generation::NameFilters BestNamesPage::ReadFilters() const {
     return {
         .minimumScore = minimumScore_->value(),
-        .avoidedCharacters = ToGbk(avoidedCharacters_->text()),
-        .avoidedNames = generation::SplitNameList(ToGbk(avoidedNames_->text())),
+        .avoidedCharacters = qtgbk::ToGbk(avoidedCharacters_->text()),
+        .avoidedNames = generation::SplitNameList(qtgbk::ToGbk(avoidedNames_->text())),
         .commonOnly = commonOnly_->isChecked(),
     };
 }
@@ -192,7 +192,7 @@ QString BestNamesPage::SelectedRequest() const {
     const generation::RankedName* name = SelectedRankedName();
     if (!name)
         return {};
-    return QString::fromStdString(core::GbkToUtf8(name->fullName + generation::ScoreLabel(name->score)));
+    return qtgbk::FromGbk(name->fullName + generation::ScoreLabel(name->score));
 }
 
 void BestNamesPage::ReportOnSelected() {
@@ -202,7 +202,7 @@ void BestNamesPage::ReportOnSelected() {
 }
 
 void BestNamesPage::CopySelected() {
-    CopyAndReport(services_.dialogs, this, QString::fromStdString(core::GbkToUtf8(SelectedName())));
+    CopyAndReport(services_.dialogs, this, qtgbk::FromGbk(SelectedName()));
 }
 
 void BestNamesPage::AddSelectedToList() {

@@ -1,12 +1,12 @@
 #include "ui/naming/pet_name_table_model.h"
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 
 namespace qiming::ui {
 
 namespace {
 
-QString FromGbk(const std::string& text) { return QString::fromStdString(core::GbkToUtf8(text)); }
 
 }  // namespace
 
@@ -18,12 +18,12 @@ PetNameTableModel::PetNameTableModel(QObject* parent)
 QString PetNameTableModel::Cell(const generation::PetNameRow& row, int /*position*/, int column) const {
     switch (column) {
         case 0: return QString::number(row.number);
-        case 1: return FromGbk(row.name);
-        case 2: return FromGbk(row.pinyin);
-        case 3: return FromGbk(row.elements);
-        case 4: return FromGbk(row.strokes);
-        case 5: return FromGbk(row.verdict);
-        case 6: return FromGbk(row.luck);
+        case 1: return qtgbk::FromGbk(row.name);
+        case 2: return qtgbk::FromGbk(row.pinyin);
+        case 3: return qtgbk::FromGbk(row.elements);
+        case 4: return qtgbk::FromGbk(row.strokes);
+        case 5: return qtgbk::FromGbk(row.verdict);
+        case 6: return qtgbk::FromGbk(row.luck);
         default: return {};
     }
 }
