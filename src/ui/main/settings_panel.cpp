@@ -146,7 +146,8 @@ QWidget* SettingsPanel::BuildRequestRow() {
     lengthRow->setContentsMargins(6, 2, 6, 2);
     length_ = new QComboBox(lengthGroup);
     length_->setObjectName(QStringLiteral("组合框设置名字个数"));
-    length_->addItems({"二字", "三字"});
+    length_->addItem(QStringLiteral("二字"), 2);
+    length_->addItem(QStringLiteral("三字"), 3);
     length_->setCurrentIndex(1);
     lengthRow->addWidget(length_);
     auto* fourth = BuildElementRestriction(QStringLiteral("选择框第四个字"), QStringLiteral("第四个字五行限定"), 3, false);
@@ -223,10 +224,7 @@ generation::Sex SettingsPanel::SelectedSex() const {
     return male_->isChecked() ? generation::Sex::Male : generation::Sex::Female;
 }
 
-int SettingsPanel::SelectedLength() const {
-    const QString text = length_->currentText();
-    return text == QStringLiteral("二字") ? 2 : text == QStringLiteral("三字") ? 3 : 0;
-}
+int SettingsPanel::SelectedLength() const { return length_->currentData().toInt(); }
 
 generation::GenerationSettings SettingsPanel::ReadGenerationSettings() const {
     auto selected = [this](int group) {
