@@ -104,6 +104,8 @@ int RunPillars(CliContext& context, const std::vector<std::string>& args) {
     return 0;
 }
 
+// One line per day. The line's object is built once and its values replaced day by day:
+// allocating a fresh object per day cost more than the calendar itself.
 int RunCalendar(CliContext& context, const std::vector<std::string>& args) {
     constexpr std::string_view kUsage = "calendar --from DATE --to DATE";
     constexpr std::size_t kOutputChunk = 1 << 16;
@@ -112,11 +114,23 @@ int RunCalendar(CliContext& context, const std::vector<std::string>& args) {
         throw UsageError{"usage: qiming-cli " + std::string(kUsage)};
     const cal::DayNumber first = cal::DayNumberOf(RequireDate(args[1]));
     const cal::DayNumber last = cal::DayNumberOf(RequireDate(args[3]));
+    json line = LunarJson(cal::CivilDateOf(first));
+    line["pillars"] = PillarsJson(cal::FourPillarsOf({cal::CivilDateOf(first), 12, 0, 0}));
+    json& pillars = line["pillars"];
     std::string lines;
     for (cal::DayNumber day = first; day <= last; ++day) {
         const cal::CivilDate date = cal::CivilDateOf(day);
-        json line = LunarJson(date);
-        line["pillars"] = PillarsJson(cal::FourPillarsOf({date, 12, 0, 0}));
+        const cal::LunarDate lunar = cal::LunarDateOf(date);
+        const cal::FourPillars noon = cal::FourPillarsOf({date, 12, 0, 0});
+        line["date"] = DateText(date);
+        line["year"] = lunar.year;
+        line["month"] = lunar.month;
+        line["day"] = lunar.day;
+        line["leap"] = lunar.leap;
+        pillars["year"] = noon.year;
+        pillars["month"] = noon.month;
+        pillars["day"] = noon.day;
+        pillars["hour"] = noon.hour;
         lines += line.dump();
         lines += '\n';
         if (lines.size() > kOutputChunk) {

@@ -42,6 +42,13 @@ std::string PoemTextCondition(std::string_view title) {
     return " title like '%" + quoted + "%'";
 }
 
+std::optional<std::string> PoemsWithCharacterCondition(std::string_view character) {
+    const bool oneGbkCharacter = character.size() == 2 && static_cast<unsigned char>(character[0]) >= 0x81;
+    if (!oneGbkCharacter)
+        return std::nullopt;
+    return " content like '%" + std::string(character) + "%'";
+}
+
 std::string NoticeCondition(std::string_view key) { return "gongneng='" + std::string(key) + "'"; }
 
 }  // namespace qiming::remote

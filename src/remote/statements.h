@@ -22,6 +22,12 @@ std::optional<std::string> PoetTitlesCondition(int dynasty, std::string_view poe
 // poem (table "poem", field "content").
 std::string PoemTextCondition(std::string_view title);
 
+// " content like '%C%'": the poems whose text holds the character C (table "poem",
+// fields "zuo,title,content"; the service answers poet, tab, title, tab, text per poem).
+// std::nullopt unless C is one GBK character other than a quote or a wildcard.
+std::optional<std::string> PoemsWithCharacterCondition(std::string_view character);
+inline constexpr std::string_view kPoemsWithCharacterFields = "zuo,title,content";
+
 // "gongneng='KEY'": a notice of the table "sys" (field "zhuangtai").
 std::string NoticeCondition(std::string_view key);
 

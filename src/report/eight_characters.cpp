@@ -84,6 +84,8 @@ std::vector<core::Element> MissingElementsOf(const BirthFields& fields) {
     return missing;
 }
 
+std::vector<core::Element> FavourableElementsOf(const BirthFields& fields) { return MissingElementsOf(fields); }
+
 EightCharactersAnalysis AnalyseEightCharacters(const BirthFields& fields) {
     const BirthReading birth = ReadBirth(fields);
     const std::string elementLine = ElementLineOf(birth.pillars);

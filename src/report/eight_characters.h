@@ -26,7 +26,12 @@ struct EightCharactersAnalysis {
 EightCharactersAnalysis AnalyseEightCharacters(const BirthFields& fields);
 
 // The elements the analysis finds missing (count 0), in the order 金 木 水 火 土; none
-// when the fields give no pillars. These are the baby's favourable elements.
+// when the fields give no pillars.
 std::vector<core::Element> MissingElementsOf(const BirthFields& fields);
+
+// The baby's favourable elements (喜用神), in the order 金 木 水 火 土; none when the fields give
+// no pillars. Every ranking that weighs favourable elements asks this one function; today
+// it returns the missing elements.
+std::vector<core::Element> FavourableElementsOf(const BirthFields& fields);
 
 }  // namespace qiming::report

@@ -137,7 +137,7 @@ QFuture<generation::BestNamesResult> BestNamesPage::Search(int run, generation::
     };
     QFuture<generation::BestNamesResult> search = QtConcurrent::run(
         [&verdicts = verdicts_, query = std::move(query), birth, cancelled = cancelled_, progress]() mutable {
-            query.favourable = report::MissingElementsOf(birth);
+            query.favourable = report::FavourableElementsOf(birth);
             return generation::FindBestNames(query, verdicts, *cancelled, progress);
         });
     searches_.removeIf([](const QFuture<generation::BestNamesResult>& f) { return !f.isValid() || f.isFinished(); });
