@@ -14,7 +14,7 @@
 #include <QtConcurrent>
 
 #include "qtgbk/gbk_qstring.h"
-#include "report/eight_characters.h"
+#include "report/birth_reading.h"
 #include "core/text.h"
 #include "generation/score_label.h"
 #include "ui/naming/best_names_model.h"
