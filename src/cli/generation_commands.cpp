@@ -7,7 +7,7 @@
 #include <map>
 #include <ostream>
 
-#include "report/eight_characters.h"
+#include "report/birth_reading.h"
 #include "cli/cli_command.h"
 #include "cli/calendar_commands.h"
 #include "cli/quality_json.h"
@@ -24,7 +24,8 @@ using nlohmann::json;
 
 constexpr std::string_view kBestUsage =
     "best --family F --sex 男|女 --length 2|3 [--second E] [--third E] [--fixed 2:C|3:C] [--min-score N] "
-    "[--avoid-chars TEXT] [--avoid-names N1,N2] [--common-only] [--birth \"DATE HH:MM\"] [--top N] "
+    "[--avoid-chars TEXT] [--avoid-names N1,N2] [--common-only] [--birth \"DATE HH:MM\" [--place NAME | "
+    "--longitude DEG] [--dst on|off] [--zi early|late]] [--top N] "
     "[--show-flagged] [--sourced-only] [--weight-numerology N] [--weight-favourable N] [--weight-meaning N] "
     "[--weight-sound N] [--weight-uniqueness N] [--weight-source N]";
 
@@ -136,7 +137,11 @@ generation::BestNamesQuery QueryOf(const Options& options) {
         const auto moment = ParseMomentArgument(options.Value("--birth"));
         if (!moment)
             throw UsageError{"not a moment (YYYY-MM-DD HH:MM): " + options.Value("--birth")};
-        query.favourable = report::FavourableElementsOf(BirthFieldsOf(*moment));
+        report::BirthFields birth = BirthFieldsOf(*moment);
+        for (const char* name : {"--place", "--longitude", "--dst", "--zi"})
+            if (options.Has(name))
+                ApplyBirthOption(birth, name, options.Value(name));
+        query.favourable = report::FavourableElementsOf(birth);
     }
     return query;
 }
@@ -153,7 +158,8 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
     options.RejectUnknown({"--family", "--sex", "--length", "--second", "--third", "--fixed", "--min-score",
                            "--avoid-chars", "--avoid-names", "--common-only", "--birth", "--top", "--show-flagged",
                            "--sourced-only", "--weight-numerology", "--weight-favourable", "--weight-meaning",
-                           "--weight-sound", "--weight-uniqueness", "--weight-source"});
+                           "--weight-sound", "--weight-uniqueness", "--weight-source", "--place", "--longitude",
+                           "--dst", "--zi"});
     const generation::BestNamesQuery query = QueryOf(options);
     const int top = options.Number("--top", -1);
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);

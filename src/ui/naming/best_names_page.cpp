@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
-#include "report/eight_characters.h"
+#include "report/birth_reading.h"
 #include "core/text.h"
 #include "generation/score_label.h"
 #include "ui/naming/best_names_model.h"
