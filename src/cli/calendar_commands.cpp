@@ -4,11 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
 #include "calendar/calendar_facility.h"
+#include "calendar/places.h"
+#include "report/birth_reading.h"
 #include "report/eight_characters.h"
 #include "report/name_report.h"
 #include "cli/verdict_source.h"
@@ -92,15 +96,42 @@ void RequireCount(const std::vector<std::string>& args, std::size_t count, std::
         throw UsageError{"usage: qiming-cli " + std::string(usage)};
 }
 
+// The birth of a command: its moment argument, then birth options in pairs.
+report::BirthFields BirthOfArguments(const std::vector<std::string>& args, std::size_t firstOption,
+                                     std::string_view usage) {
+    if (args.size() < firstOption || (args.size() - firstOption) % 2 != 0)
+        throw UsageError{"usage: qiming-cli " + std::string(usage)};
+    report::BirthFields birth = BirthFieldsOf(RequireMoment(args[firstOption - 1]));
+    for (std::size_t i = firstOption; i < args.size(); i += 2) {
+        if (!IsBirthOption(args[i]))
+            throw UsageError{"unknown option: " + args[i]};
+        ApplyBirthOption(birth, args[i], args[i + 1]);
+    }
+    return birth;
+}
+
+json MomentJson(const cal::BirthTimeSteps& steps) {
+    return {{"clock", MomentText(steps.clock)}, {"standard", MomentText(steps.standard)},
+            {"solar", MomentText(steps.solar)}};
+}
+
 int RunLunar(CliContext& context, const std::vector<std::string>& args) {
     RequireCount(args, 1, "lunar DATE");
     context.out << LunarJson(RequireDate(args[0])).dump() << '\n';
     return 0;
 }
 
+constexpr std::string_view kBirthOptionsUsage =
+    "[--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]";
+
 int RunPillars(CliContext& context, const std::vector<std::string>& args) {
-    RequireCount(args, 1, "pillars \"DATE HH:MM[:SS]\"");
-    context.out << PillarsJson(cal::FourPillarsOf(RequireMoment(args[0]))).dump() << '\n';
+    const std::string usage = "pillars \"DATE HH:MM[:SS]\" " + std::string(kBirthOptionsUsage);
+    const report::BirthFields birth = BirthOfArguments(args, 1, usage);
+    const cal::CivilDateTime clock = RequireMoment(args[0]);  // seconds kept
+    const cal::BirthTimeSteps steps = cal::ResolveBirthTime({clock, birth.place, birth.chart});
+    json line = PillarsJson(cal::BirthPillarsOf(steps, birth.chart.zi));
+    line["moment"] = MomentJson(steps);
+    context.out << line.dump() << '\n';
     return 0;
 }
 
@@ -160,12 +191,20 @@ int RunNayin(CliContext& context, const std::vector<std::string>& args) {
 }
 
 int RunBazi(CliContext& context, const std::vector<std::string>& args) {
-    RequireCount(args, 1, "bazi \"DATE HH:MM\"");
-    const report::EightCharactersAnalysis analysis =
-        report::AnalyseEightCharacters(BirthFieldsOf(RequireMoment(args[0])));
-    const json line = {{"analysis", analysis.analysisText},     {"rows", analysis.elementRows},
-                       {"selected", analysis.selectedRows},     {"caption", analysis.missingCaption},
-                       {"captionVisible", analysis.missingVisible}, {"surname", analysis.surnameAdvice}};
+    const report::BirthFields birth = BirthOfArguments(args, 1, "bazi \"DATE HH:MM\" " + std::string(kBirthOptionsUsage));
+    const report::EightCharactersAnalysis analysis = report::AnalyseEightCharacters(birth);
+    json line = {{"analysis", analysis.analysisText},     {"rows", analysis.elementRows},
+                 {"selected", analysis.selectedRows},     {"caption", analysis.missingCaption},
+                 {"captionVisible", analysis.missingVisible}, {"surname", analysis.surnameAdvice},
+                 {"reasoning", analysis.reasoningLines}};
+    if (const auto steps = report::BirthStepsOf(birth))
+        line["moment"] = MomentJson(*steps);
+    if (const auto reading = report::DayMasterOf(birth)) {
+        json elements = json::array();
+        for (core::Element element : reading->favourable)
+            elements.push_back(core::GbkToUtf8(core::ElementText(element)));
+        line["favourable"] = {{"elements", elements}, {"reason", reading->reason}};
+    }
     context.out << line.dump() << '\n';
     return 0;
 }
@@ -195,12 +234,11 @@ std::string ReportRequestOf(const std::string& nameGbk, const core::ThreeTalents
 }
 
 int RunReport(CliContext& context, const std::vector<std::string>& args) {
-    constexpr std::string_view kUsage = "report NAME --birth \"DATE HH:MM\"";
-    RequireCount(args, 3, kUsage);
-    if (args[1] != "--birth")
-        throw UsageError{"usage: qiming-cli " + std::string(kUsage)};
+    const std::string usage = "report NAME --birth \"DATE HH:MM\" " + std::string(kBirthOptionsUsage);
+    if (args.size() < 3 || args[1] != "--birth")
+        throw UsageError{"usage: qiming-cli " + usage};
+    const report::BirthFields birth = BirthOfArguments(args, 3, usage);
     const std::string nameGbk = ArgumentToGbk(args[0]);
-    const report::BirthFields birth = BirthFieldsOf(RequireMoment(args[2]));
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
     const VerdictTexts texts(verdicts);
     std::string report;
@@ -235,6 +273,36 @@ std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text
     return cal::IsValidDateTime(moment) ? std::optional(moment) : std::nullopt;
 }
 
+bool IsBirthOption(std::string_view name) {
+    constexpr std::array<std::string_view, 4> kNames = {"--place", "--longitude", "--dst", "--zi"};
+    return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+}
+
+void ApplyBirthOption(report::BirthFields& fields, std::string_view name, const std::string& value) {
+    if (name == "--place") {
+        const cal::Place* place = cal::PlaceNamed(value);
+        if (place == nullptr)
+            throw UsageError{"unknown place: " + value};
+        fields.place = cal::BirthPlace{place->name, place->longitude};
+    } else if (name == "--longitude") {
+        double degrees = 0.0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), degrees);
+        if (value.empty() || error != std::errc{} || end != value.data() + value.size() || std::abs(degrees) > 180.0)
+            throw UsageError{"not a longitude (-180..180): " + value};
+        fields.place = cal::BirthPlace{"", degrees};
+    } else if (name == "--dst") {
+        if (value != "on" && value != "off")
+            throw UsageError{"--dst takes on or off: " + value};
+        fields.chart.summerTimeCorrection = value == "on";
+    } else if (name == "--zi") {
+        if (value != "early" && value != "late")
+            throw UsageError{"--zi takes early or late: " + value};
+        fields.chart.zi = value == "early" ? cal::ZiHourRule::kEarly : cal::ZiHourRule::kLate;
+    } else {
+        throw UsageError{"unknown option: " + std::string(name)};
+    }
+}
+
 report::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
     const auto twoDigits = [](int value) {
         char text[8];
@@ -247,20 +315,17 @@ report::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
 
 std::vector<CliCommand> CalendarCommands() {
     return {
-        {"lunar", "lunar DATE", RunLunar,
-         "the lunar date of a day"},
-        {"pillars", "pillars \"DATE HH:MM[:SS]\"", RunPillars,
-         "the four pillars (year, month, day, hour) of a moment"},
+        {"lunar", "lunar DATE", RunLunar, "the lunar date of a day"},
+        {"pillars", "pillars \"DATE HH:MM[:SS]\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]",
+         RunPillars, "the four pillars (year, month, day, hour) of a moment"},
         {"calendar", "calendar --from DATE --to DATE", RunCalendar,
          "one line per day of a range: lunar date and pillars at noon"},
-        {"terms", "terms YEAR", RunTerms,
-         "the 24 solar terms of a year with their moments"},
-        {"nayin", "nayin PAIR", RunNayin,
-         "the nayin element of a sexagenary pair"},
-        {"bazi", "bazi \"DATE HH:MM\"", RunBazi,
+        {"terms", "terms YEAR", RunTerms, "the 24 solar terms of a year with their moments"},
+        {"nayin", "nayin PAIR", RunNayin, "the nayin element of a sexagenary pair"},
+        {"bazi", "bazi \"DATE HH:MM\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]", RunBazi,
          "the eight-characters analysis of a birth moment"},
-        {"report", "report NAME --birth \"DATE HH:MM\"", RunReport,
-         "the name analysis report of a full name and birth moment"},
+        {"report", "report NAME --birth \"DATE HH:MM\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]",
+         RunReport, "the name analysis report of a full name and birth moment"},
     };
 }
 
