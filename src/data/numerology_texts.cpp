@@ -6,6 +6,7 @@
 #include "data/database_schema.h"
 #include "data/html_breaks.h"
 #include "data/recordset.h"
+#include "qtgbk/gbk_qstring.h"
 
 #include "data/numerology_seed.h"
 #include "data/table_rows.h"
@@ -14,14 +15,13 @@ namespace qiming::data {
 
 namespace {
 
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 // The record at the cursor of an SC recordset.
 core::ThreeTalentsRecord CurrentThreeTalentsRecord(const Recordset& records) {
     return {
-        ToGbk(records.ReadField(1)),
-        ToGbk(records.ReadField(2)),
-        ToGbk(ReplaceHtmlBreaks(records.ReadField(3), BreakField::ThreeTalentsExplanation)),
+        qtgbk::ToGbk(records.ReadField(1)),
+        qtgbk::ToGbk(records.ReadField(2)),
+        qtgbk::ToGbk(ReplaceHtmlBreaks(records.ReadField(3), BreakField::ThreeTalentsExplanation)),
     };
 }
 
@@ -55,7 +55,7 @@ core::ThreeTalentsTable LoadThreeTalentsTable(LocalDatabase& database, QString* 
     ReportError(records, engineError);
     core::ThreeTalentsTable table;
     for (records.MoveFirst(); !records.AtEnd(); records.MoveNext())
-        table.Set(ToGbk(records.ReadField(0)), CurrentThreeTalentsRecord(records));
+        table.Set(qtgbk::ToGbk(records.ReadField(0)), CurrentThreeTalentsRecord(records));
     return table;
 }
 
@@ -63,8 +63,8 @@ core::ThreeTalentsTable CompiledThreeTalentsTable() {
     const std::string_view seed = ThreeTalentsSeedText();
     core::ThreeTalentsTable table;
     for (const QStringList& row : ParseTableRows(QString::fromUtf8(seed.data(), qsizetype(seed.size()))).value_or(QList<QStringList>{}))
-        table.Set(ToGbk(row[0]), {ToGbk(row[1]), ToGbk(row[2]),
-                                  ToGbk(ReplaceHtmlBreaks(row[3], BreakField::ThreeTalentsExplanation))});
+        table.Set(qtgbk::ToGbk(row[0]), {qtgbk::ToGbk(row[1]), qtgbk::ToGbk(row[2]),
+                                  qtgbk::ToGbk(ReplaceHtmlBreaks(row[3], BreakField::ThreeTalentsExplanation))});
     return table;
 }
 
@@ -74,7 +74,7 @@ std::string ReadNumberText(LocalDatabase& database, int number, NumberField fiel
     records.OpenQuery(QStringLiteral("SELECT * FROM N81 WHERE num = ?"), {QString::number(number)});
     ReportError(records, engineError);
     const BreakField breaks = field == NumberField::Summary ? BreakField::NumberSummary : BreakField::NumberDetail;
-    return ToGbk(ReplaceHtmlBreaks(records.ReadField(static_cast<int>(field)), breaks));
+    return qtgbk::ToGbk(ReplaceHtmlBreaks(records.ReadField(static_cast<int>(field)), breaks));
 }
 
 NumberTexts ReadNumberTexts(LocalDatabase& database, int number, QString* engineError) {

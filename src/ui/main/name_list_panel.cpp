@@ -10,6 +10,8 @@
 #include "core/five_grids.h"
 #include "core/text.h"
 #include "generation/score_label.h"
+#include "qtgbk/gbk_qstring.h"
+#include "ui/common/table_views.h"
 #include "ui/main/name_list_filler.h"
 #include "ui/main/name_table_model.h"
 
@@ -28,9 +30,8 @@ NameListPanel::NameListPanel(const core::ThreeTalentsTable& verdicts, const QStr
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->verticalHeader()->hide();
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(22);
-    view_->horizontalHeader()->setStretchLastSection(true);
+    UseFontRowHeight(view_);
+    FitColumnsToTexts(view_, NameTableWidestTexts());
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(progressName);
@@ -77,7 +78,7 @@ std::vector<std::string> NameListPanel::SelectedNames() const {
 
 QString NameListPanel::ReportRequestFor(const std::string& name) const {
     const std::string request = name + generation::ScoreLabel(core::ScoreName(name, verdicts_));
-    return QString::fromStdString(core::GbkToUtf8(request));
+    return qtgbk::FromGbk(request);
 }
 
 }  // namespace qiming::ui

@@ -9,6 +9,8 @@
 #include "core/text.h"
 #include "data/favourites_store.h"
 #include "generation/score_label.h"
+#include "qtgbk/gbk_qstring.h"
+#include "ui/common/table_views.h"
 #include "ui/main/name_table_model.h"
 
 namespace qiming::ui {
@@ -23,8 +25,8 @@ FavouritesPage::FavouritesPage(data::FavouritesStore* store, const core::ThreeTa
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->verticalHeader()->hide();
-    view_->verticalHeader()->setDefaultSectionSize(22);
-    view_->horizontalHeader()->setStretchLastSection(true);
+    UseFontRowHeight(view_);
+    FitColumnsToTexts(view_, NameTableWidestTexts());
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
 
     menu_ = new QMenu(this);
@@ -45,7 +47,7 @@ void FavouritesPage::LoadFavouritesView() {
         return;
     std::vector<std::string> fresh;
     for (const QString& stored : store_->List()) {
-        std::string name = core::Utf8ToGbk(stored.toStdString());
+        std::string name = qtgbk::ToGbk(stored);
         if (!name.empty() && shownNames_.insert(name).second)
             fresh.push_back(std::move(name));
     }
@@ -65,7 +67,7 @@ void FavouritesPage::DeleteSelectedName() {
     const std::string name = SelectedName();
     if (name.empty() || !store_)
         return;
-    if (store_->Delete(QString::fromStdString(core::GbkToUtf8(name)))) {
+    if (store_->Delete(qtgbk::FromGbk(name))) {
         model_->RemoveRowsOf(name);
         shownNames_.erase(name);
     }
@@ -85,7 +87,7 @@ void FavouritesPage::ReportOnSelected() {
     if (name.empty())
         return;
     const std::string request = name + generation::ScoreLabel(core::ScoreName(name, verdicts_));
-    emit reportRequested(QString::fromStdString(core::GbkToUtf8(request)), false);
+    emit reportRequested(qtgbk::FromGbk(request), false);
 }
 
 }  // namespace qiming::ui

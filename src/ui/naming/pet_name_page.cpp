@@ -16,6 +16,8 @@
 #include <random>
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
+#include "ui/common/table_views.h"
 #include "ui/naming/pet_name_table_model.h"
 
 namespace qiming::ui {
@@ -25,7 +27,6 @@ namespace {
 const QString kExplanation = QStringLiteral(
     "“小名”一般只在家庭和亲朋好友之间使用。但“小名”却是我们“尊姓大名”的前身。同一小名，不同人使用，数里评价不同");
 
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 QRadioButton* AddPattern(QHBoxLayout* row, QWidget* parent, const char* name, const QString& caption,
                          const QString& example) {
@@ -52,11 +53,12 @@ PetNamePage::PetNamePage(std::function<QString()> familyName, QPushButton* gener
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
-    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list_->verticalHeader()->setDefaultSectionSize(22);
+    UseFontRowHeight(list_);
     list_->horizontalHeader()->setStretchLastSection(false);
-    for (const auto& [column, width] : {std::pair{0, 44}, {1, 64}, {2, 90}, {3, 60}, {4, 80}, {5, 420}, {6, 50}})
-        list_->setColumnWidth(column, width);
+    // The evaluation holds up to about thirty characters.
+    FitColumnsToTexts(list_, {QStringLiteral("0000"), QStringLiteral("欧阳明明"), QStringLiteral("zhuang zhuang "),
+                              QStringLiteral("土-水-土"), QStringLiteral("17-15-18"), QString(30, QChar(0x5B57)),
+                              QStringLiteral("大吉")});
     connect(list_, &QTableView::doubleClicked, this, &PetNamePage::CopySelectedRow);
 
     auto* layout = new QVBoxLayout(this);
@@ -104,7 +106,7 @@ void PetNamePage::Generate() {
         return;
     generate_->setEnabled(false);
     const int run = run_;
-    const std::string family = ToGbk(familyName_());
+    const std::string family = qtgbk::ToGbk(familyName_());
     const auto seed = random_();
     using Rows = std::vector<generation::PetNameRow>;
     auto* watcher = new QFutureWatcher<Rows>(this);
@@ -127,7 +129,7 @@ void PetNamePage::EvaluateCustomName() {
     customName_->show();
     customName_->setFocus();
     rows_->Clear();
-    const auto row = generation::EvaluateCustomPetName(ToGbk(customName_->text()), ToGbk(familyName_()));
+    const auto row = generation::EvaluateCustomPetName(qtgbk::ToGbk(customName_->text()), qtgbk::ToGbk(familyName_()));
     if (row)
         rows_->AppendRows({*row});
 }
@@ -136,7 +138,7 @@ void PetNamePage::CopySelectedRow() {
     const QModelIndex index = list_->currentIndex();
     const generation::PetNameRow* row = index.isValid() ? rows_->RowAt(index.row()) : nullptr;
     if (row)
-        QApplication::clipboard()->setText(QString::fromStdString(core::GbkToUtf8(generation::CopyPetRow(*row))));
+        QApplication::clipboard()->setText(qtgbk::FromGbk(generation::CopyPetRow(*row)));
 }
 
 }  // namespace qiming::ui
