@@ -74,8 +74,9 @@ private slots:
         QFETCH(QString, err);
         const Finished run = Run(QIMING_CLI_PATH, arguments);
         QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
-        QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+        // An empty expectation matches anything (a process that wrote nothing gives a null text).
+        QVERIFY2(out.isEmpty() || run.out.startsWith(out), qPrintable(run.out));
+        QVERIFY2(err.isEmpty() || run.err.startsWith(err), qPrintable(run.err));
     }
 };
 
