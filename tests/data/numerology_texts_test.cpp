@@ -78,7 +78,7 @@ private slots:
         for (const std::string& key : AllThreeTalentsKeys()) {
             const core::ThreeTalentsRecord* a = stored.Find(key);
             const core::ThreeTalentsRecord* b = compiled.Find(key);
-            QVERIFY2(a && b && SameRecord(*a, *b), qPrintable(Utf8(key)));
+            QVERIFY2(a && b && SameRecord(*a, *b), qPrintable(Utf(key)));
         }
     }
 
