@@ -32,7 +32,7 @@ void PostForm(QNetworkAccessManager& network, const QUrl& url, const QByteArray&
     QNetworkReply* reply = network.post(FormRequest(url, body.size(), timeLimit), body);
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
-        done(reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray{});
+        done(reply->error() == QNetworkReply::NoError ? std::optional(reply->readAll()) : std::nullopt);
     });
 }
 

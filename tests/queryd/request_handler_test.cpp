@@ -99,8 +99,10 @@ void RequestHandlerTest::answersStatements() {
         handler.Handle(remote::ScrambleText("2", kKeys), remote::ScrambleText(text, kKeys));
     QCOMPARE(outcome.note.starts_with("refused"), !answered);
     QCOMPARE(Rows(outcome.reply), rows);
+    // A stale time prefix is told apart, so that the client can set its clock and repeat.
+    const bool stale = prefix.isValid() && !queryd::IsWithinTolerance(prefix, now);
     if (!answered)
-        QCOMPARE(outcome.reply, std::string{});
+        QCOMPARE(outcome.reply, stale ? std::string(queryd::kStaleStampReply) : std::string{});
 }
 
 void RequestHandlerTest::serverTime() {

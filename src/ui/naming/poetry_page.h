@@ -7,8 +7,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 #include "data/deploy_settings.h"
+#include "remote/poem_catalog.h"
 #include "ui/naming/naming_mode_services.h"
 #include "ui/common/page_roles.h"
 
@@ -24,12 +26,12 @@ namespace qiming::ui {
 
 class BusyWindow;
 class NameListPanel;
-class PoemSource;
 
 class PoetryPage : public QWidget, public GeneratingPage, public NameMenuPage {
     Q_OBJECT
 public:
-    PoetryPage(NamingModeServices services, std::unique_ptr<PoemSource> poems, platform::Desktop& desktop,
+    // `poems` answers the browse steps' statements (the query service); it outlives the page.
+    PoetryPage(NamingModeServices services, remote::SelectRunner& poems, platform::Desktop& desktop,
                const data::DeploySettings& deploy, QWidget* parent = nullptr);
     ~PoetryPage() override;
 
@@ -62,6 +64,7 @@ public:
     bool IsBrowsing() const { return browsing_; }
 
     static inline const QString kPrintTitle = QStringLiteral("诗词取名列表");
+    static inline const QString kServiceFailed = QStringLiteral("诗词库服务没有回应，请检查网络或稍后再试。");
 
 signals:
     void reportRequested(const QString& request, bool modal);
@@ -71,12 +74,15 @@ private:
     QWidget* BuildNameButtons();
     void BeginBusy();
     void EndBusy();
+    // Ends a browse step; tells the user when the service gave no answer.
+    void EndBusyAfter(bool answered);
 
     NamingModeServices services_;
-    std::unique_ptr<PoemSource> poems_;
+    remote::PoemCatalog poems_;
     platform::Desktop& desktop_;
     data::DeploySettings deploy_;
     int currentDynasty_ = 0;
+    std::string titlesPoetId_;  // GBK: the poet whose titles are listed
     bool browsing_ = false;
     QPointer<BusyWindow> busy_;
     QTreeWidget* poets_ = nullptr;
