@@ -32,7 +32,7 @@ class CliOnlineTest : public QObject {
     Q_OBJECT
 private slots:
     void toolAnswersFromTheConfiguredSite();
-    void toolWithoutHostNamesTheSetting();
+    void toolWithoutHostSaysWhereToSetIt();
 };
 
 void CliOnlineTest::toolAnswersFromTheConfiguredSite() {
@@ -47,12 +47,13 @@ void CliOnlineTest::toolAnswersFromTheConfiguredSite() {
     QCOMPARE(sites.RequestsTo("/starpd/index.asp").size(), std::size_t{1});
 }
 
-void CliOnlineTest::toolWithoutHostNamesTheSetting() {
+void CliOnlineTest::toolWithoutHostSaysWhereToSetIt() {
     QTemporaryDir dataDir;
     WriteDeployFile(dataDir.path(), "A=\n");
     const QJsonObject output = RunCli(dataDir.path(), {QStringLiteral("online"), QStringLiteral("number"),
                                                        QStringLiteral("12345"), QStringLiteral("qq")});
-    QCOMPARE(output.value(QStringLiteral("number")).toString(), QStringLiteral("未设置站点地址：sites/C"));
+    QCOMPARE(output.value(QStringLiteral("number")).toString(), 
+             QStringLiteral("没有设置提供此功能的网站，无法在线查询。请在数据文件夹的 deploy.ini 中填写网站地址（[sites] 一节的 C 项）。"));
 }
 
 QTEST_GUILESS_MAIN(CliOnlineTest)
