@@ -15,7 +15,7 @@ namespace qiming::queryd {
 
 namespace {
 
-constexpr std::size_t kShapeCount = 6;
+constexpr std::size_t kShapeCount = 7;
 
 const char* SqlOf(QueryShape shape) {
     switch (shape) {
@@ -26,6 +26,9 @@ const char* SqlOf(QueryShape shape) {
     case QueryShape::PoetPoemText:
         return "SELECT content FROM poem WHERE id2 = ? AND title = ? ORDER BY rowid LIMIT ?";
     case QueryShape::Notice: return "SELECT zhuangtai FROM sys WHERE gongneng = ? ORDER BY rowid";
+    case QueryShape::PoemsWithCharacter:
+        return "SELECT zuo.zuo || char(9) || poem.title || char(9) || poem.content FROM poem "
+               "JOIN zuo ON zuo.z_id = poem.id2 WHERE poem.content LIKE ? ORDER BY poem.rowid LIMIT ?";
     }
     return "";
 }
@@ -48,6 +51,10 @@ void BindValues(QSqlQuery& statement, const PoemQuery& query) {
         statement.bindValue(2, kMaxPoemTextRows);
         break;
     case QueryShape::Notice: statement.bindValue(0, query.text); break;
+    case QueryShape::PoemsWithCharacter:
+        statement.bindValue(0, QLatin1Char('%') + query.text + QLatin1Char('%'));
+        statement.bindValue(1, kMaxPoemsWithCharacterRows);
+        break;
     }
 }
 

@@ -14,6 +14,12 @@ namespace qiming::queryd {
 // Rows the poem-text statement returns at most: a title pattern such as "%%" would
 // otherwise send every poem of the database in one reply.
 inline constexpr int kMaxPoemTextRows = 100;
+// Rows the poems-with-character statement returns at most (a common character is in a
+// large share of the corpus; the acrostic needs only a few candidates).
+inline constexpr int kMaxPoemsWithCharacterRows = 200;
+// The poems-with-character statement gives one value per poem: poet, tab, title, tab,
+// content.
+inline constexpr char kPoemFieldSeparator = '\t';
 
 class PoemDatabase {
 public:

@@ -40,6 +40,13 @@ const QRegularExpression& NoticePattern() {
     return pattern;
 }
 
+// One character that is neither a quote nor a LIKE wildcard.
+const QRegularExpression& PoemsWithCharacterPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^select zuo,title,content from poem where  content like '%([^'%_\s])%'\z)"));
+    return pattern;
+}
+
 std::optional<PoemQuery> MatchUnicodeStatement(const QString& statement) {
     if (const auto m = PoetsPattern().match(statement); m.hasMatch()) {
         const QueryShape shape = m.captured(1) == QLatin1String("zuo") ? QueryShape::PoetNames : QueryShape::PoetIds;
@@ -53,6 +60,8 @@ std::optional<PoemQuery> MatchUnicodeStatement(const QString& statement) {
         return PoemQuery{QueryShape::PoetPoemText, 0, m.captured(1).toLongLong(), Unquoted(m.captured(2))};
     if (const auto m = NoticePattern().match(statement); m.hasMatch())
         return PoemQuery{QueryShape::Notice, 0, 0, m.captured(1)};
+    if (const auto m = PoemsWithCharacterPattern().match(statement); m.hasMatch())
+        return PoemQuery{QueryShape::PoemsWithCharacter, 0, 0, m.captured(1)};
     return std::nullopt;
 }
 
@@ -73,6 +82,7 @@ std::string_view ShapeName(QueryShape shape) {
     case QueryShape::PoemText: return "poem-text";
     case QueryShape::PoetPoemText: return "poet-poem-text";
     case QueryShape::Notice: return "notice";
+    case QueryShape::PoemsWithCharacter: return "poems-with-character";
     }
     return "unknown";
 }

@@ -15,14 +15,15 @@ enum class QueryShape {
     PoetTitles,  // select title from poem where id1= D and  id2= P
     PoemText,    // select content from poem where  title like '%T%'   (quotes in T doubled)
     PoetPoemText,  // select content from poem where id2= P and title='T'  (quotes in T doubled)
-    Notice       // select zhuangtai from sys where gongneng='K'
+    Notice,      // select zhuangtai from sys where gongneng='K'
+    PoemsWithCharacter  // select zuo,title,content from poem where  content like '%C%'   (C one character)
 };
 
 struct PoemQuery {
     QueryShape shape;
     qint64 dynasty = 0;
     qint64 poetId = 0;
-    QString text;  // the title T (quotes undoubled) or the notice key K
+    QString text;  // the title T (quotes undoubled), the notice key K or the character C
 };
 
 // The query a GBK statement stands for, or std::nullopt when it is not exactly one of

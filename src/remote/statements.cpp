@@ -51,6 +51,13 @@ std::optional<std::string> PoetPoemTextCondition(std::string_view title, std::st
     return "id2= " + std::string(poetId) + " and title='" + QuotedTitle(title) + "'";
 }
 
+std::optional<std::string> PoemsWithCharacterCondition(std::string_view character) {
+    const bool oneGbkCharacter = character.size() == 2 && static_cast<unsigned char>(character[0]) >= 0x81;
+    if (!oneGbkCharacter)
+        return std::nullopt;
+    return " content like '%" + std::string(character) + "%'";
+}
+
 std::string NoticeCondition(std::string_view key) { return "gongneng='" + std::string(key) + "'"; }
 
 }  // namespace qiming::remote

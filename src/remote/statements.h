@@ -28,6 +28,12 @@ std::string PoemTextCondition(std::string_view title);
 // std::nullopt when the poet identifier is not a whole number.
 std::optional<std::string> PoetPoemTextCondition(std::string_view title, std::string_view poetId);
 
+// " content like '%C%'": the poems whose text holds the character C (table "poem",
+// fields "zuo,title,content"; the service answers poet, tab, title, tab, text per poem).
+// std::nullopt unless C is one GBK character other than a quote or a wildcard.
+std::optional<std::string> PoemsWithCharacterCondition(std::string_view character);
+inline constexpr std::string_view kPoemsWithCharacterFields = "zuo,title,content";
+
 // "gongneng='KEY'": a notice of the table "sys" (field "zhuangtai").
 std::string NoticeCondition(std::string_view key);
 

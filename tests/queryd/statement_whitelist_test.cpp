@@ -43,6 +43,8 @@ void StatementWhitelistTest::acceptsTheClientsStatements_data() {
                                     << 0LL << 0LL << "gonggao3";
     QTest::newRow("download address") << "select zhuangtai from sys where gongneng='gonggao4'"
                                       << int(QueryShape::Notice) << 0LL << 0LL << "gonggao4";
+    QTest::newRow("poems with a character") << "select zuo,title,content from poem where  content like '%春%'"
+                                            << int(QueryShape::PoemsWithCharacter) << 0LL << 0LL << "春";
 }
 
 void StatementWhitelistTest::acceptsTheClientsStatements() {
@@ -63,6 +65,8 @@ void StatementWhitelistTest::refusesEverythingElse_data() {
     QTest::addColumn<QString>("statement");
     QTest::newRow("empty") << "";
     QTest::newRow("other table") << "select * from sqlite_master";
+    QTest::newRow("poems with two characters") << "select zuo,title,content from poem where  content like '%春风%'";
+    QTest::newRow("poems with a wildcard") << "select zuo,title,content from poem where  content like '%_%'";
     QTest::newRow("select star") << "select * from zuo";
     QTest::newRow("one blank before n_id") << "select zuo from zuo where n_id=6";
     QTest::newRow("stacked statement") << "select zuo from zuo where  n_id=6; drop table zuo";
