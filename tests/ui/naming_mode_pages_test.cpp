@@ -241,6 +241,37 @@ private slots:
         QTRY_VERIFY(!BusyWindowShown());
     }
 
+    void dynastyWithoutPoemsSaysSoAndIsDisabled() {
+        PoetryFixture f;
+        QTRY_VERIFY_WITH_TIMEOUT(f.app.program->QueryService().Clock().TimeOfDay().has_value(), 10000);
+        auto* weiJin = Child<QPushButton>(*f.page, "超级按钮_魏晋");
+        weiJin->click();
+        f.WaitForStep();
+        QCOMPARE(TreeColumn(*f.page->Poets(), 1), QStringList{"暂无收录"});
+        QVERIFY(!weiJin->isEnabled());
+        QVERIFY(Child<QPushButton>(*f.page, "超级按钮_唐")->isEnabled());
+        QVERIFY(f.app.dialogs.failures.filter("诗词库").isEmpty());
+    }
+
+    void serviceWithoutAnswerIsReported() {
+        // A runner whose service never answers.
+        struct SilentRunner final : remote::SelectRunner {
+            void Select(std::string_view, std::string_view, std::string_view, QObject*,
+                        remote::SelectHandler done) override {
+                done(std::nullopt);
+            }
+        } silent;
+        MainWindowFixture app;
+        MainWindow& w = app.window();
+        ui::PoetryPage page(ui::NamingModeServices{PoetryFixture::NoVerdicts(), w.Settings(), w.Favourites(), app.dialogs},
+                            silent, app.desktop, data::ReadDeploySettings(app.folder.path()));
+        Child<QPushButton>(page, "超级按钮_唐")->click();
+        QTRY_VERIFY(!page.IsBrowsing());
+        QCOMPARE(app.dialogs.failures.filter("诗词库"), QStringList{ui::PoetryPage::kServiceFailed});
+        QCOMPARE(page.Poets()->topLevelItemCount(), 0);
+        QVERIFY(Child<QPushButton>(page, "超级按钮_唐")->isEnabled());
+    }
+
     void browseStepHidesTheMainWindowUntilTheReply() {
         MainWindowFixture f(WriteFixturePoems);
         MainWindow& w = f.window();

@@ -123,6 +123,7 @@ QWidget* PoetryPage::BuildDynastyButtons() {
         auto* button = NewButton(QString::fromUtf8(kDynasties[i].objectName), QString::fromUtf8(kDynasties[i].caption), box);
         connect(button, &QPushButton::clicked, this, [this, i] { ShowPoets(i + 1); });
         grid->addWidget(button, i / 7, i % 7);
+        dynastyButtons_.push_back(button);
     }
     return box;
 }
@@ -169,11 +170,24 @@ void PoetryPage::ShowPoets(int dynasty) {
     currentDynasty_ = dynasty;
     poets_->clear();
     BeginBusy();
-    poems_.Poets(dynasty, this, [this](std::optional<std::vector<remote::PoetRow>> poets) {
+    poems_.Poets(dynasty, this, [this, dynasty](std::optional<std::vector<remote::PoetRow>> poets) {
         for (const remote::PoetRow& poet : poets.value_or(std::vector<remote::PoetRow>{}))
             poets_->addTopLevelItem(new QTreeWidgetItem(QStringList{FromGbk(poet.id), FromGbk(poet.name)}));
+        if (poets && poets->empty())
+            ShowNothingCollected(dynasty);
         EndBusyAfter(poets.has_value());
     });
+}
+
+void PoetryPage::ShowNothingCollected(int dynasty) {
+    auto* word = new QTreeWidgetItem(QStringList{QString(), kNothingCollected});
+    word->setFlags(Qt::NoItemFlags);
+    poets_->addTopLevelItem(word);
+    if (dynasty < 1 || dynasty > static_cast<int>(dynastyButtons_.size()))
+        return;
+    QPushButton* button = dynastyButtons_[static_cast<std::size_t>(dynasty - 1)];
+    button->setEnabled(false);
+    button->setToolTip(kNothingCollected);
 }
 
 void PoetryPage::ShowTitles() {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/deploy_settings.h"
 #include "remote/poem_catalog.h"
@@ -64,6 +65,8 @@ public:
     bool IsBrowsing() const { return browsing_; }
 
     static inline const QString kPrintTitle = QStringLiteral("诗词取名列表");
+    // Shown in the poets list, and as the button's tip, for a dynasty without poems.
+    static inline const QString kNothingCollected = QStringLiteral("暂无收录");
     static inline const QString kServiceFailed = QStringLiteral("诗词库服务没有回应，请检查网络或稍后再试。");
 
 signals:
@@ -76,6 +79,8 @@ private:
     void EndBusy();
     // Ends a browse step; tells the user when the service gave no answer.
     void EndBusyAfter(bool answered);
+    // A dynasty the collection holds no poems of: a word in the list, its button disabled.
+    void ShowNothingCollected(int dynasty);
 
     NamingModeServices services_;
     remote::PoemCatalog poems_;
@@ -85,6 +90,7 @@ private:
     std::string titlesPoetId_;  // GBK: the poet whose titles are listed
     bool browsing_ = false;
     QPointer<BusyWindow> busy_;
+    std::vector<QPushButton*> dynastyButtons_;  // button i sends dynasty i + 1
     QTreeWidget* poets_ = nullptr;
     QTreeWidget* titles_ = nullptr;
     QPlainTextEdit* poem_ = nullptr;
