@@ -5,6 +5,7 @@
 #include "ui/naming/combination_page.h"
 #include "ui/main/main_window.h"
 #include "ui/main/name_list_panel.h"
+#include "ui/naming/poem_source.h"
 #include "ui/naming/poetry_page.h"
 
 namespace qiming::app {
@@ -29,7 +30,7 @@ void InstallCombinationAndPoetryPages(ui::MainWindow& window, const core::ThreeT
     auto* combination = new ui::CombinationPage(services);
     window.InstallPage(ui::kCombinationPage, combination);
     Connect(window, combination);
-    auto* poetry = new ui::PoetryPage(services, queryService, desktop, deploy);
+    auto* poetry = new ui::PoetryPage(services, std::make_unique<ui::QueryServicePoemSource>(queryService), desktop, deploy);
     window.InstallPage(ui::kPoetryPage, poetry);
     Connect(window, poetry);
 }

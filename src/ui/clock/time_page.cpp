@@ -9,7 +9,6 @@
 
 #include "calendar/clock.h"
 #include "clocktool/text_number.h"
-#include "clocktool/time_setting_failure.h"
 #include "clocktool/time_zone_names.h"
 #include "platform/system_time.h"
 #include "ui/clock/civil_time_qt.h"
@@ -177,8 +176,7 @@ bool TimePage::SetSystemTime() {
                                       .arg(hour_->text(), minute_->text(), second_->text());
     if (failure.isEmpty())
         return true;
-    services_.dialogs.Fail(this, QStringLiteral("农历时钟工具"),
-                           QString::fromStdString(clocktool::TimeSettingFailureMessage(failure.toStdString())));
+    services_.dialogs.Fail(this, QStringLiteral("农历时钟工具"), QStringLiteral("修改系统时间失败：") + failure);
     return false;
 }
 

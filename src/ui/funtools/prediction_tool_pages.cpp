@@ -156,8 +156,9 @@ FingerprintPage::FingerprintPage(OnlineToolContext context, QWidget* parent)
 void FingerprintPage::OnRead() {
     web::RunFingerprintReading(context_.client, context_.hosts, ToolText(code_->text()), this,
                                [this](const web::FingerprintReading& reading) {
-                                   // A wrong code empties the title; the next reading restores it.
-                                   codeTitle_->setText(ShownText(reading.codeTitle));
+                                   // Once a wrong code has emptied the title, it stays empty.
+                                   if (reading.codeTitle.empty())
+                                       codeTitle_->clear();
                                    codeText_->setText(ShownText(reading.code));
                                    if (reading.personality)
                                        personality_->setText(ShownText(*reading.personality));
