@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-webengine-dev qt6-charts-dev qt6-l10n-tools
   libgl-dev libvulkan-dev
-  libcpp-httplib-dev libopencc-dev opencc libxlsxwriter-dev nlohmann-json3-dev
+  libcpp-httplib-dev libboost1.81-dev libopencc-dev opencc libxlsxwriter-dev nlohmann-json3-dev
   unicode-data fonts-noto-cjk
   libbenchmark-dev wrk python3 python3-openpyxl
 )

@@ -1,5 +1,7 @@
--- wrk script: posts the request body in the file named by BODY_FILE to the query script
--- and counts the replies that come back empty (refused or failed).
+-- wrk script: posts the request body in the file named by BODY_FILE to the query script.
+-- With CHECK_REPLIES=1 it also counts the replies that come back empty (refused or failed);
+-- that makes wrk hand every reply body to Lua, which costs wrk itself more than the server
+-- takes for a large reply, so the throughput runs leave it off and check a reply apart.
 local file = assert(io.open(os.getenv("BODY_FILE"), "rb"))
 local body = file:read("*a")
 file:close()
@@ -20,9 +22,11 @@ function request()
   return request_text
 end
 
-function response(status, headers, reply)
-  if status ~= 200 or #reply == 0 then
-    empty = empty + 1
+if os.getenv("CHECK_REPLIES") == "1" then
+  function response(status, headers, reply)
+    if status ~= 200 or #reply == 0 then
+      empty = empty + 1
+    end
   end
 end
 

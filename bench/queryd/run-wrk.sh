@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Load benchmark of qiming-queryd: starts it on 127.0.0.1 with a generated poem database
-# and lets wrk post the poets statement and then the titles statement, each for DURATION
-# (30 s by default), printing requests/s, p99 latency and any errors.
+# and lets wrk post the poets statement (the poets of 唐, ~33 KB reply) and then the titles
+# statement, each for DURATION (30 s by default), printing requests/s, p99 latency and any
+# errors. Then nginx serves the same poets reply as a static file to wrk with the same
+# settings, for comparison.
 # Usage: bench/queryd/run-wrk.sh [build-dir]     environment: DURATION, THREADS, CONNECTIONS
 set -euo pipefail
 
@@ -9,35 +11,52 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${1:-$here/../../build}"
 duration="${DURATION:-30s}"
 threads="${THREADS:-2}"
-connections="${CONNECTIONS:-16}"
+connections="${CONNECTIONS:-64}"
 keys="17,42,08,63,25,91"
-
-command -v wrk >/dev/null || { echo "run-wrk: wrk is missing; run scripts/setup.sh" >&2; exit 1; }
 work="$(mktemp -d)"
-server_pid=""
-cleanup() {
-  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/queryd-lib.sh"
+trap stop_started EXIT
 
-echo "run-wrk: generating the poem database"
-"$build_dir/bench/queryd_bench_setup" "$work/poems.db" "$work" "$keys"
-
-# Port 0: the daemon takes a free port and names it in its first line on stderr.
-"$build_dir/bin/qiming-queryd" --db "$work/poems.db" --listen 127.0.0.1 --port 0 --key-list "$keys" \
-  2>"$work/queryd.log" &
-server_pid=$!
-port=""
-for _ in $(seq 100); do
-  port="$(sed -n 's|.*http://127\.0\.0\.1:\([0-9]*\)/.*|\1|p' "$work/queryd.log")"
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "run-wrk: qiming-queryd did not start:" >&2; cat "$work/queryd.log" >&2; exit 1; }
+install_if_missing wrk wrk
+install_if_missing nginx nginx-light
+install_if_missing curl curl
+make_bench_database
+start_queryd queryd
 
 for statement in poets titles; do
-  echo "== $statement statement, $duration, $threads threads, $connections connections"
+  reply_bytes="$(curl -s --data-binary "@$work/$statement.body" "http://127.0.0.1:$queryd_port/shujuku/zororardata.asp" | wc -c)"
+  [ "$reply_bytes" -gt 0 ] || { echo "qiming-queryd refused the $statement statement" >&2; exit 1; }
+  echo "== qiming-queryd, $statement statement ($reply_bytes-byte reply), $duration, $threads threads, $connections connections"
   BODY_FILE="$work/$statement.body" wrk -t "$threads" -c "$connections" -d "$duration" --latency \
-    -s "$here/post_body.lua" "http://127.0.0.1:$port" | sed -n '/^requests:/,$p'
+    -s "$here/post_body.lua" "http://127.0.0.1:$queryd_port" | sed -n '/^requests:/,$p'
 done
+
+# nginx with the poets reply as a static file, one worker per core as qiming-queryd.
+curl -s --data-binary "@$work/poets.body" "http://127.0.0.1:$queryd_port/shujuku/zororardata.asp" \
+  -o "$work/poets.reply"
+mkdir -p "$work/nginx/html"
+cp "$work/poets.reply" "$work/nginx/html/poets.txt"
+nginx_port="$(free_port)"
+cat >"$work/nginx/nginx.conf" <<CONF
+worker_processes $(nproc);
+daemon off;
+pid $work/nginx/nginx.pid;
+error_log $work/nginx/error.log;
+user $(id -un);
+events { worker_connections 4096; }
+http {
+  access_log off;
+  server {
+    listen 127.0.0.1:$nginx_port;
+    root $work/nginx/html;
+    keepalive_requests 1000000;
+  }
+}
+CONF
+chmod -R a+rX "$work"
+nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" &
+started_pids+=($!)
+for _ in $(seq 50); do curl -s -o /dev/null "http://127.0.0.1:$nginx_port/poets.txt" && break; sleep 0.1; done
+echo "== nginx, the same $(stat -c %s "$work/poets.reply")-byte reply as a static file, $duration, $threads threads, $connections connections"
+wrk -t "$threads" -c "$connections" -d "$duration" --latency -s "$here/get_summary.lua" \
+  "http://127.0.0.1:$nginx_port/poets.txt" | sed -n '/^requests:/,$p'

@@ -75,21 +75,28 @@ LunarDate LunarDateOf(const CivilDate& date) {
 }
 
 FourPillars FourPillarsOf(const CivilDateTime& moment) {
-    if (!IsValidDateTime(moment) || !IsCoveredDate(moment.date)) {
+    return FourPillarsOf(moment, moment, ZiHourRule::kEarly);
+}
+
+FourPillars FourPillarsOf(const CivilDateTime& instant, const CivilDateTime& localReading, ZiHourRule zi) {
+    if (!IsValidDateTime(instant) || !IsCoveredDate(instant.date) || !IsValidDateTime(localReading) ||
+        !IsCoveredDate(localReading.date)) {
         return {};
     }
-    const CivilSeconds seconds = CivilSecondsOf(moment);
-    const int pillarYear = PillarYear(seconds, moment.date.year);
+    const CivilSeconds seconds = CivilSecondsOf(instant);
+    const int pillarYear = PillarYear(seconds, instant.date.year);
     const int yearIndex = Modulo(pillarYear - 4, kCycleLength);
 
     const int monthBranch = kTigerBranch + MonthsSinceTiger(seconds, pillarYear);
     const int monthStem = (yearIndex % 10) * 2 + monthBranch;
 
-    const DayNumber turnedDay = DayNumberOf(moment.date) + (moment.hour >= kDayTurningHour ? 1 : 0);
-    const int dayIndex = Modulo(turnedDay - DayNumberOf(kDayPillarEpoch) + kDayPillarEpochIndex, kCycleLength);
+    const bool lateZiHour = localReading.hour >= kDayTurningHour;
+    const DayNumber turnedDay = DayNumberOf(localReading.date) + (lateZiHour ? 1 : 0);
+    const int turnedDayIndex = Modulo(turnedDay - DayNumberOf(kDayPillarEpoch) + kDayPillarEpochIndex, kCycleLength);
+    const int dayIndex = zi == ZiHourRule::kLate && lateZiHour ? Modulo(turnedDayIndex - 1, kCycleLength) : turnedDayIndex;
 
-    const int hourBranch = (moment.hour + 1) / 2 % 12;
-    const int hourStem = (dayIndex % 10) * 2 + hourBranch;
+    const int hourBranch = (localReading.hour + 1) / 2 % 12;
+    const int hourStem = (turnedDayIndex % 10) * 2 + hourBranch;
 
     return {PairOf(yearIndex), PairOf(CycleIndexOf(monthStem, monthBranch)), PairOf(dayIndex),
             PairOf(CycleIndexOf(hourStem, hourBranch))};

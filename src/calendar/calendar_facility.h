@@ -43,6 +43,17 @@ LunarDate LunarDateOf(const CivilDate& date);
 // every two hours from 23:00 (子). All empty outside the covered days.
 FourPillars FourPillarsOf(const CivilDateTime& moment);
 
+// Where the hour 23:00-23:59 belongs. Early 子 (早子时): the day already turns at
+// 23:00. Late 子 (晚子时, 夜子时): the day turns at midnight, 23:00-23:59 keeps
+// that day's pillar and takes the 子 hour whose stem follows the next day's stem.
+enum class ZiHourRule { kEarly, kLate };
+
+// Pillars of a birth: the year and month pillars from the instant (a moment of
+// the UTC+8 clock, compared with the solar terms), the day and hour pillars from
+// the local reading of the same instant (e.g. true solar time at the birthplace)
+// under the 子 hour rule. All empty outside the covered days.
+FourPillars FourPillarsOf(const CivilDateTime& instant, const CivilDateTime& localReading, ZiHourRule zi);
+
 // Moment of term k of a year: k = 1 立春 ... 22 冬至, 23 小寒 and 24 大寒 of
 // the January of that year. Outside kFirstTermYear..kLastTermYear or
 // k = 1..24: 100-01-01 00:00:00.

@@ -1,6 +1,7 @@
 #include "calendar/lunar_months.h"
 
 #include "calendar/astronomical_events.h"
+#include "calendar/calendar_tables.h"
 #include "calendar/historical_months.h"
 #include "calendar/solar_terms.h"
 #include "calendar/year_memo.h"
@@ -28,13 +29,13 @@ DayNumber NewMoonDay(int lunation) {
 }
 
 DayNumber WinterSolsticeDay(int gregorianYear) {
-    return DayOf(SolarTermsOfYear(gregorianYear)[kWinterSolsticeTerm - 1]);
+    return DayOf(ComputeSolarTermsOfYear(gregorianYear)[kWinterSolsticeTerm - 1]);
 }
 
 // Civil days of the twelve major terms from 冬至 of year - 1 on, and 冬至 of year.
 std::vector<DayNumber> MajorTermDays(int suiYear) {
     std::vector<DayNumber> days{WinterSolsticeDay(suiYear - 1)};
-    const auto& terms = SolarTermsOfYear(suiYear);
+    const auto terms = ComputeSolarTermsOfYear(suiYear);
     days.push_back(DayOf(terms[kMajorColdTerm - 1]));
     for (int k = 2; k <= kWinterSolsticeTerm; k += 2) {
         days.push_back(DayOf(terms[static_cast<std::size_t>(k - 1)]));
@@ -80,7 +81,9 @@ int LeapMonthIndex(const std::vector<DayNumber>& starts, const std::vector<DayNu
     return -1;
 }
 
-std::vector<LunarMonth> ComputeSuiYear(int suiYear) {
+}  // namespace
+
+std::vector<LunarMonth> ComputeMonthsOfSuiYear(int suiYear) {
     const std::vector<DayNumber> majorTerms = MajorTermDays(suiYear);
     const std::vector<DayNumber> starts = MonthStarts(majorTerms.front(), majorTerms.back());
     const int leapIndex = LeapMonthIndex(starts, majorTerms);
@@ -98,8 +101,19 @@ std::vector<LunarMonth> ComputeSuiYear(int suiYear) {
     return ApplyHistoricalMonths(std::move(months));
 }
 
+namespace {
+
+// The table's months when it holds the year (it holds every covered year), else the ephemeris.
+std::vector<LunarMonth> MonthsOf(int suiYear) {
+    const std::span<const LunarMonth> months = PrecomputedMonths(suiYear);
+    if (!months.empty()) {
+        return {months.begin(), months.end()};
+    }
+    return ComputeMonthsOfSuiYear(suiYear);
+}
+
 YearMemo<std::vector<LunarMonth>>& Memo() {
-    static YearMemo<std::vector<LunarMonth>> memo(kFirstSuiYear, kLastSuiYear, ComputeSuiYear);
+    static YearMemo<std::vector<LunarMonth>> memo(kFirstSuiYear, kLastSuiYear, MonthsOf);
     return memo;
 }
 

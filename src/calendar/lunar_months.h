@@ -25,6 +25,10 @@ inline constexpr int kLastSuiYear = 2101;
 // The months of sui year n in order (12 or 13), computed once, thread-safe.
 const std::vector<LunarMonth>& MonthsOfSuiYear(int suiYear);
 
+// The same months computed from the new moons and the solar terms, without the
+// precomputed table: the readable path the table is generated from and checked against.
+std::vector<LunarMonth> ComputeMonthsOfSuiYear(int suiYear);
+
 // The month holding a day, with the first day's number; empty outside the
 // covered years.
 std::optional<LunarMonth> MonthHolding(DayNumber day);

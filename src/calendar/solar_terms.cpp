@@ -1,6 +1,7 @@
 #include "calendar/solar_terms.h"
 
 #include "calendar/astronomical_events.h"
+#include "calendar/calendar_tables.h"
 #include "calendar/year_memo.h"
 
 namespace qiming::calendar {
@@ -16,7 +17,9 @@ double MeanDayOfYear(int k) {
     return 5.5 + degreesAfterMinorCold * kDaysPerDegree;
 }
 
-std::array<CivilSeconds, kSolarTermCount> ComputeTermsOfYear(int year) {
+}  // namespace
+
+std::array<CivilSeconds, kSolarTermCount> ComputeSolarTermsOfYear(int year) {
     const double firstOfJanuary = JulianDayUtOf(CivilSecondsOf({{year, 1, 1}, 0, 0, 0}));
     std::array<CivilSeconds, kSolarTermCount> moments{};
     for (int k = 1; k <= kSolarTermCount; ++k) {
@@ -26,9 +29,19 @@ std::array<CivilSeconds, kSolarTermCount> ComputeTermsOfYear(int year) {
     return moments;
 }
 
+namespace {
+
+// The table's row when it holds the year (it holds every covered year), else the ephemeris.
+std::array<CivilSeconds, kSolarTermCount> TermsOfYear(int year) {
+    if (const auto* row = PrecomputedSolarTerms(year)) {
+        return *row;
+    }
+    return ComputeSolarTermsOfYear(year);
+}
+
 YearMemo<std::array<CivilSeconds, kSolarTermCount>>& Memo() {
     static YearMemo<std::array<CivilSeconds, kSolarTermCount>> memo(kFirstSolarTermYear, kLastSolarTermYear,
-                                                                     ComputeTermsOfYear);
+                                                                     TermsOfYear);
     return memo;
 }
 

@@ -16,6 +16,10 @@ inline constexpr int kLastSolarTermYear = 2101;
 // January. year must lie in kFirstSolarTermYear .. kLastSolarTermYear.
 const std::array<CivilSeconds, kSolarTermCount>& SolarTermsOfYear(int year);
 
+// The same moments computed from the ephemeris, without the precomputed table: the
+// readable path the table is generated from and checked against.
+std::array<CivilSeconds, kSolarTermCount> ComputeSolarTermsOfYear(int year);
+
 // Ecliptic longitude of the Sun at term k, degrees.
 double SolarTermLongitude(int k);
 

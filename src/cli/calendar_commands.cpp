@@ -4,11 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
 #include "calendar/calendar_facility.h"
+#include "calendar/places.h"
+#include "report/birth_reading.h"
 #include "report/eight_characters.h"
 #include "report/name_report.h"
 #include "cli/data_folder_access.h"
@@ -95,18 +99,47 @@ void RequireCount(const std::vector<std::string>& args, std::size_t count, std::
         throw UsageError{"usage: qiming-cli " + std::string(usage)};
 }
 
+// The birth of a command: its moment argument, then birth options in pairs.
+report::BirthFields BirthOfArguments(const std::vector<std::string>& args, std::size_t firstOption,
+                                     std::string_view usage) {
+    if (args.size() < firstOption || (args.size() - firstOption) % 2 != 0)
+        throw UsageError{"usage: qiming-cli " + std::string(usage)};
+    report::BirthFields birth = BirthFieldsOf(RequireMoment(args[firstOption - 1]));
+    for (std::size_t i = firstOption; i < args.size(); i += 2) {
+        if (!IsBirthOption(args[i]))
+            throw UsageError{"unknown option: " + args[i]};
+        ApplyBirthOption(birth, args[i], args[i + 1]);
+    }
+    return birth;
+}
+
+json MomentJson(const cal::BirthTimeSteps& steps) {
+    return {{"clock", MomentText(steps.clock)}, {"standard", MomentText(steps.standard)},
+            {"solar", MomentText(steps.solar)}};
+}
+
 int RunLunar(CliContext& context, const std::vector<std::string>& args) {
     RequireCount(args, 1, "lunar DATE");
     context.out << LunarJson(RequireDate(args[0])).dump() << '\n';
     return 0;
 }
 
+constexpr std::string_view kBirthOptionsUsage =
+    "[--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]";
+
 int RunPillars(CliContext& context, const std::vector<std::string>& args) {
-    RequireCount(args, 1, "pillars \"DATE HH:MM[:SS]\"");
-    context.out << PillarsJson(cal::FourPillarsOf(RequireMoment(args[0]))).dump() << '\n';
+    const std::string usage = "pillars \"DATE HH:MM[:SS]\" " + std::string(kBirthOptionsUsage);
+    const report::BirthFields birth = BirthOfArguments(args, 1, usage);
+    const cal::CivilDateTime clock = RequireMoment(args[0]);  // seconds kept
+    const cal::BirthTimeSteps steps = cal::ResolveBirthTime({clock, birth.place, birth.chart});
+    json line = PillarsJson(cal::BirthPillarsOf(steps, birth.chart.zi));
+    line["moment"] = MomentJson(steps);
+    context.out << line.dump() << '\n';
     return 0;
 }
 
+// One line per day. The line's object is built once and its values replaced day by day:
+// allocating a fresh object per day cost more than the calendar itself.
 int RunCalendar(CliContext& context, const std::vector<std::string>& args) {
     constexpr std::string_view kUsage = "calendar --from DATE --to DATE";
     constexpr std::size_t kOutputChunk = 1 << 16;
@@ -115,11 +148,23 @@ int RunCalendar(CliContext& context, const std::vector<std::string>& args) {
         throw UsageError{"usage: qiming-cli " + std::string(kUsage)};
     const cal::DayNumber first = cal::DayNumberOf(RequireDate(args[1]));
     const cal::DayNumber last = cal::DayNumberOf(RequireDate(args[3]));
+    json line = LunarJson(cal::CivilDateOf(first));
+    line["pillars"] = PillarsJson(cal::FourPillarsOf({cal::CivilDateOf(first), 12, 0, 0}));
+    json& pillars = line["pillars"];
     std::string lines;
     for (cal::DayNumber day = first; day <= last; ++day) {
         const cal::CivilDate date = cal::CivilDateOf(day);
-        json line = LunarJson(date);
-        line["pillars"] = PillarsJson(cal::FourPillarsOf({date, 12, 0, 0}));
+        const cal::LunarDate lunar = cal::LunarDateOf(date);
+        const cal::FourPillars noon = cal::FourPillarsOf({date, 12, 0, 0});
+        line["date"] = DateText(date);
+        line["year"] = lunar.year;
+        line["month"] = lunar.month;
+        line["day"] = lunar.day;
+        line["leap"] = lunar.leap;
+        pillars["year"] = noon.year;
+        pillars["month"] = noon.month;
+        pillars["day"] = noon.day;
+        pillars["hour"] = noon.hour;
         lines += line.dump();
         lines += '\n';
         if (lines.size() > kOutputChunk) {
@@ -149,12 +194,20 @@ int RunNayin(CliContext& context, const std::vector<std::string>& args) {
 }
 
 int RunBazi(CliContext& context, const std::vector<std::string>& args) {
-    RequireCount(args, 1, "bazi \"DATE HH:MM\"");
-    const report::EightCharactersAnalysis analysis =
-        report::AnalyseEightCharacters(BirthFieldsOf(RequireMoment(args[0])));
-    const json line = {{"analysis", analysis.analysisText},     {"rows", analysis.elementRows},
-                       {"selected", analysis.selectedRows},     {"caption", analysis.missingCaption},
-                       {"captionVisible", analysis.missingVisible}, {"surname", analysis.surnameAdvice}};
+    const report::BirthFields birth = BirthOfArguments(args, 1, "bazi \"DATE HH:MM\" " + std::string(kBirthOptionsUsage));
+    const report::EightCharactersAnalysis analysis = report::AnalyseEightCharacters(birth);
+    json line = {{"analysis", analysis.analysisText},     {"rows", analysis.elementRows},
+                 {"selected", analysis.selectedRows},     {"caption", analysis.missingCaption},
+                 {"captionVisible", analysis.missingVisible}, {"surname", analysis.surnameAdvice},
+                 {"reasoning", analysis.reasoningLines}};
+    if (const auto steps = report::BirthStepsOf(birth))
+        line["moment"] = MomentJson(*steps);
+    if (const auto reading = report::DayMasterOf(birth)) {
+        json elements = json::array();
+        for (core::Element element : reading->favourable)
+            elements.push_back(core::GbkToUtf8(core::ElementText(element)));
+        line["favourable"] = {{"elements", elements}, {"reason", reading->reason}};
+    }
     context.out << line.dump() << '\n';
     return 0;
 }
@@ -166,12 +219,11 @@ std::string ReportRequestOf(const std::string& nameGbk, const core::ThreeTalents
 }
 
 int RunReport(CliContext& context, const std::vector<std::string>& args) {
-    constexpr std::string_view kUsage = "report NAME --birth \"DATE HH:MM\"";
-    RequireCount(args, 3, kUsage);
-    if (args[1] != "--birth")
-        throw UsageError{"usage: qiming-cli " + std::string(kUsage)};
+    const std::string usage = "report NAME --birth \"DATE HH:MM\" " + std::string(kBirthOptionsUsage);
+    if (args.size() < 3 || args[1] != "--birth")
+        throw UsageError{"usage: qiming-cli " + usage};
+    const report::BirthFields birth = BirthOfArguments(args, 3, usage);
     const std::string nameGbk = ArgumentToGbk(args[0]);
-    const report::BirthFields birth = BirthFieldsOf(RequireMoment(args[2]));
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
     // The window's text source: the data folder's database (81-number and three-talents texts).
     data::LocalDatabase database;
@@ -209,6 +261,36 @@ std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text
     return cal::IsValidDateTime(moment) ? std::optional(moment) : std::nullopt;
 }
 
+bool IsBirthOption(std::string_view name) {
+    constexpr std::array<std::string_view, 4> kNames = {"--place", "--longitude", "--dst", "--zi"};
+    return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+}
+
+void ApplyBirthOption(report::BirthFields& fields, std::string_view name, const std::string& value) {
+    if (name == "--place") {
+        const cal::Place* place = cal::PlaceNamed(value);
+        if (place == nullptr)
+            throw UsageError{"unknown place: " + value};
+        fields.place = cal::BirthPlace{place->name, place->longitude};
+    } else if (name == "--longitude") {
+        double degrees = 0.0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), degrees);
+        if (value.empty() || error != std::errc{} || end != value.data() + value.size() || std::abs(degrees) > 180.0)
+            throw UsageError{"not a longitude (-180..180): " + value};
+        fields.place = cal::BirthPlace{"", degrees};
+    } else if (name == "--dst") {
+        if (value != "on" && value != "off")
+            throw UsageError{"--dst takes on or off: " + value};
+        fields.chart.summerTimeCorrection = value == "on";
+    } else if (name == "--zi") {
+        if (value != "early" && value != "late")
+            throw UsageError{"--zi takes early or late: " + value};
+        fields.chart.zi = value == "early" ? cal::ZiHourRule::kEarly : cal::ZiHourRule::kLate;
+    } else {
+        throw UsageError{"unknown option: " + std::string(name)};
+    }
+}
+
 report::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
     const auto twoDigits = [](int value) {
         char text[8];
@@ -222,12 +304,14 @@ report::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
 std::vector<CliCommand> CalendarCommands() {
     return {
         {"lunar", "lunar DATE", RunLunar},
-        {"pillars", "pillars \"DATE HH:MM[:SS]\"", RunPillars},
+        {"pillars", "pillars \"DATE HH:MM[:SS]\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]",
+         RunPillars},
         {"calendar", "calendar --from DATE --to DATE", RunCalendar},
         {"terms", "terms YEAR", RunTerms},
         {"nayin", "nayin PAIR", RunNayin},
-        {"bazi", "bazi \"DATE HH:MM\"", RunBazi},
-        {"report", "report NAME --birth \"DATE HH:MM\"", RunReport},
+        {"bazi", "bazi \"DATE HH:MM\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]", RunBazi},
+        {"report", "report NAME --birth \"DATE HH:MM\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]",
+         RunReport},
     };
 }
 

@@ -19,6 +19,13 @@ std::optional<calendar::CivilDateTime> ParseMomentArgument(std::string_view text
 // Birth fields as the main window's lists give them: two-digit month, day, hour and minute.
 report::BirthFields BirthFieldsOf(const calendar::CivilDateTime& moment);
 
+// The birth options of pillars, bazi, report and best: --place NAME (a city of the
+// places file) or --longitude DEG, --dst on|off (China's 1986-1991 summer time,
+// on by default), --zi early|late (the 子 hour rule, early by default).
+bool IsBirthOption(std::string_view name);
+// Applies one birth option to the fields; a bad value is a UsageError.
+void ApplyBirthOption(report::BirthFields& fields, std::string_view name, const std::string& value);
+
 std::vector<CliCommand> CalendarCommands();
 
 }  // namespace qiming::cli

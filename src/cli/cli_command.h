@@ -34,6 +34,7 @@ std::vector<CliCommand> RemoteCommands();
 std::vector<CliCommand> WebCommands();
 std::vector<CliCommand> ClockCommands();
 std::vector<CliCommand> GenerationCommands();
+std::vector<CliCommand> QualityCommands();
 std::vector<CliCommand> KnowledgeCommands();
 
 }  // namespace qiming::cli

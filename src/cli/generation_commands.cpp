@@ -7,9 +7,10 @@
 #include <map>
 #include <ostream>
 
-#include "report/eight_characters.h"
+#include "report/birth_reading.h"
 #include "cli/cli_command.h"
 #include "cli/calendar_commands.h"
+#include "cli/quality_json.h"
 #include "cli/score_json.h"
 #include "cli/verdict_source.h"
 #include "core/text.h"
@@ -23,7 +24,10 @@ using nlohmann::json;
 
 constexpr std::string_view kBestUsage =
     "best --family F --sex 男|女 --length 2|3 [--second E] [--third E] [--fixed 2:C|3:C] [--min-score N] "
-    "[--avoid-chars TEXT] [--avoid-names N1,N2] [--common-only] [--birth \"DATE HH:MM\"] [--top N]";
+    "[--avoid-chars TEXT] [--avoid-names N1,N2] [--common-only] [--birth \"DATE HH:MM\" [--place NAME | "
+    "--longitude DEG] [--dst on|off] [--zi early|late]] [--top N] "
+    "[--show-flagged] [--weight-numerology N] [--weight-favourable N] [--weight-meaning N] [--weight-sound N] "
+    "[--weight-uniqueness N] [--weight-source N]";
 
 // The options of a command line: "--name value" pairs and bare switches.
 class Options {
@@ -100,7 +104,17 @@ generation::BestNamesQuery QueryOf(const Options& options) {
     query.familyName = ArgumentToGbk(options.Required("--family"));
     if (query.familyName.empty())
         throw UsageError{"empty family name"};
-    query.pool = generation::PoolOf(SexArgument(options.Required("--sex")));
+    const generation::Sex sex = SexArgument(options.Required("--sex"));
+    query.pool = generation::PoolOf(sex);
+    query.sex = generation::LeanOf(sex);
+    query.showFlagged = options.Has("--show-flagged");
+    generation::RankWeights& w = query.weights;
+    w.numerology = options.Number("--weight-numerology", w.numerology);
+    w.favourable = options.Number("--weight-favourable", w.favourable);
+    w.meaning = options.Number("--weight-meaning", w.meaning);
+    w.sound = options.Number("--weight-sound", w.sound);
+    w.uniqueness = options.Number("--weight-uniqueness", w.uniqueness);
+    w.source = options.Number("--weight-source", w.source);
     query.length = options.Number("--length", 0);
     if (query.length != 2 && query.length != 3)
         throw UsageError{"length must be 2 or 3: " + options.Value("--length")};
@@ -122,7 +136,11 @@ generation::BestNamesQuery QueryOf(const Options& options) {
         const auto moment = ParseMomentArgument(options.Value("--birth"));
         if (!moment)
             throw UsageError{"not a moment (YYYY-MM-DD HH:MM): " + options.Value("--birth")};
-        query.favourable = report::MissingElementsOf(BirthFieldsOf(*moment));
+        report::BirthFields birth = BirthFieldsOf(*moment);
+        for (const char* name : {"--place", "--longitude", "--dst", "--zi"})
+            if (options.Has(name))
+                ApplyBirthOption(birth, name, options.Value(name));
+        query.favourable = report::FavourableElementsOf(birth);
     }
     return query;
 }
@@ -135,9 +153,11 @@ json ElementsJson(generation::ElementMask mask) {
 }
 
 int RunBest(CliContext& context, const std::vector<std::string>& args) {
-    const Options options(args, {"--common-only"});
+    const Options options(args, {"--common-only", "--show-flagged"});
     options.RejectUnknown({"--family", "--sex", "--length", "--second", "--third", "--fixed", "--min-score",
-                           "--avoid-chars", "--avoid-names", "--common-only", "--birth", "--top"});
+                           "--avoid-chars", "--avoid-names", "--common-only", "--birth", "--top", "--show-flagged",
+                           "--weight-numerology", "--weight-favourable", "--weight-meaning", "--weight-sound",
+                           "--weight-uniqueness", "--weight-source", "--place", "--longitude", "--dst", "--zi"});
     const generation::BestNamesQuery query = QueryOf(options);
     const int top = options.Number("--top", -1);
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
@@ -145,8 +165,15 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
     const generation::BestNamesResult result = generation::FindBestNames(query, verdicts, never);
     const std::size_t shown = top < 0 ? result.names.size() : std::min<std::size_t>(top, result.names.size());
     for (std::size_t i = 0; i < shown; ++i) {
-        json line = ScoreJson(result.names[i].fullName, verdicts);
-        line["favourable"] = ElementsJson(result.names[i].carried);
+        const generation::RankedName& name = result.names[i];
+        json line = ScoreJson(name.fullName, verdicts);
+        AddQualityJson(line, quality::CheckName(name.fullName));
+        line["favourable"] = ElementsJson(name.carried);
+        line["rank"] = name.rankTenths / 10.0;
+        line["parts"] = {{"numerology", name.parts.numerology}, {"favourable", name.parts.favourable},
+                         {"meaning", name.parts.meaning},       {"sound", name.parts.sound},
+                         {"uniqueness", name.parts.uniqueness}, {"source", name.parts.source}};
+        line["flagged"] = name.flagged;
         context.out << line.dump() << '\n';
     }
     return 0;

@@ -23,6 +23,7 @@ std::vector<CliCommand> AllCommands() {
         qiming::cli::WebCommands,
         qiming::cli::ClockCommands,
         qiming::cli::GenerationCommands,
+        qiming::cli::QualityCommands,
         qiming::cli::KnowledgeCommands,
     };
     for (auto group : groups)

@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_set>
 
 #include "core/five_grids.h"
 #include "core/lookups.h"
 #include "core/text.h"
 #include "generation/element_buckets.h"
+#include "quality/characters.h"
+#include "quality/homophones.h"
+#include "quality/name_check.h"
+#include "quality/popularity.h"
+#include "quality/sound.h"
 
 namespace qiming::generation {
 
 namespace {
 
 constexpr int kHighestScore = 100;
+constexpr int kHighestRank = 1000;  // tenths
 constexpr int kGivenPositions = 2;
+constexpr int kUnknownFixedMeaning = 60;  // a fixed text the character tables do not hold
+constexpr std::size_t kLongestName = 4;
 constexpr std::string_view kStandIn = "  ";  // what a fixed given position holds before the fix
 
 // One text a given-name position can take, with what the ranking needs of it.
@@ -22,14 +31,49 @@ struct Choice {
     std::string text;            // GBK, one character (the fixed text may be longer or empty)
     ElementMask favourable = 0;  // the bit of its element when that element is favourable
     std::uint32_t pinyinOrder = 0;
+    quality::Syllable reading;   // id 0 when unknown or empty
+    int meaning = 0;             // quality::CharacterMeaningScore
+    bool negative = false;       // a tagged character: the name is flagged
 };
 
-// A scored candidate: its rank key (ascending) and the choices it is made of.
+// A scored candidate: its rank key (ascending), the choices it is made of and its parts.
 struct Scored {
     std::uint64_t key = 0;
     std::uint32_t first = 0;
     std::uint32_t second = 0;
+    std::array<std::uint8_t, 6> parts{};  // RankParts in declaration order
+    bool flagged = false;
 };
+
+std::array<std::uint8_t, 6> Packed(const RankParts& p) {
+    const auto b = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, kHighestScore)); };
+    return {b(p.numerology), b(p.favourable), b(p.meaning), b(p.sound), b(p.uniqueness), b(p.source)};
+}
+
+RankParts Unpacked(const std::array<std::uint8_t, 6>& p) { return {p[0], p[1], p[2], p[3], p[4], p[5]}; }
+
+bool LeansAway(const quality::CharacterInfo* info, quality::SexLean sex) {
+    return info != nullptr && sex != quality::SexLean::Either && info->lean != quality::SexLean::Either &&
+           info->lean != sex;
+}
+
+// A choice of the position with what the quality needs of it; false when the query leaves
+// the character out. The fixed text is the parents' own and is never left out.
+bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
+    const quality::CharacterInfo* info = quality::FindCharacter(choice.text);
+    if (fixed) {
+        choice.meaning = info != nullptr ? quality::CharacterMeaningScore(info) : kUnknownFixedMeaning;
+        choice.meaning = std::max(choice.meaning, kUnknownFixedMeaning);
+    } else {
+        choice.negative = info == nullptr || info->negative != quality::Negative::None;
+        if ((choice.negative && !query.showFlagged) || LeansAway(info, query.sex))
+            return false;
+        choice.meaning = quality::CharacterMeaningScore(info);
+    }
+    if (info != nullptr)
+        choice.reading = info->given;
+    return true;
+}
 
 ElementMask MaskOf(core::Element element) {
     return element == core::Element::None ? 0 : static_cast<ElementMask>(1u << static_cast<int>(element));
@@ -89,7 +133,11 @@ std::array<std::vector<Choice>, kGivenPositions> BuildChoices(const BestNamesQue
             if (!filter.Allows(text))
                 continue;
             const ElementMask element = MaskOf(core::ElementFromText(core::CharacterElement(text)));
-            choices[position].push_back({std::move(text), static_cast<ElementMask>(element & favourable)});
+            Choice choice;
+            choice.text = std::move(text);
+            choice.favourable = static_cast<ElementMask>(element & favourable);
+            if (Describe(choice, position == FixedGivenPosition(query), query))
+                choices[position].push_back(std::move(choice));
         }
     if (positions == 1)
         choices[1].push_back({});
@@ -117,20 +165,47 @@ int FavourableCount(const Choice& first, const Choice& second) {
     return (first.favourable != 0 ? 1 : 0) + (second.favourable != 0 ? 1 : 0);
 }
 
-// Ascending key: higher score first, then more favourable characters, then pinyin.
-std::uint64_t RankKey(int score, const Choice& first, const Choice& second) {
+// Ascending key: higher rank first, then higher score, then more favourable characters,
+// then pinyin.
+std::uint64_t RankKey(int rankTenths, int score, const Choice& first, const Choice& second) {
+    const auto lowerRank = static_cast<std::uint64_t>(kHighestRank - std::clamp(rankTenths, 0, kHighestRank));
     const auto lowerScore = static_cast<std::uint64_t>(kHighestScore - std::clamp(score, 0, kHighestScore));
     const auto fewerFavourable = static_cast<std::uint64_t>(kGivenPositions - FavourableCount(first, second));
-    return lowerScore << 52 | fewerFavourable << 48 | static_cast<std::uint64_t>(first.pinyinOrder) << 24 |
-           second.pinyinOrder;
+    return lowerRank << 50 | lowerScore << 43 | fewerFavourable << 41 |
+           static_cast<std::uint64_t>(first.pinyinOrder) << 20 | second.pinyinOrder;
+}
+
+int RankOfKey(std::uint64_t key) { return kHighestRank - static_cast<int>(key >> 50); }
+
+// The family name's characters and the syllables they take.
+struct FamilyReading {
+    std::vector<std::string> characters;
+    std::vector<quality::Syllable> syllables;
+};
+
+FamilyReading ReadFamily(std::string_view familyName) {
+    FamilyReading family{core::SplitGbkCharacters(familyName), {}};
+    for (const std::string& c : family.characters) {
+        const quality::CharacterInfo* info = quality::FindCharacter(c);
+        family.syllables.push_back(info == nullptr                  ? quality::Syllable{}
+                                   : family.characters.size() == 1 ? info->family
+                                                                    : info->given);
+    }
+    return family;
 }
 
 class Search {
 public:
     Search(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts)
         : query_(query), verdicts_(verdicts), choices_(BuildChoices(query)),
-          fixing_(IsThreeCharacters(query) && query.settings.fixCharacter), fixedPosition_(FixedGivenPosition(query)) {
+          fixing_(IsThreeCharacters(query) && query.settings.fixCharacter), fixedPosition_(FixedGivenPosition(query)),
+          family_(ReadFamily(query.familyName)),
+          screen_(quality::HomophoneIndex::Shipped(), family_.syllables), weights_(query.weights),
+          givenCount_(IsThreeCharacters(query) ? 2 : 1) {
         NumberByPinyin(choices_);
+        if (query.favourable.empty())
+            weights_.favourable = 0;
+        MarkPopularPairs();
     }
 
     BestNamesResult Run(const std::atomic<bool>& cancelled, const SearchProgress& progress) {
@@ -175,10 +250,80 @@ private:
         for (std::size_t second = 0; second < choices_[1].size(); ++second) {
             const Choice& b = choices_[1][second];
             const int score = core::ScoreName(FullName(a, b), verdicts_);
-            if (score >= query_.filters.minimumScore)
-                scored.push_back({RankKey(score, a, b), static_cast<std::uint32_t>(first),
-                                  static_cast<std::uint32_t>(second)});
+            if (score < query_.filters.minimumScore)
+                continue;
+            Scored entry{0, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)};
+            const RankParts parts = Judge(a, b, score, entry);
+            if (entry.flagged && !query_.showFlagged)
+                continue;
+            entry.key = RankKey(RankTenths(parts, weights_), score, a, b);
+            entry.parts = Packed(parts);
+            scored.push_back(entry);
         }
+    }
+
+    // The rank parts of a candidate; sets entry.flagged for a negative character or a homophone
+    // that excludes the name. The sound and homophones follow quality::CheckName.
+    RankParts Judge(const Choice& a, const Choice& b, int score, Scored& entry) const {
+        std::array<quality::Syllable, kLongestName> syllables{};
+        std::array<std::string_view, kLongestName> characters{};
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < family_.syllables.size() && count < kLongestName - 2; ++i, ++count) {
+            syllables[count] = family_.syllables[i];
+            characters[count] = family_.characters[i];
+        }
+        const std::size_t familyLength = count;
+        syllables[count] = a.reading;
+        characters[count++] = a.text;
+        if (givenCount_ == 2) {
+            syllables[count] = b.reading;
+            characters[count++] = b.text;
+        }
+        entry.flagged = a.negative || b.negative;
+        int penalty = 0;
+        if (screen_.MayHit(a.reading, givenCount_ == 2 ? &b.reading : nullptr)) {
+            const std::vector<quality::Syllable> name(syllables.begin(), syllables.begin() + count);
+            for (const quality::HomophoneHit& hit : quality::HomophoneIndex::Shipped().Find(name))
+                if (hit.start + hit.word->syllables.size() > familyLength) {
+                    penalty = std::max(penalty, quality::HomophonePenaltyOf({hit}));
+                    entry.flagged = entry.flagged || hit.Excludes();
+                }
+        }
+        RankParts parts;
+        parts.numerology = score;
+        parts.favourable = FavourableCount(a, b) * kHighestScore / givenCount_;
+        parts.meaning = (a.meaning + b.meaning) / givenCount_;
+        parts.sound =
+            std::max(quality::SoundScore(syllables.data(), characters.data(), count, familyLength) - penalty, 0);
+        parts.uniqueness = IsPopular(entry.first, entry.second) ? quality::kPopularUniqueness : kHighestScore;
+        return parts;
+    }
+
+    static std::uint64_t PairKey(std::size_t first, std::size_t second) {
+        return static_cast<std::uint64_t>(first) << 32 | second;
+    }
+
+    bool IsPopular(std::size_t first, std::size_t second) const {
+        return std::binary_search(popularPairs_.begin(), popularPairs_.end(), PairKey(first, second));
+    }
+
+    // The choice pairs that spell a given name of the popular-name reports.
+    void MarkPopularPairs() {
+        const auto indexOf = [](const std::vector<Choice>& choices, std::string_view text) {
+            const auto it = std::find_if(choices.begin(), choices.end(),
+                                         [&](const Choice& c) { return c.text == text; });
+            return it == choices.end() ? std::optional<std::size_t>() : std::size_t(it - choices.begin());
+        };
+        for (const std::string& name : quality::PopularGivenNames()) {
+            const std::vector<std::string> characters = core::SplitGbkCharacters(name);
+            if (characters.size() != static_cast<std::size_t>(givenCount_))
+                continue;
+            const auto first = indexOf(choices_[0], characters[0]);
+            const auto second = indexOf(choices_[1], givenCount_ == 2 ? std::string_view(characters[1]) : "");
+            if (first && second)
+                popularPairs_.push_back(PairKey(*first, *second));
+        }
+        std::sort(popularPairs_.begin(), popularPairs_.end());
     }
 
     std::vector<RankedName> Materialize(const std::vector<Scored>& scored) const {
@@ -187,8 +332,9 @@ private:
         for (const Scored& s : scored) {
             const Choice& a = choices_[0][s.first];
             const Choice& b = choices_[1][s.second];
-            names.push_back({FullName(a, b), kHighestScore - static_cast<int>(s.key >> 52), FavourableCount(a, b),
-                             static_cast<ElementMask>(a.favourable | b.favourable)});
+            const RankParts parts = Unpacked(s.parts);
+            names.push_back({FullName(a, b), parts.numerology, RankOfKey(s.key), parts, s.flagged,
+                             FavourableCount(a, b), static_cast<ElementMask>(a.favourable | b.favourable)});
         }
         return names;
     }
@@ -198,9 +344,29 @@ private:
     std::array<std::vector<Choice>, kGivenPositions> choices_;
     bool fixing_;
     int fixedPosition_;
+    FamilyReading family_;
+    quality::HomophoneScreen screen_;
+    RankWeights weights_;
+    int givenCount_;
+    std::vector<std::uint64_t> popularPairs_;  // PairKey of popular given names, sorted
 };
 
 }  // namespace
+
+quality::SexLean LeanOf(Sex sex) {
+    return sex == Sex::Male ? quality::SexLean::Masculine : quality::SexLean::Feminine;
+}
+
+int RankTenths(const RankParts& parts, const RankWeights& weights) {
+    const int total = weights.numerology + weights.favourable + weights.meaning + weights.sound +
+                      weights.uniqueness + weights.source;
+    if (total <= 0)
+        return 0;
+    const int sum = weights.numerology * parts.numerology + weights.favourable * parts.favourable +
+                    weights.meaning * parts.meaning + weights.sound * parts.sound +
+                    weights.uniqueness * parts.uniqueness + weights.source * parts.source;
+    return sum * 10 / total;
+}
 
 BestNamesResult FindBestNames(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts,
                               const std::atomic<bool>& cancelled, const SearchProgress& progress) {

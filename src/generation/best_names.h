@@ -1,6 +1,8 @@
 #pragma once
 // The best-names search: every given name the settings allow for a family name, scored,
-// filtered and ranked (score, then favourable elements, then pinyin).
+// filtered and ranked. The rank is a weighted mean of visible parts (numerology, favourable
+// elements, meaning, sound, uniqueness, classical source); names of equal rank follow the
+// higher numerology score, then more favourable characters, then pinyin.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +12,34 @@
 #include <vector>
 
 #include "core/three_talents.h"
+#include "quality/tags.h"
 #include "generation/main_generator.h"
 #include "generation/name_filters.h"
 
 namespace qiming::generation {
+
+// Whole-number weights of the rank's parts; 0 leaves a part out.
+struct RankWeights {
+    int numerology = 3;
+    int favourable = 1;  // counts only when the query names favourable elements
+    int meaning = 3;
+    int sound = 2;
+    int uniqueness = 1;
+    int source = 2;
+};
+
+// The parts of a name's rank, each 0-100.
+struct RankParts {
+    int numerology = 0;  // the five-grid score
+    int favourable = 0;  // share of given characters whose element is favourable
+    int meaning = 0;     // mean meaning score of the given characters
+    int sound = 0;       // tones and neighbouring sounds, less the homophone penalty
+    int uniqueness = 0;  // 100, or lower for a given name the yearly reports list as common
+    int source = 0;      // 100 when the given characters come from one line of a poem
+};
+
+// The weighted mean of the parts in tenths of a point (0-1000); 0 when every weight is 0.
+int RankTenths(const RankParts& parts, const RankWeights& weights);
 
 struct BestNamesQuery {
     std::string familyName;   // GBK
@@ -24,6 +50,12 @@ struct BestNamesQuery {
     GenerationSettings settings;
     NameFilters filters;
     std::vector<core::Element> favourable;  // the baby's favourable elements
+    RankWeights weights;
+    // The baby's sex: characters that lean the other way are left out (Either: no filter).
+    quality::SexLean sex = quality::SexLean::Either;
+    // Names with a negative given character or a name-excluding homophone are left out
+    // unless this is set; they are then listed with `flagged` set.
+    bool showFlagged = false;
 };
 
 // A set of elements: bit n stands for core::Element n (金 木 水 火 土).
@@ -32,6 +64,9 @@ using ElementMask = std::uint8_t;
 struct RankedName {
     std::string fullName;      // GBK
     int score = 0;
+    int rankTenths = 0;        // RankTenths of parts with the query's weights
+    RankParts parts;
+    bool flagged = false;
     int favourableCount = 0;   // given-name characters whose element is favourable
     ElementMask carried = 0;   // the favourable elements those characters carry
 };
@@ -45,6 +80,9 @@ struct BestNamesResult {
 
 // Reports candidates examined so far out of all candidates; called from the searching thread.
 using SearchProgress = std::function<void(std::size_t examined, std::size_t candidates)>;
+
+// The sex lean that filters the pool of a baby of `sex`.
+quality::SexLean LeanOf(Sex sex);
 
 // Runs the search. Setting `cancelled` stops it soon: the result then ranks the names
 // examined so far. `progress` is called after each character of the first given position.

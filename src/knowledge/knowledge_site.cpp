@@ -1,78 +1,69 @@
 #include "knowledge/knowledge_site.h"
 
-#include <httplib.h>
-
-#include <atomic>
-#include <chrono>
+#include <cstdlib>
+#include <deque>
 #include <mutex>
-#include <thread>
 
 #include "knowledge/site_pages.h"
+#include "loopback/loopback_server.h"
 
 namespace qiming::knowledge {
 
-namespace {
-constexpr char kLoopback[] = "127.0.0.1";
-}  // namespace
-
 struct KnowledgeSite::Impl {
+    void Log(const std::string& path) {
+        const std::lock_guard lock(logMutex);
+        if (requestLog.size() == kRequestLogLimit)
+            requestLog.pop_front();
+        requestLog.push_back(path);
+    }
+
     void Answer(const httplib::Request& request, httplib::Response& response) {
-        {
-            const std::lock_guard lock(logMutex);
-            requestLog.push_back(request.path);
-        }
+        Log(request.path);
         SitePage page = PageForPath(request.path);
         response.status = page.status;
         response.set_content(std::move(page.body), page.contentType);
     }
 
-    httplib::Server server;
-    std::thread thread;
-    std::atomic<bool> serveEnded{false};
+    void Configure(httplib::Server& server) {
+        server.set_tcp_nodelay(true);
+        server.set_payload_max_length(kMaxRequestBody);
+        // Refused before any byte of the body is read: a declared size over the limit, or a
+        // chunked body (the site's pages take no body at all).
+        server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            const bool chunked = request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
+            if (!chunked && std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10) <= kMaxRequestBody)
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 413;
+            response.set_header("Connection", "close");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Answer(request, response);
+        });
+    }
+
     mutable std::mutex logMutex;
-    std::vector<std::string> requestLog;
+    std::deque<std::string> requestLog;
+    // Declared last: stopped (in its destructor) before the log it writes goes away.
+    std::unique_ptr<loopback::LoopbackServer> server;
 };
 
-KnowledgeSite::KnowledgeSite() : impl_(std::make_unique<Impl>()) {
-    impl_->server.set_tcp_nodelay(true);
-    impl_->server.Get(".*", [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
-        impl->Answer(request, response);
-    });
-}
+KnowledgeSite::KnowledgeSite() : impl_(std::make_unique<Impl>()) {}
 
-KnowledgeSite::~KnowledgeSite() {
-    if (!impl_->thread.joinable())
-        return;
-    impl_->server.stop();
-    impl_->thread.join();
-}
-
-bool KnowledgeSite::Start() {
-    const int port = impl_->server.bind_to_any_port(kLoopback);
-    if (port <= 0)
-        return false;
-    impl_->thread = std::thread([impl = impl_.get()] {
-        impl->server.listen_after_bind();
-        impl->serveEnded = true;
-    });
-    // stop() only reaches a server that is running, so the site is handed out running.
-    while (!impl_->server.is_running() && !impl_->serveEnded)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (impl_->serveEnded)
-        return false;
-    baseUrl_ = "http://" + std::string(kLoopback) + ':' + std::to_string(port);
-    return true;
-}
+KnowledgeSite::~KnowledgeSite() = default;
 
 std::vector<std::string> KnowledgeSite::RequestedPaths() const {
     const std::lock_guard lock(impl_->logMutex);
-    return impl_->requestLog;
+    return {impl_->requestLog.begin(), impl_->requestLog.end()};
 }
 
 std::unique_ptr<KnowledgeSite> StartKnowledgeSite() {
     std::unique_ptr<KnowledgeSite> site(new KnowledgeSite());
-    if (!site->Start())
+    KnowledgeSite::Impl* impl = site->impl_.get();
+    impl->server = loopback::LoopbackServer::Start([impl](httplib::Server& server) { impl->Configure(server); });
+    if (!impl->server)
         return nullptr;
+    site->baseUrl_ = impl->server->BaseUrl();
     return site;
 }
 

@@ -18,10 +18,22 @@ std::map<std::string, std::vector<PopularEntry>, std::less<>> BuildTable() {
     return table;
 }
 
+const std::map<std::string, std::vector<PopularEntry>, std::less<>>& Table() {
+    static const auto table = BuildTable();
+    return table;
+}
+
 }  // namespace
 
+std::vector<std::string> PopularGivenNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, entries] : Table())
+        names.push_back(name);
+    return names;
+}
+
 const std::vector<PopularEntry>& PopularEntriesOf(std::string_view gbkGivenName) {
-    static const auto table = BuildTable();
+    const auto& table = Table();
     static const std::vector<PopularEntry> none;
     const auto it = table.find(gbkGivenName);
     return it == table.end() ? none : it->second;

@@ -15,6 +15,9 @@ struct PopularEntry {
 // The report entries of a GBK given name; empty when no report lists it.
 const std::vector<PopularEntry>& PopularEntriesOf(std::string_view gbkGivenName);
 
+// Every given name the reports list (GBK), each once.
+std::vector<std::string> PopularGivenNames();
+
 // "常见名：浩宇（2018 年第 1 名，<report>）" for the first entry; UTF-8.
 std::string PopularWarning(std::string_view gbkGivenName, const std::vector<PopularEntry>& entries);
 

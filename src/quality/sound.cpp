@@ -17,57 +17,70 @@ constexpr int kFamilySoundPenalty = 20;
 
 const char* const kToneNames[] = {"", "第一声", "第二声", "第三声", "第四声", "轻声"};
 
-std::string Pair(const std::vector<std::string>& characters, std::size_t i) {
-    return core::GbkToUtf8(characters[i]) + "、" + core::GbkToUtf8(characters[i + 1]);
-}
+// The syllables of one name being judged; warnings are written only when asked for.
+struct Judged {
+    const Syllable* syllables;
+    const std::string_view* characters;
+    std::size_t count;
+    std::size_t familyLength;
+    std::vector<std::string>* warnings;  // nullptr: score only
+    int score = 100;
 
-void JudgeWhole(const std::vector<Syllable>& syllables, SoundVerdict& verdict) {
-    if (syllables.size() < 3)
+    void Take(int penalty, const auto& text) {
+        score -= penalty;
+        if (warnings != nullptr)
+            warnings->push_back(text());
+    }
+    std::string Character(std::size_t i) const { return core::GbkToUtf8(characters[i]); }
+};
+
+void JudgeWhole(Judged& j) {
+    if (j.count < 3)
         return;
-    const auto sameTone = [&](const Syllable& s) { return s.tone == syllables[0].tone; };
+    const Syllable* end = j.syllables + j.count;
+    const int tone = j.syllables[0].tone;
+    const auto sameTone = [&](const Syllable& s) { return s.tone == tone; };
     const auto level = [](const Syllable& s) { return s.IsLevel(); };
-    if (std::all_of(syllables.begin(), syllables.end(), sameTone)) {
-        if (syllables[0].tone == 3) {
-            verdict.score -= kThirdTonesPenalty;
-            verdict.warnings.push_back("三个第三声相连，说时要变调，读来拗口");
-        } else {
-            verdict.score -= kOneTonePenalty;
-            verdict.warnings.push_back(std::string("各字都是") + kToneNames[syllables[0].tone] + "，读来平板");
-        }
-    } else if (std::all_of(syllables.begin(), syllables.end(), level) ||
-               std::none_of(syllables.begin(), syllables.end(), level)) {
-        verdict.score -= kFlatPenalty;
+    if (std::all_of(j.syllables, end, sameTone)) {
+        if (tone == 3)
+            j.Take(kThirdTonesPenalty, [] { return std::string("三个第三声相连，说时要变调，读来拗口"); });
+        else
+            j.Take(kOneTonePenalty, [&] { return std::string("各字都是") + kToneNames[tone] + "，读来平板"; });
+    } else if (std::all_of(j.syllables, end, level) || std::none_of(j.syllables, end, level)) {
+        j.score -= kFlatPenalty;
     }
 }
 
-void JudgeNeighbours(const std::vector<Syllable>& syllables, const std::vector<std::string>& characters,
-                     SoundVerdict& verdict) {
-    for (std::size_t i = 0; i + 1 < syllables.size(); ++i) {
-        const Syllable& a = syllables[i];
-        const Syllable& b = syllables[i + 1];
-        if (characters[i] == characters[i + 1] || a.letters == b.letters || a.Initial().empty() ||
+void JudgeNeighbours(Judged& j) {
+    for (std::size_t i = 0; i + 1 < j.count; ++i) {
+        const Syllable& a = j.syllables[i];
+        const Syllable& b = j.syllables[i + 1];
+        if (j.characters[i] == j.characters[i + 1] || a.letters == b.letters || a.Initial().empty() ||
             b.Initial().empty())
             continue;
-        if (a.Initial() == b.Initial()) {
-            verdict.score -= kSameInitialPenalty;
-            verdict.warnings.push_back(Pair(characters, i) + "声母相同（双声），连读拗口");
-        } else if (a.Final() == b.Final()) {
-            verdict.score -= kSameFinalPenalty;
-            verdict.warnings.push_back(Pair(characters, i) + "韵母相同（叠韵），连读拗口");
-        }
+        const auto pair = [&] { return j.Character(i) + "、" + j.Character(i + 1); };
+        if (a.Initial() == b.Initial())
+            j.Take(kSameInitialPenalty, [&] { return pair() + "声母相同（双声），连读拗口"; });
+        else if (a.Final() == b.Final())
+            j.Take(kSameFinalPenalty, [&] { return pair() + "韵母相同（叠韵），连读拗口"; });
     }
 }
 
-void JudgeFamilyEcho(const std::vector<Syllable>& syllables, const std::vector<std::string>& characters,
-                     std::size_t familyLength, SoundVerdict& verdict) {
-    if (familyLength == 0 || familyLength > syllables.size())
+void JudgeFamilyEcho(Judged& j) {
+    if (j.familyLength == 0 || j.familyLength > j.count)
         return;
-    const Syllable& family = syllables[familyLength - 1];
-    for (std::size_t i = familyLength; i < syllables.size(); ++i)
-        if (family.id != 0 && syllables[i].id == family.id && characters[i] != characters[familyLength - 1]) {
-            verdict.score -= kFamilySoundPenalty;
-            verdict.warnings.push_back("名中的" + core::GbkToUtf8(characters[i]) + "与姓同音");
-        }
+    const std::size_t last = j.familyLength - 1;
+    for (std::size_t i = j.familyLength; i < j.count; ++i)
+        if (j.syllables[last].id != 0 && j.syllables[i].id == j.syllables[last].id &&
+            j.characters[i] != j.characters[last])
+            j.Take(kFamilySoundPenalty, [&] { return "名中的" + j.Character(i) + "与姓同音"; });
+}
+
+int Judge(Judged& j) {
+    JudgeWhole(j);
+    JudgeNeighbours(j);
+    JudgeFamilyEcho(j);
+    return std::max(j.score, 0);
 }
 
 }  // namespace
@@ -77,11 +90,16 @@ SoundVerdict JudgeSound(const std::vector<Syllable>& syllables, const std::vecto
     SoundVerdict verdict;
     for (const Syllable& s : syllables)
         verdict.tones += s.id == 0 ? "？" : s.IsLevel() ? "平" : "仄";
-    JudgeWhole(syllables, verdict);
-    JudgeNeighbours(syllables, characters, verdict);
-    JudgeFamilyEcho(syllables, characters, familyLength, verdict);
-    verdict.score = std::max(verdict.score, 0);
+    const std::vector<std::string_view> views(characters.begin(), characters.end());
+    Judged judged{syllables.data(), views.data(), syllables.size(), familyLength, &verdict.warnings};
+    verdict.score = Judge(judged);
     return verdict;
+}
+
+int SoundScore(const Syllable* syllables, const std::string_view* characters, std::size_t count,
+               std::size_t familyLength) {
+    Judged judged{syllables, characters, count, familyLength, nullptr};
+    return Judge(judged);
 }
 
 }  // namespace qiming::quality

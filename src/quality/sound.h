@@ -23,4 +23,9 @@ struct SoundVerdict {
 SoundVerdict JudgeSound(const std::vector<Syllable>& syllables, const std::vector<std::string>& characters,
                         std::size_t familyLength);
 
+// The score alone, without texts, for searches over many names: `count` syllables and their
+// GBK characters (at most four). Equal to JudgeSound(...).score.
+int SoundScore(const Syllable* syllables, const std::string_view* characters, std::size_t count,
+               std::size_t familyLength);
+
 }  // namespace qiming::quality

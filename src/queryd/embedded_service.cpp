@@ -1,7 +1,5 @@
 #include "queryd/embedded_service.h"
 
-#include <chrono>
-
 #include "remote/query_url.h"
 
 namespace qiming::queryd {
@@ -15,6 +13,7 @@ ServerOptions LoopbackOptions(std::string keyList) {
     options.listenAddress = kLoopback;
     options.port = 0;
     options.keyList = std::move(keyList);
+    options.threads = 2;  // one user: a second thread covers a slow poem-text lookup
     return options;
 }
 
@@ -36,15 +35,9 @@ bool EmbeddedQueryService::Start() {
     const int port = server_.Bind();
     if (port <= 0)
         return false;
-    thread_ = std::thread([this] {
-        server_.Serve();
-        serveEnded_ = true;
-    });
-    // Stop() only reaches a server that is running, so the service is handed out running.
-    while (!server_.IsRunning() && !serveEnded_)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (serveEnded_)
-        return false;
+    // Bound means listening: connections wait in the backlog until the thread serves
+    // them, and Stop() reaches the server at any time.
+    thread_ = std::thread([this] { server_.Serve(); });
     baseUrl_ = "http://" + std::string(kLoopback) + ':' + std::to_string(port) +
                std::string(remote::kQueryServiceDirectory);
     return true;

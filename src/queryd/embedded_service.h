@@ -4,7 +4,6 @@
 // its own, and points the client at it.
 #include <QString>
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,7 +31,6 @@ private:
     PoemDatabase database_;
     QueryServer server_;
     std::thread thread_;
-    std::atomic<bool> serveEnded_{false};
     std::string baseUrl_;
 };
 

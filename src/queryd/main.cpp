@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include <csignal>
 #include <iostream>
 
 #include "data/data_folder.h"
@@ -16,13 +15,6 @@
 namespace {
 
 using qiming::queryd::QueryServer;
-
-QueryServer* runningServer = nullptr;
-
-void StopOnSignal(int) {
-    if (runningServer)
-        runningServer->Stop();
-}
 
 // The key list of deploy.ini in the program's data folder (read, never created here).
 QString DataFolderKeyList() {
@@ -90,10 +82,6 @@ int main(int argc, char** argv) {
     std::cerr << "qiming-queryd: serving " << arguments.db.toStdString() << " on http://"
               << arguments.options.listenAddress << ':' << port << qiming::remote::kQueryServiceDirectory
               << qiming::remote::kQueryScriptName << '\n';
-    runningServer = &server;
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
-    const bool served = server.Serve();
-    runningServer = nullptr;
-    return served ? 0 : 1;
+    server.StopOnSignals();
+    return server.Serve() ? 0 : 1;
 }

@@ -18,6 +18,9 @@ constexpr const char* kSchema[] = {
 constexpr const char* kIndexes[] = {
     "CREATE INDEX zuo_by_dynasty ON zuo (n_id, z_id)",
     "CREATE INDEX poem_by_poet ON poem (id1, id2)",
+    // The poem-text lookups: by exact title, and by title of one poet.
+    "CREATE INDEX poem_by_title ON poem (title)",
+    "CREATE INDEX poem_by_title_and_poet ON poem (title, id2)",
     "CREATE INDEX sys_by_key ON sys (gongneng)",
 };
 

@@ -26,6 +26,13 @@ std::string ReplyOf(const std::vector<QString>& values) {
     return core::Utf8ToGbk(reply.toStdString());
 }
 
+// The cache key of a query: every field, so that two queries share a key only when they
+// select the same rows.
+std::string CacheKeyOf(const PoemQuery& query) {
+    return std::to_string(static_cast<int>(query.shape)) + '|' + std::to_string(query.dynasty) + '|' +
+           std::to_string(query.poetId) + '|' + query.text.toStdString();
+}
+
 }  // namespace
 
 bool IsWithinTolerance(const QTime& a, const QTime& b, std::chrono::seconds tolerance) {
@@ -33,8 +40,8 @@ bool IsWithinTolerance(const QTime& a, const QTime& b, std::chrono::seconds tole
     return std::min(apart, kSecondsPerDay - apart) <= tolerance.count();
 }
 
-RequestHandler::RequestHandler(const PoemDatabase& database, std::string keyList, Clock now)
-    : database_(database), keyList_(std::move(keyList)), now_(std::move(now)) {}
+RequestHandler::RequestHandler(const PoemDatabase& database, std::string keyList, Clock now, std::size_t cacheBytes)
+    : database_(database), keyList_(std::move(keyList)), now_(std::move(now)), cache_(cacheBytes) {}
 
 RequestOutcome RequestHandler::Handle(std::string_view scrambledAction, std::string_view scrambledSql) const {
     const auto action = remote::UnscrambleText(scrambledAction, keyList_);
@@ -59,8 +66,19 @@ RequestOutcome RequestHandler::AnswerStatement(std::string_view scrambledSql) co
     const auto query = MatchStatement(prefixed->statement);
     if (!query)
         return Refuse("statement not accepted");
-    const std::vector<QString> values = database_.Select(*query);
-    return {ReplyOf(values), std::string(ShapeName(query->shape)) + " rows=" + std::to_string(values.size())};
+    return AnswerQuery(*query);
+}
+
+RequestOutcome RequestHandler::AnswerQuery(const PoemQuery& query) const {
+    const std::string key = CacheKeyOf(query);
+    if (const ReplyCache::Reply cached = cache_.Find(key))
+        return {*cached, std::string(ShapeName(query.shape)) + " cached"};
+    const std::vector<QString> values = database_.Select(query);
+    std::string reply = ReplyOf(values);
+    // An empty row list may come from a database error: such a reply is not kept.
+    if (!values.empty())
+        cache_.Store(key, std::make_shared<const std::string>(reply));
+    return {std::move(reply), std::string(ShapeName(query.shape)) + " rows=" + std::to_string(values.size())};
 }
 
 }  // namespace qiming::queryd

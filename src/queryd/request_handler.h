@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "queryd/poem_database.h"
+#include "queryd/reply_cache.h"
 
 namespace qiming::queryd {
 
@@ -30,18 +31,24 @@ class RequestHandler {
 public:
     using Clock = std::function<QDateTime()>;
 
+    // Replies of answered statements are kept in a cache of at most `cacheBytes`.
     RequestHandler(const PoemDatabase& database, std::string keyList,
-                   Clock now = [] { return QDateTime::currentDateTime(); });
+                   Clock now = [] { return QDateTime::currentDateTime(); },
+                   std::size_t cacheBytes = kDefaultReplyCacheBytes);
+
+    const ReplyCache& Cache() const { return cache_; }
 
     // `sql` is absent for action 3.
     RequestOutcome Handle(std::string_view scrambledAction, std::string_view scrambledSql) const;
 
 private:
     RequestOutcome AnswerStatement(std::string_view scrambledSql) const;
+    RequestOutcome AnswerQuery(const PoemQuery& query) const;
 
     const PoemDatabase& database_;
     std::string keyList_;
     Clock now_;
+    mutable ReplyCache cache_;
 };
 
 // Whether two times of day are at most `tolerance` apart, counting across midnight.

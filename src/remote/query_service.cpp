@@ -118,7 +118,7 @@ void QueryService::AskServerTime(QObject* context, TextHandler done) {
 std::string QueryService::TimePrefix() const { return TimePrefixOf(clock_.TimeOfDay()); }
 
 void QueryService::Post(const std::string& body, QObject* context, SelectHandler done) {
-    PostForm(network_, url_, QByteArray::fromStdString(body), timeLimit_, context,
+    PostForm(network_, url_, QByteArray::fromStdString(body), limits_, context,
              [done = std::move(done)](std::optional<QByteArray> reply) {
                  if (reply)
                      done(reply->toStdString());

@@ -25,8 +25,11 @@ public:
     explicit QueryService(QObject* parent = nullptr);
 
     void SetQueryKeyList(std::string_view keyList);
-    // The time limit of each request (90 s unless changed).
-    void SetTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
+    // The time limit of each request, from the send to the reply's last byte (90 s unless
+    // changed).
+    void SetTimeLimit(std::chrono::milliseconds limit) { limits_.timeLimit = limit; }
+    // The largest reply taken (16 MiB unless changed); a larger one gives the empty text.
+    void SetReplyCap(std::size_t bytes) { limits_.maxBytes = bytes; }
 
     // Stores the service's address, asks for the server time and, when it answers, sets and
     // starts the service clock. `done` gets false when the service gave no usable answer.
@@ -68,7 +71,7 @@ private:
     ServiceClock clock_;
     std::string keyList_;  // from deploy.ini, set before the first request
     QUrl url_;
-    std::chrono::milliseconds timeLimit_ = kDefaultQueryTimeLimit;
+    ReplyLimits limits_;
 };
 
 }  // namespace qiming::remote

@@ -28,4 +28,21 @@ std::optional<calendar::CivilDateTime> BirthMomentOf(const BirthFields& fields) 
     return calendar::IsValidDateTime(moment) ? std::optional(moment) : std::nullopt;
 }
 
+std::optional<calendar::BirthTimeSteps> BirthStepsOf(const BirthFields& fields) {
+    const auto moment = BirthMomentOf(fields);
+    if (!moment) {
+        return std::nullopt;
+    }
+    return calendar::ResolveBirthTime({*moment, fields.place, fields.chart});
+}
+
+bool IsCorrected(const calendar::BirthTimeSteps& steps) {
+    return steps.summerTime || steps.solarApplied;
+}
+
+calendar::FourPillars BirthPillarsOf(const BirthFields& fields) {
+    const auto steps = BirthStepsOf(fields);
+    return steps ? calendar::BirthPillarsOf(*steps, fields.chart.zi) : calendar::FourPillars{};
+}
+
 }  // namespace qiming::report

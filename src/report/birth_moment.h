@@ -1,7 +1,9 @@
 #pragma once
-// The birth date and hour as the main window's lists give them, and their
-// reading as a moment. Texts are UTF-8 (digits in practice).
+// The birth date and hour as the main window's lists give them, the birthplace
+// and chart settings beside them, and their reading as a moment. Texts are UTF-8
+// (digits in practice).
 
+#include "calendar/birth_time.h"
 #include "calendar/civil_time.h"
 
 #include <optional>
@@ -15,10 +17,23 @@ struct BirthFields {
     std::string day;     // "08"
     std::string hour;    // "08"
     std::string minute;  // "30"
+    std::optional<calendar::BirthPlace> place{};  // 出生地; none: Beijing standard time
+    calendar::BirthTimeOptions chart{};           // 排盘设置
 };
 
 // The moment the fields spell (blanks ignored); empty when they do not form
 // a valid date and time.
 std::optional<calendar::CivilDateTime> BirthMomentOf(const BirthFields& fields);
+
+// The moment read through the chart settings (summer time, true solar time at
+// the place); empty when the fields form no moment.
+std::optional<calendar::BirthTimeSteps> BirthStepsOf(const BirthFields& fields);
+
+// Whether the reading differs from the clock: summer time removed or solar time used.
+bool IsCorrected(const calendar::BirthTimeSteps& steps);
+
+// The four pillars of the corrected moment under the settings' 子 hour rule;
+// empty pillars when the fields form no moment.
+calendar::FourPillars BirthPillarsOf(const BirthFields& fields);
 
 }  // namespace qiming::report

@@ -2,6 +2,7 @@
 
 #include "calendar/calendar_facility.h"
 #include "core/text.h"
+#include "report/birth_reading.h"
 #include "report/five_elements.h"
 #include "report/zodiac_advice.h"
 
@@ -24,12 +25,18 @@ struct BirthReading {
     calendar::FourPillars pillars;
 };
 
+// The window reads the hour alone (minute 0) unless a setting corrects the
+// clock; then the minutes count, as they move the corrected moment.
 BirthReading ReadBirth(const BirthFields& fields) {
-    const auto moment = BirthMomentOf(fields);
-    if (!moment) {
+    const auto steps = BirthStepsOf(fields);
+    if (!steps) {
         return {};
     }
-    return {calendar::LunarDateOf(moment->date), calendar::FourPillarsOf({moment->date, moment->hour, 0, 0})};
+    BirthFields hourOnly = fields;
+    if (!IsCorrected(*steps)) {
+        hourOnly.minute = "0";
+    }
+    return {calendar::LunarDateOf(steps->clock.date), BirthPillarsOf(hourOnly)};
 }
 
 std::string AnalysisText(const BirthFields& fields, const BirthReading& birth, const std::string& elementLine) {
@@ -91,6 +98,7 @@ EightCharactersAnalysis AnalyseEightCharacters(const BirthFields& fields) {
     analysis.analysisText = AnalysisText(fields, birth, elementLine);
     FillElementRows(elementLine, analysis);
     analysis.surnameAdvice = SurnameAdvice(birth.pillars);
+    analysis.reasoningLines = BirthReasoningLines(fields);
     return analysis;
 }
 

@@ -1,6 +1,7 @@
 #include "report/name_report.h"
 
 #include "calendar/calendar_facility.h"
+#include "report/birth_reading.h"
 #include "report/five_elements.h"
 #include "core/five_grids.h"
 #include "core/lookups.h"
@@ -126,7 +127,7 @@ BirthReading ReadBirth(const BirthFields& birth) {
     BirthReading reading;
     reading.moment = BirthMomentOf(birth);
     if (reading.moment) {
-        reading.pillars = calendar::FourPillarsOf(*reading.moment);
+        reading.pillars = BirthPillarsOf(birth);
     }
     reading.elementLine = ElementLineOf(reading.pillars);
     reading.counts = ElementCountsOf(reading.elementLine);
@@ -212,6 +213,9 @@ std::vector<StyledLine> BuildNameReport(std::string_view request, const BirthFie
     out.Line("");
     out.Line("----------------------金木水火土五行命局-----------------------------", kRuleColour);
     out.Line(FavourableLine(reading));
+    for (const std::string& line : BirthReasoningLines(birth)) {
+        out.Line(line);
+    }
     return out.Take();
 }
 

@@ -34,14 +34,15 @@ private slots:
     }
 
     void birthGivesTheFavourableElements() {
-        // 2014-03-08 08时 lacks 金 and 水.
+        // 2014-03-08 08:30 is 甲午 丁卯 戊寅 丙辰: day master 戊 土 in a 卯 (木) month,
+        // support 丁 丙 10 + 10, 午 10, 寅 (丙 戊) 6, 辰 (戊) 6 = 42 of 105: weak, 喜 火土.
         CliRun run = RunCli({"best", "--family", "王", "--sex", "女", "--length", "2", "--birth", "2014-03-08 08:30"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines.size(), 416);
         bool anyFavourable = false;
         for (const QJsonObject& line : run.lines) {
             const QString element = line["elements"].toString().section('-', 1);
-            const QStringList expected = (element == "金" || element == "水") ? QStringList{element} : QStringList{};
+            const QStringList expected = (element == "火" || element == "土") ? QStringList{element} : QStringList{};
             QCOMPARE(Favourable(line), expected);
             anyFavourable = anyFavourable || !expected.isEmpty();
         }

@@ -33,10 +33,14 @@ struct Fixture {
     core::ThreeTalentsTable verdicts;
     std::atomic<bool> cancelled{false};
 
+    // The numerology order: the rank weighs the score alone and no character is left out
+    // for its meaning; the quality tests below set their own weights.
     Fixture(const QString& poolText, int length) : pool(Gbk(poolText)) {
         query.familyName = Gbk(QStringLiteral("王"));
         query.pool = pool;
         query.length = length;
+        query.weights = {1, 0, 0, 0, 0, 0};
+        query.showFlagged = true;
     }
     BestNamesResult Run() { return FindBestNames(query, verdicts, cancelled); }
 };
@@ -202,7 +206,7 @@ private slots:
         f.query.filters.minimumScore = 95;
         const BestNamesResult result = f.Run();
         QVERIFY(!result.names.empty());
-        QCOMPARE(result.candidates, std::size_t(252 * 995));
+        QCOMPARE(result.candidates, std::size_t(252 * 995));  // every character, as flagged names are shown
         for (const RankedName& name : result.names) {
             QCOMPARE(Utf(core::CharacterElement(name.fullName.substr(2, 2))), QString("木"));
             QVERIFY(name.score >= 95);
@@ -346,6 +350,90 @@ private slots:
         QVERIFY(!none.complete);
         QCOMPARE(none.examined, std::size_t(0));
         QVERIFY(none.names.empty());
+    }
+
+    void rankIsTheWeightedMeanInTenths_data() {
+        QTest::addColumn<QList<int>>("parts");    // numerology favourable meaning sound uniqueness source
+        QTest::addColumn<QList<int>>("weights");
+        QTest::addColumn<int>("tenths");
+        QTest::newRow("numerology alone") << QList<int>{95, 0, 0, 0, 0, 0} << QList<int>{1, 0, 0, 0, 0, 0} << 950;
+        QTest::newRow("defaults") << QList<int>{95, 50, 100, 85, 100, 0} << QList<int>{3, 1, 3, 2, 1, 2} << 754;
+        QTest::newRow("no weight") << QList<int>{95, 50, 100, 85, 100, 0} << QList<int>{0, 0, 0, 0, 0, 0} << 0;
+    }
+    void rankIsTheWeightedMeanInTenths() {
+        QFETCH(QList<int>, parts);
+        QFETCH(QList<int>, weights);
+        QFETCH(int, tenths);
+        const RankParts p{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
+        const RankWeights w{weights[0], weights[1], weights[2], weights[3], weights[4], weights[5]};
+        QCOMPARE(RankTenths(p, w), tenths);
+    }
+
+    // Names a parent would not give are left out unless asked for, then listed as flagged:
+    // a negative character (逝), a joke name (杜子腾 sounds like 肚子疼).
+    void flaggedNamesAreLeftOutUnlessShown_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("pool");
+        QTest::addColumn<QString>("flaggedName");
+        QTest::newRow("negative character") << "王" << "明逝清" << "王逝清";
+        QTest::newRow("joke name") << "杜" << "子腾明" << "杜子腾";
+        QTest::newRow("joke name, other tones") << "赵" << "思远明" << "赵思远";
+    }
+    void flaggedNamesAreLeftOutUnlessShown() {
+        QFETCH(QString, family);
+        QFETCH(QString, pool);
+        QFETCH(QString, flaggedName);
+        Fixture f(pool, 3);
+        f.query.familyName = Gbk(family);
+        f.query.weights = {};
+        f.query.showFlagged = false;
+        QVERIFY(!FullNames(f.Run()).contains(flaggedName));
+        f.query.showFlagged = true;
+        const BestNamesResult shown = f.Run();
+        const auto it = std::find_if(shown.names.begin(), shown.names.end(),
+                                     [&](const RankedName& n) { return Utf(n.fullName) == flaggedName; });
+        QVERIFY(it != shown.names.end());
+        QVERIFY(it->flagged);
+        QVERIFY(!shown.names.front().flagged || shown.names.front().fullName == it->fullName);
+    }
+
+    void sexLeanFiltersThePool() {
+        Fixture f(QStringLiteral("婷伟明"), 2);
+        f.query.sex = quality::SexLean::Masculine;
+        QCOMPARE(CharactersAt(f.Run(), 2), SetOf(QStringLiteral("伟明")));
+        f.query.sex = quality::SexLean::Feminine;
+        QCOMPARE(CharactersAt(f.Run(), 2), SetOf(QStringLiteral("婷明")));
+        f.query.sex = quality::SexLean::Either;
+        QCOMPARE(CharactersAt(f.Run(), 2), SetOf(QStringLiteral("婷伟明")));
+    }
+
+    // With the default weights every name carries its parts and the rank they make; the list
+    // runs by rank, then score, then favourable characters.
+    void defaultWeightsRankByTheParts() {
+        Fixture f(QStringLiteral("子明安玉宇雨林浩一清照思远"), 3);
+        f.query.weights = {};
+        f.query.showFlagged = false;
+        f.query.favourable = {Element::Water};
+        const BestNamesResult result = f.Run();
+        QVERIFY(result.names.size() > 50);
+        for (std::size_t i = 0; i < result.names.size(); ++i) {
+            const RankedName& name = result.names[i];
+            QCOMPARE(name.rankTenths, RankTenths(name.parts, f.query.weights));
+            QCOMPARE(name.parts.numerology, name.score);
+            QVERIFY(!name.flagged);
+            if (i == 0)
+                continue;
+            const RankedName& before = result.names[i - 1];
+            QVERIFY(before.rankTenths > name.rankTenths ||
+                    (before.rankTenths == name.rankTenths &&
+                     (before.score > name.score ||
+                      (before.score == name.score && before.favourableCount >= name.favourableCount))));
+        }
+        // Raising the sound weight puts a name of better sound first among equals elsewhere.
+        f.query.weights = {0, 0, 0, 1, 0, 0};
+        const BestNamesResult bySound = f.Run();
+        QCOMPARE(bySound.names.front().parts.sound, 100);
+        QVERIFY(bySound.names.back().parts.sound < 100);
     }
 };
 

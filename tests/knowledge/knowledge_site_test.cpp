@@ -73,6 +73,40 @@ private slots:
         QCOMPARE(site->RequestedPaths(), expected);
     }
 
+    void logKeepsOnlyTheLatestRequests() {
+        const auto site = StartedSite();
+        httplib::Client client(site->BaseUrl());
+        const std::size_t sent = knowledge::kRequestLogLimit + 5;
+        for (std::size_t i = 0; i < sent; ++i)
+            QVERIFY(client.Get("/" + std::to_string(i) + ".htm"));
+        const std::vector<std::string> paths = site->RequestedPaths();
+        QCOMPARE(paths.size(), knowledge::kRequestLogLimit);
+        QCOMPARE(paths.front(), std::string("/5.htm"));
+        QCOMPARE(paths.back(), "/" + std::to_string(sent - 1) + ".htm");
+    }
+
+    void largeRequestBodiesAreRefused_data() {
+        QTest::addColumn<int>("bodySize");
+        QTest::addColumn<int>("status");
+        QTest::newRow("small body") << 16 << 200;
+        QTest::newRow("at the limit") << int(knowledge::kMaxRequestBody) << 200;
+        QTest::newRow("over the limit") << int(knowledge::kMaxRequestBody) + 1 << 413;
+    }
+    void largeRequestBodiesAreRefused() {
+        QFETCH(int, bodySize);
+        QFETCH(int, status);
+        const auto site = StartedSite();
+        httplib::Client client(site->BaseUrl());
+        httplib::Request request;
+        request.method = "GET";
+        request.path = "/P20090828/html/4.htm";
+        request.body = std::string(std::size_t(bodySize), 'x');
+        request.set_header("Content-Type", "text/plain");
+        const auto reply = client.send(request);
+        QVERIFY(reply);
+        QCOMPARE(reply->status, status);
+    }
+
     void configuredHostIsUsedWithoutAnEmbeddedSite() {
         data::DeploySettings settings;
         settings.knowledgeSite = QStringLiteral(" knowledge.example:8080 ");

@@ -21,6 +21,8 @@ private slots:
     void poemsByDynastyAndPoet_data();
     void poemsByDynastyAndPoet();
     void notices();
+    void importerBuildsTheTitleIndexes_data();
+    void importerBuildsTheTitleIndexes();
     void collectionRules_data();
     void collectionRules();
     void fitToGbk_data();
@@ -61,6 +63,21 @@ QStringList ImportPoemsTest::Column(const QString& sql, const QVariantList& valu
         while (query.next())
             column << query.value(0).toString();
     return column;
+}
+
+void ImportPoemsTest::importerBuildsTheTitleIndexes_data() {
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("columns");
+    QTest::newRow("by title") << "poem_by_title" << "(title)";
+    QTest::newRow("by title of one poet") << "poem_by_title_and_poet" << "(title, id2)";
+}
+
+void ImportPoemsTest::importerBuildsTheTitleIndexes() {
+    QFETCH(QString, index);
+    QFETCH(QString, columns);
+    const QStringList sql = Column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {index});
+    QCOMPARE(sql.size(), 1);
+    QVERIFY2(sql.front().endsWith(QStringLiteral("ON poem ") + columns), qPrintable(sql.front()));
 }
 
 void ImportPoemsTest::summary() {

@@ -26,6 +26,7 @@ private slots:
     void serverTime();
     void refusesBadRequests_data();
     void refusesBadRequests();
+    void repeatedStatementsAreAnsweredFromTheCache();
 
 private:
     QTemporaryDir dir_;
@@ -137,6 +138,29 @@ void RequestHandlerTest::refusesBadRequests() {
     const queryd::RequestOutcome outcome = handler.Handle(ac.toStdString(), sql.toStdString());
     QCOMPARE(outcome.reply, std::string{});
     QVERIFY2(outcome.note.starts_with("refused"), outcome.note.c_str());
+}
+
+void RequestHandlerTest::repeatedStatementsAreAnsweredFromTheCache() {
+    const QTime now(13, 5, 0);
+    const queryd::RequestHandler handler(*database_, kKeys, [now] { return QDateTime(QDate(2026, 12, 13), now); });
+    const auto ask = [&](const QString& statement) {
+        return handler.Handle(remote::ScrambleText("2", kKeys),
+                              remote::ScrambleText(remote::TimePrefixOf(now) + Gbk(statement), kKeys));
+    };
+    const QString poets = QStringLiteral("select zuo from zuo where  n_id=6");
+    const queryd::RequestOutcome first = ask(poets);
+    QVERIFY(!first.note.ends_with("cached"));
+    const std::size_t bytes = handler.Cache().Bytes();
+    QVERIFY(bytes >= first.reply.size());
+    const queryd::RequestOutcome second = ask(poets);
+    QVERIFY(second.note.ends_with("cached"));
+    QCOMPARE(second.reply, first.reply);
+    QCOMPARE(handler.Cache().Bytes(), bytes);
+    // Another dynasty is another key; a refused statement and an empty answer are not kept.
+    QCOMPARE(Rows(ask(QStringLiteral("select zuo from zuo where  n_id=7")).reply), QStringList{"苏轼"});
+    QVERIFY(ask(QStringLiteral("select zuo from zuo where  n_id=6; drop table zuo")).note.starts_with("refused"));
+    QVERIFY(ask(QStringLiteral("select zuo from zuo where  n_id=8")).reply.empty());
+    QCOMPARE(handler.Cache().Entries(), std::size_t(2));
 }
 
 QTEST_GUILESS_MAIN(RequestHandlerTest)

@@ -1,7 +1,5 @@
 // The query client against a scripted HTTP server on 127.0.0.1: request lines, scrambled
 // form fields, the start-up exchange and clock, reply cutting, time limit and failures.
-#include <httplib.h>
-
 #include <QTest>
 
 #include <atomic>
@@ -10,6 +8,7 @@
 #include <thread>
 
 #include "core/text.h"
+#include "loopback/loopback_server.h"
 #include "remote/query_service.h"
 #include "remote/scrambler.h"
 
@@ -27,35 +26,27 @@ std::string Gbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()
 class ScriptedServer {
 public:
     ScriptedServer() {
-        server_.Post("/shujuku/zororardata.asp", [this](const httplib::Request& request, httplib::Response& response) {
-            std::chrono::milliseconds delay;
-            std::string reply;
-            {
-                const std::lock_guard lock(mutex_);
-                last_ = request;
-                ++requests_;
-                delay = delay_;
-                reply = reply_;
-            }
-            std::this_thread::sleep_for(delay);
-            response.set_content(reply, "text/html");
+        server_ = loopback::LoopbackServer::Start([this](httplib::Server& server) {
+            server.Post("/shujuku/zororardata.asp", [this](const httplib::Request& request, httplib::Response& response) {
+                Serve(request, response);
+            });
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(1ms);
+        if (!server_)
+            qFatal("the scripted server did not start");
     }
     ~ScriptedServer() {
-        server_.stop();
-        thread_.join();
+        stopping_ = true;
+        server_->Stop();
     }
 
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/shujuku"; }
+    std::string Base() const { return server_->BaseUrl() + "/shujuku"; }
     void Answer(std::string reply, std::chrono::milliseconds delay = 0ms) {
         const std::lock_guard lock(mutex_);
         reply_ = std::move(reply);
         delay_ = delay;
     }
+    // From now on every reply trickles: 4 bytes every 20 ms, without end.
+    void Trickle() { trickle_ = true; }
     httplib::Request Last() {
         const std::lock_guard lock(mutex_);
         return last_;
@@ -66,14 +57,36 @@ public:
     }
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        std::chrono::milliseconds delay;
+        std::string reply;
+        {
+            const std::lock_guard lock(mutex_);
+            last_ = request;
+            ++requests_;
+            delay = delay_;
+            reply = reply_;
+        }
+        std::this_thread::sleep_for(delay);
+        if (trickle_) {
+            response.set_chunked_content_provider("text/html", [this](std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(20ms);
+                return !stopping_ && sink.write("abcd", 4);
+            });
+            return;
+        }
+        response.set_content(reply, "text/html");
+    }
+
     std::mutex mutex_;
     httplib::Request last_;
     int requests_ = 0;
     std::string reply_;
     std::chrono::milliseconds delay_{0};
+    std::atomic<bool> trickle_{false};
+    std::atomic<bool> stopping_{false};
+    // Declared last: stopped before the state its handler uses goes away.
+    std::unique_ptr<loopback::LoopbackServer> server_;
 };
 
 // Connects `service` to `server`, which answers `timeReply`; returns the result.
@@ -100,6 +113,9 @@ private slots:
     void selectReplyCutIntoFirstValue_data();
     void selectReplyCutIntoFirstValue();
     void timeLimitGivesEmptyAndDropsLateReply();
+    void replyOverTheCapGivesEmpty_data();
+    void replyOverTheCapGivesEmpty();
+    void tricklingReplyEndsAtTheTimeLimit();
     void unreachableServiceGivesEmpty();
     void handlerSkippedWhenContextIsGone();
     void stampRefusedTwiceIsAFailure();
@@ -216,6 +232,38 @@ void QueryServiceTest::timeLimitGivesEmptyAndDropsLateReply() {
     QCOMPARE(reply, std::string{});
     QTest::qWait(1800);  // the server has answered by now; the answer must not arrive
     QCOMPARE(calls, 1);
+}
+
+void QueryServiceTest::replyOverTheCapGivesEmpty_data() {
+    QTest::addColumn<int>("replyBytes");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("below the cap") << 999 << true;
+    QTest::newRow("at the cap") << 1000 << true;
+    QTest::newRow("over the cap") << 1001 << false;
+    QTest::newRow("far over the cap") << 4'000'000 << false;
+}
+
+void QueryServiceTest::replyOverTheCapGivesEmpty() {
+    QFETCH(int, replyBytes);
+    QFETCH(bool, taken);
+    QVERIFY(Connect(*service_, *server_, Gbk("2014-3-8 上午 09:00:00")));
+    service_->SetReplyCap(1000);
+    const std::string sent = Gbk("々☆") + std::string(std::size_t(replyBytes) - 4, 'x');
+    server_->Answer(sent);
+    std::optional<std::string> reply;
+    service_->RunQuery("select zuo from zuo where  n_id=6", this, [&](std::string text) { reply = text; });
+    QTRY_VERIFY(reply.has_value());
+    QCOMPARE(*reply, taken ? sent : std::string{});
+}
+
+void QueryServiceTest::tricklingReplyEndsAtTheTimeLimit() {
+    QVERIFY(Connect(*service_, *server_, Gbk("2014-3-8 上午 09:00:00")));
+    service_->SetTimeLimit(300ms);  // bytes keep coming; only the overall limit ends the wait
+    server_->Trickle();
+    std::optional<std::string> reply;
+    service_->RunQuery("select zuo from zuo where  n_id=6", this, [&](std::string text) { reply = text; });
+    QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), 10000);
+    QCOMPARE(*reply, std::string{});
 }
 
 void QueryServiceTest::unreachableServiceGivesEmpty() {

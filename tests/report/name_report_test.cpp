@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "report/birth_reading.h"
 #include "report/name_report.h"
 #include "core/five_grids.h"
 #include "core/text.h"
@@ -47,6 +48,8 @@ QStringList Texts(const std::vector<StyledLine>& lines) {
 }
 
 const BirthFields kBirthBeforeSpring{"2014", "01", "20", "08", "30"};
+// Index of the report's own last line (喜用神 by missing elements) for a three-character name.
+constexpr qsizetype kFavourableLine = 50;
 
 }  // namespace
 
@@ -63,7 +66,8 @@ private slots:
 
     void layoutAndStyles() {
         const auto lines = BuildNameReport("王子轩【 95分】", kBirthBeforeSpring, &texts_);
-        QCOMPARE(lines.size(), std::size_t{51});
+        // 51 lines of the report, then the reading of the birth moment.
+        QCOMPARE(lines.size(), 51 + BirthReasoningLines(kBirthBeforeSpring).size());
         QCOMPARE(Utf8(lines[0].text), QString("王子轩     总分： 95"));
         QCOMPARE(lines[0].colour, (Rgb{255, 0, 0}));
         QCOMPARE(lines[0].pointSize, 12);
@@ -89,8 +93,8 @@ private slots:
         QVERIFY2(texts[12].startsWith("名字五行属性：王("), qPrintable(texts[12]));
         QCOMPARE(texts[13], QString());
         QCOMPARE(texts[14], QString("----------------------五格释义--------------------------------"));
-        QCOMPARE(texts.last(), QString("此八字无喜用神"));
-        QCOMPARE(texts[texts.size() - 2], QString("----------------------金木水火土五行命局-----------------------------"));
+        QCOMPARE(texts[kFavourableLine], QString("此八字无喜用神"));
+        QCOMPARE(texts[kFavourableLine - 1], QString("----------------------金木水火土五行命局-----------------------------"));
     }
 
     void gridMeaningsQuoteTheNumberTable() {
@@ -150,7 +154,7 @@ private slots:
         QCOMPARE(texts[8], QString("五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个            五行缺：金  木  水  火  土  "));
         QCOMPARE(texts[9], QString("纳音： "
                                    "      "));
-        QCOMPARE(texts.last(), QString("此八字喜用神为:金  木  水  火  土  "));
+        QCOMPARE(texts[kFavourableLine], QString("此八字喜用神为:金  木  水  火  土  "));
     }
 
     void minutesCountAndLeapMonthsShow() {

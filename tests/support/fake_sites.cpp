@@ -1,11 +1,10 @@
 #include "fake_sites.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <stdexcept>
 
 #include "core/text.h"
+#include "loopback/loopback_server.h"
 
 namespace qiming::testing {
 
@@ -76,17 +75,12 @@ bool RecordedRequest::HasHeader(std::string_view name) const {
     return false;
 }
 
-FakeSites::FakeSites() : server_(std::make_unique<httplib::Server>()) {
+FakeSites::FakeSites() {
     for (const auto& path : ToolPaths())
         pages_[path] = MarkedPage(path);
-    AddRoutes();
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0)
-        throw std::runtime_error("fake sites: cannot bind 127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // Stopping works only once the accept loop runs.
-    while (!server_->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server_ = loopback::LoopbackServer::Start([this](httplib::Server& server) { AddRoutes(server); });
+    if (!server_)
+        throw std::runtime_error("fake sites: cannot serve on 127.0.0.1");
 }
 
 FakeSites::~FakeSites() {
@@ -95,11 +89,12 @@ FakeSites::~FakeSites() {
         stopping_ = true;
     }
     released_.notify_all();
-    server_->stop();
-    thread_.join();
+    server_->Stop();
 }
 
-std::string FakeSites::host() const { return "127.0.0.1:" + std::to_string(port_); }
+int FakeSites::port() const { return server_->Port(); }
+
+std::string FakeSites::host() const { return server_->HostAndPort(); }
 
 std::string FakeSites::Url(std::string_view path) const { return "http://" + host() + std::string(path); }
 
@@ -169,13 +164,13 @@ std::string FakeSites::PageAt(const std::string& path) const {
     return found == pages_.end() ? std::string() : found->second;
 }
 
-void FakeSites::AddRoutes() {
+void FakeSites::AddRoutes(httplib::Server& server) {
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
-    const auto get = [this](const std::string& pattern, Handler handler) {
-        server_->Get(pattern, Recorded(std::move(handler)));
+    const auto get = [this, &server](const std::string& pattern, Handler handler) {
+        server.Get(pattern, Recorded(std::move(handler)));
     };
-    const auto post = [this](const std::string& pattern, Handler handler) {
-        server_->Post(pattern, Recorded(std::move(handler)));
+    const auto post = [this, &server](const std::string& pattern, Handler handler) {
+        server.Post(pattern, Recorded(std::move(handler)));
     };
     const auto toolPage = [this](const httplib::Request& req, httplib::Response& res) {
         res.set_content(PageAt(req.path), "text/html; charset=gbk");

@@ -13,7 +13,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,6 +21,10 @@ class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
+
+namespace qiming::loopback {
+class LoopbackServer;
+}  // namespace qiming::loopback
 
 namespace qiming::testing {
 
@@ -44,7 +47,7 @@ public:
     FakeSites(const FakeSites&) = delete;
     FakeSites& operator=(const FakeSites&) = delete;
 
-    int port() const { return port_; }
+    int port() const;
     // "127.0.0.1:<port>", usable as the host of every site.
     std::string host() const;
     // "http://127.0.0.1:<port>" followed by `path`.
@@ -74,20 +77,19 @@ public:
 private:
     void Record(const RecordedRequest& request);
     std::string PageAt(const std::string& path) const;
-    void AddRoutes();
+    void AddRoutes(httplib::Server& server);
     // The handler, recording each request before it answers.
     std::function<void(const httplib::Request&, httplib::Response&)> Recorded(
         std::function<void(const httplib::Request&, httplib::Response&)> handler);
 
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
-    int port_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable released_;
     bool stopping_ = false;
     std::chrono::milliseconds slowPageDelay_{30000};
     std::vector<RecordedRequest> requests_;
     std::map<std::string, std::string> pages_;
+    // Declared last: stopped before the state its handlers use goes away.
+    std::unique_ptr<loopback::LoopbackServer> server_;
 };
 
 }  // namespace qiming::testing

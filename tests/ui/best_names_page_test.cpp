@@ -90,7 +90,8 @@ private slots:
         MainWindowFixture f;
         MainWindow& w = f.window();
         ChooseSmallSearch(w);
-        // 2014-03-08 08时 lacks 金 and 水.
+        // 2014-03-08 08:30 is 甲午 丁卯 戊寅 丙辰: day master 戊 土 in a 卯 (木) month,
+        // support 丁 丙 10 + 10, 午 10, 寅 (丙 戊) 6, 辰 (戊) 6 = 42 of 105: weak, 喜 火土.
         w.Settings().SetBirthFields({"2014", "03", "08", "08", "30"});
         QSignalSpy finished(&w.BestNames(), &ui::BestNamesPage::searchFinished);
         Child<QPushButton>(w, "按钮开始优选")->click();
@@ -100,7 +101,7 @@ private slots:
         for (int row = 0; row < model.rowCount(); ++row) {
             const QString element = Cell(model, row, 3).section('-', 1);  // the given character's element
             const QString carried = Cell(model, row, 8);
-            QCOMPARE(carried, (element == "金" || element == "水") ? element : QString());
+            QCOMPARE(carried, (element == "火" || element == "土") ? element : QString());
             anyFavourable = anyFavourable || !carried.isEmpty();
         }
         QVERIFY(anyFavourable);

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -354,6 +355,33 @@ private slots:
         QCOMPARE(data::SettingsFile(f.folder.path()).FamilyName(), QString("欧阳"));
         Child<QComboBox>(w, "组合框日1")->setCurrentText("09");
         QCOMPARE(data::SettingsFile(f.folder.path()).Read(data::kBirthDateSection, data::kDayKey), QString("09"));
+    }
+
+    // 出生地 takes a city (name or pinyin completion) or a typed longitude; 排盘设置
+    // holds the summer-time, true-solar-time and 子 hour choices.
+    void birthPlaceAndChartSettingsReachTheBirth() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        QComboBox* place = Child<QComboBox>(w, "组合框出生地");
+        QVERIFY(!w.Settings().ReadBirthFields().place.has_value());
+        place->setCurrentText("乌鲁木齐 wulumuqi");
+        ui::BirthFields fields = w.Settings().ReadBirthFields();
+        QVERIFY(fields.place.has_value());
+        QCOMPARE(QString::fromStdString(fields.place->name), QString("乌鲁木齐"));
+        QCOMPARE(fields.place->longitude, 87.62);
+        place->setCurrentText("东经100.5");
+        QCOMPARE(w.Settings().ReadBirthFields().place->longitude, 100.5);
+        place->setCurrentText("火星");
+        QVERIFY(!w.Settings().ReadBirthFields().place.has_value());
+        QVERIFY(place->toolTip().contains("无法识别"));
+
+        QCOMPARE(w.Settings().ReadBirthFields().chart.zi, calendar::ZiHourRule::kEarly);
+        w.findChild<QAction*>("动作晚子时")->trigger();
+        w.findChild<QAction*>("动作夏令时")->trigger();
+        fields = w.Settings().ReadBirthFields();
+        QCOMPARE(fields.chart.zi, calendar::ZiHourRule::kLate);
+        QVERIFY(!fields.chart.summerTimeCorrection);
+        QVERIFY(fields.chart.trueSolarTime);
     }
 
     void exitAsksFirst() {

@@ -30,7 +30,7 @@ QStringList MinuteItems() { return TwoDigitRange(1, 59) << QStringLiteral("00");
 
 report::BirthFields ToCalendarFields(const BirthFields& fields) {
     return {fields.year.toStdString(), fields.month.toStdString(), fields.day.toStdString(), fields.hour.toStdString(),
-            fields.minute.toStdString()};
+            fields.minute.toStdString(), fields.place, fields.chart};
 }
 
 BirthFields BirthFieldsOf(const QDateTime& moment) {

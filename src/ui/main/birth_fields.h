@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "report/birth_moment.h"
 
 namespace qiming::ui {
@@ -15,6 +17,8 @@ struct BirthFields {
     QString day;
     QString hour;
     QString minute;
+    std::optional<calendar::BirthPlace> place{};  // 出生地; none: Beijing standard time
+    calendar::BirthTimeOptions chart{};           // 排盘设置
 };
 
 // Items of the birth-date lists: years 1970-2050 then 2052-2060 (no 2051), months 01-12,

@@ -1,15 +1,20 @@
 #include "ui/main/settings_panel.h"
 
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "calendar/places.h"
 #include "core/text.h"
 
 namespace qiming::ui {
@@ -102,7 +107,61 @@ QWidget* SettingsPanel::BuildBirthGroup() {
         row->addWidget(birthLists_[i]);
         row->addWidget(new QLabel(QString::fromUtf8(unit), group));
     }
+    AddBirthPlaceAndChartSettings(group, row);
     return group;
+}
+
+void SettingsPanel::AddBirthPlaceAndChartSettings(QGroupBox* group, QHBoxLayout* row) {
+    row->addWidget(new QLabel(QStringLiteral("出生地"), group));
+    birthPlace_ = new QComboBox(group);
+    birthPlace_->setObjectName(QStringLiteral("组合框出生地"));
+    birthPlace_->setEditable(true);
+    birthPlace_->setMaximumWidth(110);
+    birthPlace_->setToolTip(QStringLiteral("输入城市名或拼音，或直接输入东经度数（如 87.6）；留空按北京时间排盘"));
+    QStringList entries;
+    for (const calendar::Place& place : calendar::ChinaPlaces())
+        entries << QString::fromStdString(place.name + " " + place.pinyin);
+    auto* completer = new QCompleter(entries, birthPlace_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    birthPlace_->setCompleter(completer);
+    birthPlace_->setCurrentText(QString());
+    connect(birthPlace_, &QComboBox::currentTextChanged, this, &SettingsPanel::ShowBirthPlaceValidity);
+    row->addWidget(birthPlace_);
+
+    auto* chart = new QToolButton(group);
+    chart->setObjectName(QStringLiteral("按钮排盘设置"));
+    chart->setText(QStringLiteral("排盘设置"));
+    chart->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(chart);
+    const auto addCheck = [menu](const QString& name, const QString& text, bool checked) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        return action;
+    };
+    const calendar::BirthTimeOptions defaults;
+    summerTime_ = addCheck(QStringLiteral("动作夏令时"), QStringLiteral("夏令时校正（1986-1991年）"),
+                           defaults.summerTimeCorrection);
+    trueSolarTime_ = addCheck(QStringLiteral("动作真太阳时"), QStringLiteral("按出生地真太阳时"), defaults.trueSolarTime);
+    menu->addSeparator();
+    auto* ziRules = new QActionGroup(menu);
+    QAction* early = addCheck(QStringLiteral("动作早子时"), QStringLiteral("早子时（23点换日）"),
+                              defaults.zi == calendar::ZiHourRule::kEarly);
+    lateZiHour_ = addCheck(QStringLiteral("动作晚子时"), QStringLiteral("晚子时（24点换日）"),
+                           defaults.zi == calendar::ZiHourRule::kLate);
+    ziRules->addAction(early);
+    ziRules->addAction(lateZiHour_);
+    chart->setMenu(menu);
+    row->addWidget(chart);
+}
+
+void SettingsPanel::ShowBirthPlaceValidity(const QString& text) {
+    const bool known = text.trimmed().isEmpty() || calendar::BirthPlaceOfText(text.toStdString()).has_value();
+    birthPlace_->setStyleSheet(known ? QString() : QStringLiteral("QComboBox { color: rgb(200,0,0); }"));
+    birthPlace_->setToolTip(known ? QStringLiteral("输入城市名或拼音，或直接输入东经度数（如 87.6）；留空按北京时间排盘")
+                                  : QStringLiteral("无法识别的出生地，将按北京时间排盘"));
 }
 
 QWidget* SettingsPanel::BuildElementRestriction(const QString& checkName, const QString& caption, int group,
@@ -250,8 +309,13 @@ generation::GenerationSettings SettingsPanel::ReadGenerationSettings() const {
 bool SettingsPanel::AnyElementRestriction() const { return restrict_[0]->isChecked() || restrict_[1]->isChecked(); }
 
 BirthFields SettingsPanel::ReadBirthFields() const {
-    return {birthLists_[0]->currentText(), birthLists_[1]->currentText(), birthLists_[2]->currentText(),
-            birthLists_[3]->currentText(), birthLists_[4]->currentText()};
+    BirthFields fields{birthLists_[0]->currentText(), birthLists_[1]->currentText(), birthLists_[2]->currentText(),
+                       birthLists_[3]->currentText(), birthLists_[4]->currentText()};
+    fields.place = calendar::BirthPlaceOfText(birthPlace_->currentText().toStdString());
+    fields.chart.summerTimeCorrection = summerTime_->isChecked();
+    fields.chart.trueSolarTime = trueSolarTime_->isChecked();
+    fields.chart.zi = lateZiHour_->isChecked() ? calendar::ZiHourRule::kLate : calendar::ZiHourRule::kEarly;
+    return fields;
 }
 
 void SettingsPanel::SetBirthFields(const BirthFields& fields) {

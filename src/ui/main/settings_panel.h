@@ -8,9 +8,11 @@
 #include "generation/main_generator.h"
 #include "ui/main/birth_fields.h"
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -47,6 +49,9 @@ signals:
 private:
     QWidget* BuildBabyRow();
     QWidget* BuildBirthGroup();
+    // 出生地 (a city or a typed longitude) and the 排盘设置 menu, beside the birth lists.
+    void AddBirthPlaceAndChartSettings(QGroupBox* group, QHBoxLayout* row);
+    void ShowBirthPlaceValidity(const QString& text);
     QWidget* BuildRestrictionRow();
     QWidget* BuildRequestRow();
     QWidget* BuildButtonsRow();
@@ -65,6 +70,10 @@ private:
     QCheckBox* useThreshold_ = nullptr;
     QLineEdit* threshold_ = nullptr;
     std::array<QComboBox*, 5> birthLists_{};
+    QComboBox* birthPlace_ = nullptr;
+    QAction* summerTime_ = nullptr;
+    QAction* trueSolarTime_ = nullptr;
+    QAction* lateZiHour_ = nullptr;
     QPushButton* generate_ = nullptr;
     QPushButton* stop_ = nullptr;
     QPushButton* export_ = nullptr;

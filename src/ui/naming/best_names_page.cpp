@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
-#include "report/eight_characters.h"
+#include "report/birth_reading.h"
 #include "core/text.h"
 #include "generation/score_label.h"
 #include "ui/naming/best_names_model.h"
@@ -137,7 +137,7 @@ QFuture<generation::BestNamesResult> BestNamesPage::Search(int run, generation::
     };
     QFuture<generation::BestNamesResult> search = QtConcurrent::run(
         [&verdicts = verdicts_, query = std::move(query), birth, cancelled = cancelled_, progress]() mutable {
-            query.favourable = report::MissingElementsOf(birth);
+            query.favourable = report::FavourableElementsOf(birth);
             return generation::FindBestNames(query, verdicts, *cancelled, progress);
         });
     searches_.removeIf([](const QFuture<generation::BestNamesResult>& f) { return !f.isValid() || f.isFinished(); });

@@ -60,6 +60,10 @@ EightCharactersWindow::EightCharactersWindow(const BirthFields& birth, QWidget* 
 
 void EightCharactersWindow::Show(const report::EightCharactersAnalysis& analysis) {
     analysis_->setPlainText(FromUtf8(analysis.analysisText));
+    if (!analysis.reasoningLines.empty())
+        analysis_->appendPlainText(QString());
+    for (const std::string& line : analysis.reasoningLines)
+        analysis_->appendPlainText(FromUtf8(line));
     elements_->clear();
     for (const std::string& row : analysis.elementRows)
         elements_->addItem(FromUtf8(row));

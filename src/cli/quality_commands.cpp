@@ -1,0 +1,41 @@
+// qiming-cli check: the score and the quality check of full names, one JSON line each.
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+#include "cli/cli_command.h"
+#include "cli/quality_json.h"
+#include "cli/score_json.h"
+#include "cli/verdict_source.h"
+#include "core/text.h"
+
+namespace qiming::cli {
+
+namespace {
+
+constexpr std::string_view kCheckUsage = "check NAME...";
+
+int RunCheck(CliContext& context, const std::vector<std::string>& args) {
+    if (args.empty())
+        throw UsageError{"usage: qiming-cli " + std::string(kCheckUsage)};
+    const core::ThreeTalentsTable& verdicts = VerdictSource(context);
+    for (const std::string& arg : args) {
+        const std::string name = ArgumentToGbk(arg);
+        if (core::SplitGbkCharacters(name).size() < 2)
+            throw UsageError{"not a full name (family name and given name): " + arg};
+        nlohmann::json line = ScoreJson(name, verdicts);
+        AddQualityJson(line, quality::CheckName(name));
+        context.out << line.dump() << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<CliCommand> QualityCommands() {
+    return {
+        {"check", kCheckUsage, RunCheck},
+    };
+}
+
+}  // namespace qiming::cli
