@@ -157,7 +157,7 @@ void RequestHandlerTest::repeatedStatementsAreAnsweredFromTheCache() {
     QCOMPARE(second.reply, first.reply);
     QCOMPARE(handler.Cache().Bytes(), bytes);
     // Another dynasty is another key; a refused statement and an empty answer are not kept.
-    QCOMPARE(Rows(ask(QStringLiteral("select zuo from zuo where  n_id=7")).reply), QStringList{"苏轼"});
+    QCOMPARE(Rows(ask(QStringLiteral("select zuo from zuo where  n_id=7")).reply), (QStringList{"苏轼", "毛滂"}));
     QVERIFY(ask(QStringLiteral("select zuo from zuo where  n_id=6; drop table zuo")).note.starts_with("refused"));
     QVERIFY(ask(QStringLiteral("select zuo from zuo where  n_id=8")).reply.empty());
     QCOMPARE(handler.Cache().Entries(), std::size_t(2));
