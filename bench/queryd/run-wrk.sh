@@ -31,6 +31,12 @@ for statement in poets titles; do
     -s "$here/post_body.lua" "http://127.0.0.1:$queryd_port" | sed -n '/^requests:/,$p'
 done
 
+# The reply cache's size after both statements, as the daemon reports it when it stops.
+kill -TERM "$queryd_pid"
+wait "$queryd_pid" || true
+grep 'reply cache' "$work/queryd.log"
+start_queryd queryd-again
+
 # nginx with the poets reply as a static file, one worker per core as qiming-queryd.
 curl -s --data-binary "@$work/poets.body" "http://127.0.0.1:$queryd_port/shujuku/zororardata.asp" \
   -o "$work/poets.reply"

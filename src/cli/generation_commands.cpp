@@ -26,8 +26,8 @@ constexpr std::string_view kBestUsage =
     "best --family F --sex 男|女 --length 2|3 [--second E] [--third E] [--fixed 2:C|3:C] [--min-score N] "
     "[--avoid-chars TEXT] [--avoid-names N1,N2] [--common-only] [--birth \"DATE HH:MM\" [--place NAME | "
     "--longitude DEG] [--dst on|off] [--zi early|late]] [--top N] "
-    "[--show-flagged] [--weight-numerology N] [--weight-favourable N] [--weight-meaning N] [--weight-sound N] "
-    "[--weight-uniqueness N] [--weight-source N]";
+    "[--show-flagged] [--sourced-only] [--weight-numerology N] [--weight-favourable N] [--weight-meaning N] "
+    "[--weight-sound N] [--weight-uniqueness N] [--weight-source N]";
 
 // The options of a command line: "--name value" pairs and bare switches.
 class Options {
@@ -108,6 +108,7 @@ generation::BestNamesQuery QueryOf(const Options& options) {
     query.pool = generation::PoolOf(sex);
     query.sex = generation::LeanOf(sex);
     query.showFlagged = options.Has("--show-flagged");
+    query.sourcedOnly = options.Has("--sourced-only");
     generation::RankWeights& w = query.weights;
     w.numerology = options.Number("--weight-numerology", w.numerology);
     w.favourable = options.Number("--weight-favourable", w.favourable);
@@ -153,11 +154,12 @@ json ElementsJson(generation::ElementMask mask) {
 }
 
 int RunBest(CliContext& context, const std::vector<std::string>& args) {
-    const Options options(args, {"--common-only", "--show-flagged"});
+    const Options options(args, {"--common-only", "--show-flagged", "--sourced-only"});
     options.RejectUnknown({"--family", "--sex", "--length", "--second", "--third", "--fixed", "--min-score",
                            "--avoid-chars", "--avoid-names", "--common-only", "--birth", "--top", "--show-flagged",
-                           "--weight-numerology", "--weight-favourable", "--weight-meaning", "--weight-sound",
-                           "--weight-uniqueness", "--weight-source", "--place", "--longitude", "--dst", "--zi"});
+                           "--sourced-only", "--weight-numerology", "--weight-favourable", "--weight-meaning",
+                           "--weight-sound", "--weight-uniqueness", "--weight-source", "--place", "--longitude",
+                           "--dst", "--zi"});
     const generation::BestNamesQuery query = QueryOf(options);
     const int top = options.Number("--top", -1);
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);

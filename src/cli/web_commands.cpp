@@ -1,5 +1,6 @@
 // qiming-cli online: runs one online tool against the sites named in the data folder's
-// deploy.ini and prints what the tool shows as one JSON line.
+// deploy.ini and prints what the tool shows as one JSON line; when the site is not set or
+// fails, the program's offline answer with "offline": true.
 #include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
@@ -11,8 +12,13 @@
 #include "cli/data_folder_access.h"
 #include "cli/verdict_source.h"
 #include "core/text.h"
+#include "data/local_database.h"
+#include "data/report_texts.h"
+#include "fortune/tool_answers.h"
+#include "queryd/service_endpoint.h"
+#include "remote/query_service.h"
+#include "remote/query_url.h"
 #include "wiring/deploy_sites.h"
-#include "web/tool_runners.h"
 
 namespace qiming::cli {
 
@@ -26,12 +32,21 @@ constexpr std::string_view kOnlineUsage =
     "number NUMBER qq|mobile|other|none | fingerprint CODE | acrostic CHARACTERS FORM MODE | name-test FAMILY GIVEN";
 
 struct ToolCall {
-    CliContext& context;
-    web::PageClient& client;
-    const web::SiteHosts& hosts;
+    fortune::ToolSite site;
+    const fortune::OfflineSources& sources;
     const std::vector<std::string>& args;  // GBK, after the tool's name
     std::function<void(json)> done;
 };
+
+// The tool's fields with the "offline" flag.
+template <typename Output>
+fortune::AnswerDone<Output> Print(std::function<void(json)> done, std::function<json(const Output&)> fields) {
+    return [done, fields](const fortune::ToolAnswer<Output>& answer) {
+        json output = fields(answer.output);
+        output["offline"] = answer.offline;
+        done(std::move(output));
+    };
+}
 
 struct OnlineTool {
     std::size_t argumentCount;
@@ -52,51 +67,74 @@ web::NumberKind NumberKindArgument(const std::string& text) {
 }
 
 const std::map<std::string, OnlineTool, std::less<>>& OnlineTools() {
+    using namespace fortune;
     static const std::map<std::string, OnlineTool, std::less<>> tools = {
         {"constellation", {2, [](ToolCall& c) {
-             web::RunConstellationMatch(c.client, c.hosts, c.args[0], c.args[1], nullptr, [done = c.done](const auto& o) {
-                 done({{"result", GbkToUtf8(o.result)}, {"detail", GbkToUtf8(o.detail)}, {"text", GbkToUtf8(o.text)}});
-             });
+             AnswerConstellationMatch(c.site, c.args[0], c.args[1],
+                                      Print<web::ConstellationMatch>(c.done, [](const auto& o) {
+                                          return json{{"result", GbkToUtf8(o.result)},
+                                                      {"detail", GbkToUtf8(o.detail)},
+                                                      {"text", GbkToUtf8(o.text)}};
+                                      }));
          }}},
         {"zodiac", {2, [](ToolCall& c) {
-             web::RunZodiacMatch(c.client, c.hosts, c.args[0], c.args[1], nullptr,
-                                 [done = c.done](const auto& o) { done({{"text", GbkToUtf8(o.text)}}); });
+             AnswerZodiacMatch(c.site, c.args[0], c.args[1], Print<web::ZodiacMatch>(c.done, [](const auto& o) {
+                                   return json{{"text", GbkToUtf8(o.text)}};
+                               }));
          }}},
         {"blood-type", {2, [](ToolCall& c) {
-             web::RunBloodTypeMatch(c.client, c.hosts, c.args[0], c.args[1], nullptr,
-                                    [done = c.done](const auto& o) { done({{"text", GbkToUtf8(o.text)}}); });
+             AnswerBloodTypeMatch(c.site, c.args[0], c.args[1], Print<web::BloodTypeMatch>(c.done, [](const auto& o) {
+                                      return json{{"text", GbkToUtf8(o.text)}};
+                                  }));
          }}},
         {"boy-or-girl", {3, [](ToolCall& c) {
-             web::RunBoyOrGirlPrediction(c.client, c.hosts, c.args[0], c.args[1], c.args[2], nullptr,
-                                         [done = c.done](const auto& o) { done({{"text", GbkToUtf8(o.text)}}); });
+             AnswerBoyOrGirl(c.site, c.args[0], c.args[1], c.args[2],
+                             Print<web::BoyOrGirlPrediction>(c.done, [](const auto& o) {
+                                 return json{{"text", GbkToUtf8(o.text)}};
+                             }));
          }}},
         {"number", {2, [](ToolCall& c) {
-             web::RunNumberReading(c.client, c.hosts, c.args[0], NumberKindArgument(c.args[1]), nullptr,
-                                   [done = c.done](const auto& o) {
-                                       done({{"number", GbkToUtf8(o.number)},
-                                             {"luck", GbkToUtf8(o.luck)},
-                                             {"personality", GbkToUtf8(o.personality)}});
-                                   });
+             AnswerNumberReading(c.site, c.args[0], NumberKindArgument(c.args[1]), c.sources,
+                                 Print<web::NumberReading>(c.done, [](const auto& o) {
+                                     return json{{"number", GbkToUtf8(o.number)},
+                                                 {"luck", GbkToUtf8(o.luck)},
+                                                 {"personality", GbkToUtf8(o.personality)}};
+                                 }));
          }}},
         {"fingerprint", {1, [](ToolCall& c) {
-             web::RunFingerprintReading(c.client, c.hosts, c.args[0], nullptr, [done = c.done](const auto& o) {
-                 done({{"codeTitle", GbkToUtf8(o.codeTitle)},
-                       {"code", GbkToUtf8(o.code)},
-                       {"personality", o.personality ? json(GbkToUtf8(*o.personality)) : json(nullptr)}});
-             });
+             AnswerFingerprint(c.site, c.args[0], Print<web::FingerprintReading>(c.done, [](const auto& o) {
+                                   return json{{"codeTitle", GbkToUtf8(o.codeTitle)},
+                                               {"code", GbkToUtf8(o.code)},
+                                               {"personality",
+                                                o.personality ? json(GbkToUtf8(*o.personality)) : json(nullptr)}};
+                               }));
          }}},
         {"acrostic", {3, [](ToolCall& c) {
-             web::RunAcrosticPoem(c.client, c.hosts, c.args[0], c.args[1], c.args[2], nullptr,
-                                  [done = c.done](const auto& o) {
-                                      done({{"poem", GbkToUtf8(o.poem)}, {"status", GbkToUtf8(o.status)}});
-                                  });
+             AnswerAcrosticPoem(c.site, c.args[0], c.args[1], c.args[2], c.sources,
+                                Print<web::AcrosticPoem>(c.done, [](const auto& o) {
+                                    return json{{"poem", GbkToUtf8(o.poem)}, {"status", GbkToUtf8(o.status)}};
+                                }));
          }}},
         {"name-test", {2, [](ToolCall& c) {
-             web::RunNameTest(c.client, c.hosts, c.args[0], c.args[1], VerdictSource(c.context), nullptr,
-                              [done = c.done](const auto& o) { done({{"text", GbkToUtf8(o.text)}}); });
+             AnswerNameTest(c.site, c.args[0], c.args[1], {}, c.sources, Print<web::NameTest>(c.done, [](const auto& o) {
+                                return json{{"text", GbkToUtf8(o.text)}};
+                            }));
          }}},
     };
     return tools;
+}
+
+// The poem corpus for the offline acrostic: the query service deploy.ini names or the one
+// started over the data folder's poems.db; `then` runs once it answered or failed.
+void ConnectPoems(const QString& dataFolder, const data::DeploySettings& settings, queryd::ServiceEndpoint& endpoint,
+                  remote::QueryService& service, std::function<void(bool)> then) {
+    endpoint = queryd::ResolveServiceEndpoint(dataFolder, settings);
+    if (endpoint.baseAddress.empty()) {
+        then(false);
+        return;
+    }
+    service.SetQueryKeyList(settings.keyList.toStdString());
+    service.ConnectQueryService(endpoint.baseAddress, remote::kQueryScriptName, &service, std::move(then));
 }
 
 int RunOnline(CliContext& context, const std::vector<std::string>& args) {
@@ -109,14 +147,33 @@ int RunOnline(CliContext& context, const std::vector<std::string>& args) {
     for (auto arg = args.begin() + 1; arg != args.end(); ++arg)
         toolArgs.push_back(ArgumentToGbk(*arg));
 
-    const web::SiteHosts hosts = wiring::SiteHostsFrom(data::ReadDeploySettings(CliDataFolder(context)));
+    const QString dataFolder = CliDataFolder(context);
+    const data::DeploySettings settings = data::ReadDeploySettings(dataFolder);
+    const web::SiteHosts hosts = wiring::SiteHostsFrom(settings);
     web::PageClient client;
+    data::LocalDatabase database;
+    database.OpenDatabase(CliDatabasePath(context));
+    const data::DatabaseNumerologyTexts texts(database);
+    queryd::ServiceEndpoint endpoint;
+    remote::QueryService poems;
     json output;
-    ToolCall call{context, client, hosts, toolArgs, [&output](json result) {
-                      output = std::move(result);
-                      QCoreApplication::exit(0);
-                  }};
-    tool->second.start(call);
+    const bool acrostic = args.front() == "acrostic";
+    bool poemsConnected = false;
+    const auto start = [&] {
+        const fortune::OfflineSources sources{&texts, &VerdictSource(context), poemsConnected ? &poems : nullptr};
+        ToolCall call{{client, hosts, nullptr}, sources, toolArgs, [&output](json result) {
+                          output = std::move(result);
+                          QCoreApplication::exit(0);
+                      }};
+        tool->second.start(call);
+    };
+    if (acrostic)
+        ConnectPoems(dataFolder, settings, endpoint, poems, [&](bool connected) {
+            poemsConnected = connected;
+            start();
+        });
+    else
+        start();
     QCoreApplication::exec();
     context.out << output.dump() << '\n';
     return 0;

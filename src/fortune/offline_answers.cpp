@@ -169,6 +169,7 @@ web::NameTest OfflineNameTest(std::string_view familyName, std::string_view give
     const int score = core::ScoreName(fullName, verdicts);
     std::string text = "姓名：" + GbkToUtf8(fullName) + "\r\n总评数理得分：" + std::to_string(score) + "分";
     const std::string request = GbkToUtf8(fullName + generation::ScoreLabel(score));
+    text += "\r\n";
     for (const report::StyledLine& line : report::BuildNameReport(request, birth, texts))
         text += (line.lineBreakFirst ? "\r\n" : "") + line.text;
     if (!report::BirthMomentOf(birth))

@@ -115,7 +115,12 @@ void AnswerFingerprint(ToolSite site, std::string_view code, AnswerDone<web::Fin
         [=, c = std::string(code)](auto then) {
             web::RunFingerprintReading(site.client, site.hosts, c, site.context, then);
         },
-        SameAs(web::ReadFingerprintPage("", code)), Ready(OfflineFingerprintReading(code)), std::move(done));
+        // A code of four bytes or fewer is refused before the page is read: that is the
+        // tool's own answer, not a failing site.
+        [shortCode = code.size() <= 4, sameAsEmpty = SameAs(web::ReadFingerprintPage("", code))](const auto& output) {
+            return !shortCode && sameAsEmpty(output);
+        },
+        Ready(OfflineFingerprintReading(code)), std::move(done));
 }
 
 void AnswerAcrosticPoem(ToolSite site, std::string_view characters, std::string_view form, std::string_view mode,

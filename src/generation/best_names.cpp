@@ -14,6 +14,7 @@
 #include "quality/name_check.h"
 #include "quality/popularity.h"
 #include "quality/sound.h"
+#include "quality/sources.h"
 
 namespace qiming::generation {
 
@@ -23,6 +24,8 @@ constexpr int kHighestScore = 100;
 constexpr int kHighestRank = 1000;  // tenths
 constexpr int kGivenPositions = 2;
 constexpr int kUnknownFixedMeaning = 60;  // a fixed text the character tables do not hold
+// Meaning points a character of either sex loses against one that leans to the baby's sex.
+constexpr int kEitherLeanCost = 20;
 constexpr std::size_t kLongestName = 4;
 constexpr std::string_view kStandIn = "  ";  // what a fixed given position holds before the fix
 
@@ -32,6 +35,7 @@ struct Choice {
     ElementMask favourable = 0;  // the bit of its element when that element is favourable
     std::uint32_t pinyinOrder = 0;
     quality::Syllable reading;   // id 0 when unknown or empty
+    std::uint16_t code = 0;      // GBK code of a one-character text
     int meaning = 0;             // quality::CharacterMeaningScore
     bool negative = false;       // a tagged character: the name is flagged
 };
@@ -69,9 +73,12 @@ bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
         if ((choice.negative && !query.showFlagged) || LeansAway(info, query.sex))
             return false;
         choice.meaning = quality::CharacterMeaningScore(info);
+        if (info != nullptr && query.sex != quality::SexLean::Either && info->lean == quality::SexLean::Either)
+            choice.meaning = std::max(choice.meaning - kEitherLeanCost, 0);
     }
     if (info != nullptr)
         choice.reading = info->given;
+    choice.code = quality::GbkCode(choice.text);
     return true;
 }
 
@@ -254,7 +261,7 @@ private:
                 continue;
             Scored entry{0, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)};
             const RankParts parts = Judge(a, b, score, entry);
-            if (entry.flagged && !query_.showFlagged)
+            if ((entry.flagged && !query_.showFlagged) || (query_.sourcedOnly && parts.source == 0))
                 continue;
             entry.key = RankKey(RankTenths(parts, weights_), score, a, b);
             entry.parts = Packed(parts);
@@ -296,6 +303,7 @@ private:
         parts.sound =
             std::max(quality::SoundScore(syllables.data(), characters.data(), count, familyLength) - penalty, 0);
         parts.uniqueness = IsPopular(entry.first, entry.second) ? quality::kPopularUniqueness : kHighestScore;
+        parts.source = givenCount_ == 2 ? quality::SourceScore(quality::FindSource(a.code, b.code)) : 0;
         return parts;
     }
 

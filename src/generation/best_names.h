@@ -32,10 +32,11 @@ struct RankWeights {
 struct RankParts {
     int numerology = 0;  // the five-grid score
     int favourable = 0;  // share of given characters whose element is favourable
-    int meaning = 0;     // mean meaning score of the given characters
+    int meaning = 0;     // mean meaning score of the given characters; with the baby's sex
+                         // known, a character of either sex scores 20 less than one leaning to it
     int sound = 0;       // tones and neighbouring sounds, less the homophone penalty
     int uniqueness = 0;  // 100, or lower for a given name the yearly reports list as common
-    int source = 0;      // 100 when the given characters come from one line of a poem
+    int source = 0;      // quality::SourceScore: the given characters in one line of a poem
 };
 
 // The weighted mean of the parts in tenths of a point (0-1000); 0 when every weight is 0.
@@ -56,6 +57,8 @@ struct BestNamesQuery {
     // Names with a negative given character or a name-excluding homophone are left out
     // unless this is set; they are then listed with `flagged` set.
     bool showFlagged = false;
+    // Only names whose given characters come from one line of a poem.
+    bool sourcedOnly = false;
 };
 
 // A set of elements: bit n stands for core::Element n (金 木 水 火 土).

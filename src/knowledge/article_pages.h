@@ -1,5 +1,6 @@
 #pragma once
-// The article pages: article n carries title n and the sections of its topic.
+// The article pages: article n carries title n and its text, with the tables it asks for
+// built from the program's own data.
 #include <QString>
 
 #include <optional>

@@ -32,19 +32,33 @@ std::vector<KnowledgeTitle> ReadTitles() {
     return titles;
 }
 
-// topics.txt: "[key]" starts a topic, "## " a heading, any other line is a paragraph.
-QHash<QString, std::vector<TextBlock>> ReadTopics() {
-    QHash<QString, std::vector<TextBlock>> topics;
+// articles.txt: "[N]" starts article N, "## " a heading, "@name" a built table, any
+// other line is a paragraph.
+QHash<int, std::vector<TextBlock>> ReadArticles() {
+    QHash<int, std::vector<TextBlock>> articles;
     std::vector<TextBlock>* current = nullptr;
-    for (const QString& line : DataLines(QStringLiteral("topics.txt"))) {
+    for (const QString& line : DataLines(QStringLiteral("articles.txt"))) {
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
-            current = &topics[line.mid(1, line.size() - 2)];
+            current = &articles[line.mid(1, line.size() - 2).toInt()];
         else if (current && line.startsWith(QStringLiteral("## ")))
-            current->push_back({true, line.mid(3)});
+            current->push_back({TextBlock::Kind::Heading, line.mid(3)});
+        else if (current && line.startsWith(QLatin1Char('@')))
+            current->push_back({TextBlock::Kind::Table, line.mid(1)});
         else if (current)
-            current->push_back({false, line});
+            current->push_back({TextBlock::Kind::Paragraph, line});
     }
-    return topics;
+    return articles;
+}
+
+// The fields of each row of a tab-separated file after its header line, "<BR>" removed.
+std::vector<QStringList> TableRows(const QString& name) {
+    std::vector<QStringList> rows;
+    QStringList lines = DataLines(name);
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    for (const QString& line : lines)
+        rows.push_back(QString(line).remove(QStringLiteral("<BR>")).split(QLatin1Char('\t')));
+    return rows;
 }
 
 std::vector<SurnameOrigin> ReadSurnameOrigins() {
@@ -78,11 +92,33 @@ const std::vector<KnowledgeTitle>& KnowledgeTitles() {
     return titles;
 }
 
-const std::vector<TextBlock>& TopicBlocks(const QString& topic) {
-    static const QHash<QString, std::vector<TextBlock>> topics = ReadTopics();
+const std::vector<TextBlock>& ArticleBlocks(int number) {
+    static const QHash<int, std::vector<TextBlock>> articles = ReadArticles();
     static const std::vector<TextBlock> none;
-    const auto found = topics.constFind(topic);
-    return found == topics.constEnd() ? none : *found;
+    const auto found = articles.constFind(number);
+    return found == articles.constEnd() ? none : *found;
+}
+
+const std::vector<NumberText>& NumberTexts() {
+    static const std::vector<NumberText> texts = [] {
+        std::vector<NumberText> rows;
+        for (const QStringList& fields : TableRows(QStringLiteral("n81.tsv")))
+            if (fields.size() >= 3)
+                rows.push_back({fields[0].toInt(), fields[1], fields[2]});
+        return rows;
+    }();
+    return texts;
+}
+
+const std::vector<ThreeTalentsText>& ThreeTalentsTexts() {
+    static const std::vector<ThreeTalentsText> texts = [] {
+        std::vector<ThreeTalentsText> rows;
+        for (const QStringList& fields : TableRows(QStringLiteral("sc.tsv")))
+            if (fields.size() >= 3)
+                rows.push_back({fields[0], fields[1], fields[2]});
+        return rows;
+    }();
+    return texts;
 }
 
 const std::vector<SurnameOrigin>& SurnameOrigins() {

@@ -1,8 +1,9 @@
 #pragma once
-// The written content of the knowledge site, kept as text files under data/knowledge and
-// built into the program: the article titles with the topic each article is written
-// from, the topics' sections, the origins of the common family names, the classic
-// surname list and the site's stylesheet. Everything is read once and never changes.
+// The written content of the knowledge site, kept as text files under data and built into
+// the program: the article titles with the topic each article is written from, the 366
+// articles, the 81-number and three-talents texts the articles' tables quote, the origins
+// of the common family names, the classic surname list and the site's stylesheet.
+// Everything is read once and never changes.
 #include <QString>
 
 #include <vector>
@@ -20,13 +21,31 @@ struct KnowledgeTitle {
 // The article titles in their fixed order.
 const std::vector<KnowledgeTitle>& KnowledgeTitles();
 
-// A block of an article: a heading or a paragraph.
+// A block of an article: a heading, a paragraph, or a table the site builds from the
+// program's own data (text: the table's name, e.g. "n81-lucky").
 struct TextBlock {
-    bool heading = false;
+    enum class Kind { Heading, Paragraph, Table };
+    Kind kind = Kind::Paragraph;
     QString text;
 };
-// The blocks of a topic, in order; empty for an unknown topic.
-const std::vector<TextBlock>& TopicBlocks(const QString& topic);
+// The blocks of article `number` (1 to kKnowledgeTitleCount), in order; empty for other
+// numbers.
+const std::vector<TextBlock>& ArticleBlocks(int number);
+
+// A row of the 81-number texts (data/n81.tsv) and of the three-talents texts (data/sc.tsv),
+// "<BR>" breaks removed.
+struct NumberText {
+    int number = 0;
+    QString summary;
+    QString verdict;
+};
+const std::vector<NumberText>& NumberTexts();
+struct ThreeTalentsText {
+    QString key;  // heaven, person, earth elements, e.g. 木火土
+    QString heading;
+    QString verdict;
+};
+const std::vector<ThreeTalentsText>& ThreeTalentsTexts();
 
 struct SurnameOrigin {
     QString surname;

@@ -137,6 +137,10 @@ NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index)
         result.parts.uniqueness = kPopularUniqueness;
         result.warnings.push_back({WarningKind::Popular, PopularWarning(given, popular), {}, false});
     }
+    if (givenCount == 2)
+        result.source = FindSource(reading.characters[reading.familyLength].gbk,
+                                   reading.characters[reading.familyLength + 1].gbk)
+                            .source;
     result.quality = QualityOf(result.parts);
     result.flagged = std::any_of(result.warnings.begin(), result.warnings.end(),
                                  [](const Warning& w) { return w.excludes; });

@@ -7,6 +7,7 @@
 
 #include "quality/homophones.h"
 #include "quality/name_reading.h"
+#include "quality/sources.h"
 
 namespace qiming::quality {
 
@@ -45,6 +46,7 @@ struct NameQuality {
     QualityParts parts;
     int quality = 0;
     bool flagged = false;  // a warning excludes the name
+    const PoemSource* source = nullptr;  // for a given name of two characters from one line
 };
 
 NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index = HomophoneIndex::Shipped());

@@ -71,8 +71,9 @@ void JudgeFamilyEcho(Judged& j) {
         return;
     const std::size_t last = j.familyLength - 1;
     for (std::size_t i = j.familyLength; i < j.count; ++i)
-        if (j.syllables[last].id != 0 && j.syllables[i].id == j.syllables[last].id &&
-            j.characters[i] != j.characters[last])
+        if (j.characters[i] == j.characters[last])
+            j.Take(kFamilySoundPenalty, [&] { return "名中的" + j.Character(i) + "与姓同字"; });
+        else if (j.syllables[last].id != 0 && j.syllables[i].id == j.syllables[last].id)
             j.Take(kFamilySoundPenalty, [&] { return "名中的" + j.Character(i) + "与姓同音"; });
 }
 

@@ -18,7 +18,8 @@ struct SoundVerdict {
 //   three or more syllables all of one tone: 25 (three third tones, which must change tone
 //     when spoken: 30); all level or all oblique without being one tone: 10, no warning;
 //   adjacent different characters with one initial (双声): 15; with one final (叠韵): 10;
-//   a given-name syllable that is the family name's syllable (tones aside): 20.
+//   a given-name character that is the family name's character, or its syllable (tones
+//   aside): 20.
 // `characters` are the GBK characters the syllables read (for the texts).
 SoundVerdict JudgeSound(const std::vector<Syllable>& syllables, const std::vector<std::string>& characters,
                         std::size_t familyLength);

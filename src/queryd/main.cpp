@@ -83,5 +83,7 @@ int main(int argc, char** argv) {
               << arguments.options.listenAddress << ':' << port << qiming::remote::kQueryServiceDirectory
               << qiming::remote::kQueryScriptName << '\n';
     server.StopOnSignals();
-    return server.Serve() ? 0 : 1;
+    const bool served = server.Serve();
+    std::cerr << "qiming-queryd: stopped; reply cache held " << server.CacheBytes() << " bytes\n";
+    return served ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "web/request_headers.h"
@@ -14,6 +15,8 @@
 namespace qiming::web {
 
 namespace {
+
+constexpr qint64 kReadAheadBytes = 256 * 1024;
 
 QByteArray ToBytes(std::string_view text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
@@ -96,12 +99,17 @@ void PageRequest::AddStoredCookies(QNetworkRequest& request) const {
 
 void PageRequest::Send(const QNetworkRequest& request) {
     reply_ = options_.usePost ? network_.post(request, ToBytes(options_.body)) : network_.get(request);
+    // Qt reads ahead of the handler only this far, so a fast large reply cannot pile up
+    // in memory before the cap is checked.
+    reply_->setReadBufferSize(kReadAheadBytes);
     connect(reply_, &QNetworkReply::readyRead, this, &PageRequest::OnReadyRead);
     connect(reply_, &QNetworkReply::finished, this, [this] { Finish(false); });
 }
 
 void PageRequest::OnReadyRead() {
-    body_ += reply_->readAll();
+    // One byte past the cap is enough to know the body is over it.
+    const qint64 room = static_cast<qint64>(options_.maxBodyBytes) + 1 - body_.size();
+    body_ += reply_->read(std::max<qint64>(room, 0));
     if (static_cast<std::size_t>(body_.size()) > options_.maxBodyBytes) {
         body_.truncate(static_cast<qsizetype>(options_.maxBodyBytes));
         Finish(false);
@@ -113,13 +121,10 @@ void PageRequest::Finish(bool timedOut) {
         return;
     finished_ = true;
     timeLimit_.stop();
-    std::string failure;
     if (reply_) {
         disconnect(reply_, nullptr, this, nullptr);
         if (!timedOut && reply_->isFinished())
             OnReadyRead();
-        if (!timedOut && reply_->isFinished() && reply_->error() != QNetworkReply::NoError)
-            failure = reply_->errorString().toStdString();
         reply_->abort();
         reply_->deleteLater();
     }
@@ -129,7 +134,6 @@ void PageRequest::Finish(bool timedOut) {
         result.timedOut = true;
     } else {
         result = ReadResult();
-        result.failure = std::move(failure);
     }
     if (!hasContext_ || context_)
         then_(result);

@@ -1,6 +1,5 @@
 #include "web/tool_runners.h"
 
-#include <optional>
 #include <string>
 
 #include "web/page_decoding.h"
@@ -9,13 +8,10 @@ namespace qiming::web {
 
 namespace {
 
-// A site that fails, or answers a page the tool reads nothing from (an empty page reads
-// the same), gets one line saying so instead of empty boxes and bare prefixes. With
-// `readsPage` false the reading does not depend on the page, which is then not judged.
 template <typename Output>
 void RunTool(PageClient& client, const ToolRequest& request, QObject* context,
              std::function<Output(std::string_view page)> read, std::function<Output(std::string)> message,
-             ToolDone<Output> done, bool readsPage = true) {
+             ToolDone<Output> done) {
     if (!request.ready()) {
         Output output = message(MissingSiteText(request.missingSetting));
         QMetaObject::invokeMethod(
@@ -26,30 +22,12 @@ void RunTool(PageClient& client, const ToolRequest& request, QObject* context,
     options.usePost = true;
     options.body = request.body;
     client.FetchPage(request.url, std::move(options), context,
-                     [request, readsPage, read = std::move(read), message = std::move(message),
-                      done = std::move(done)](const PageResult& result) {
-                         if (!readsPage) {
-                             done(read({}));
-                             return;
-                         }
-                         if (const auto failure = SiteFailureText(request, result)) {
-                             done(message(*failure));
-                             return;
-                         }
-                         Output output = read(UpToFirstZero(result.body));
-                         done(output == read({}) ? message(UnreadableSiteText(request.site)) : std::move(output));
+                     [read = std::move(read), done = std::move(done)](const PageResult& result) {
+                         done(read(UpToFirstZero(result.body)));
                      });
 }
 
 }  // namespace
-
-std::optional<std::string> SiteFailureText(const ToolRequest& request, const PageResult& result) {
-    if (result.timedOut)
-        return UnreachableSiteText(request.site, kSiteTimeoutReason);
-    if (!result.failure.empty())
-        return UnreachableSiteText(request.site, result.failure);
-    return std::nullopt;
-}
 
 void RunConstellationMatch(PageClient& client, const SiteHosts& hosts, std::string_view ownSign,
                            std::string_view partnerSign, QObject* context, ToolDone<ConstellationMatch> done) {
@@ -87,7 +65,7 @@ void RunFingerprintReading(PageClient& client, const SiteHosts& hosts, std::stri
     RunTool<FingerprintReading>(
         client, FingerprintRequest(hosts, code), context,
         [code = std::string(code)](std::string_view page) { return ReadFingerprintPage(page, code); },
-        FingerprintMessage, std::move(done), FingerprintCodeIsReadable(code));
+        FingerprintMessage, std::move(done));
 }
 
 void RunAcrosticPoem(PageClient& client, const SiteHosts& hosts, std::string_view characters,

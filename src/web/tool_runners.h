@@ -4,8 +4,6 @@
 // thread (unless `context` has been destroyed). A site without a host makes no request:
 // `done` then gets an output that names the missing setting.
 #include <functional>
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "core/three_talents.h"
@@ -15,10 +13,6 @@
 #include "web/writing_tools.h"
 
 namespace qiming::web {
-
-// The line shown instead of a reading when a site gave no page (too slow, or unreachable
-// for the reason the system gives); std::nullopt when a page came.
-std::optional<std::string> SiteFailureText(const ToolRequest& request, const PageResult& result);
 
 template <typename Output>
 using ToolDone = std::function<void(const Output&)>;

@@ -68,16 +68,33 @@ private slots:
         QVERIFY(repeated.size() < 10);
     }
 
-    void everyTitleHasAWrittenTopicInGbkText() {
-        for (const auto& entry : KnowledgeTitles()) {
-            QVERIFY2(EncodesInGbk(entry.title), qPrintable(entry.title));
-            const auto& blocks = knowledge::TopicBlocks(entry.topic);
-            const auto paragraphs =
-                std::count_if(blocks.begin(), blocks.end(), [](const knowledge::TextBlock& block) { return !block.heading; });
-            QVERIFY2(paragraphs >= 3, qPrintable(entry.topic));
-            for (const auto& block : blocks)
+    void everyTitleHasItsOwnArticleInGbkText() {
+        QSet<QString> bodies;
+        for (int number = 1; number <= knowledge::kKnowledgeTitleCount; ++number) {
+            const QString& title = KnowledgeTitles()[static_cast<std::size_t>(number - 1)].title;
+            QVERIFY2(EncodesInGbk(title), qPrintable(title));
+            const auto& blocks = knowledge::ArticleBlocks(number);
+            const auto paragraphs = std::count_if(blocks.begin(), blocks.end(), [](const knowledge::TextBlock& block) {
+                return block.kind == knowledge::TextBlock::Kind::Paragraph;
+            });
+            QVERIFY2(paragraphs >= 2, qPrintable(title));
+            QString body;
+            for (const auto& block : blocks) {
                 QVERIFY2(EncodesInGbk(block.text), qPrintable(block.text));
+                body += block.text;
+            }
+            bodies.insert(body);
         }
+        QCOMPARE(bodies.size(), knowledge::kKnowledgeTitleCount);
+        QVERIFY(knowledge::ArticleBlocks(0).empty());
+        QVERIFY(knowledge::ArticleBlocks(367).empty());
+    }
+
+    void numerologyTextsOfTheTables() {
+        QCOMPARE(knowledge::NumberTexts().size(), std::size_t(81));
+        QCOMPARE(knowledge::NumberTexts().front().number, 1);
+        QVERIFY(!knowledge::NumberTexts().front().summary.contains("<BR>"));
+        QCOMPARE(knowledge::ThreeTalentsTexts().size(), std::size_t(125));
     }
 
     void classicSurnameListStartsAndHoldsCompoundNames() {

@@ -56,8 +56,21 @@ private slots:
             QVERIFY(body.contains("<meta charset=\"utf-8\">"));
             QVERIFY(body.contains("<link rel=\"stylesheet\" href=\"/P20090828/style.css\">"));
             QVERIFY2(body.contains("<h1>" + title.toHtmlEscaped() + "</h1>"), qPrintable(title));
-            QVERIFY(body.count("<p>") >= 3);
+            QVERIFY(body.count("<p>") >= 2);
         }
+    }
+
+    // Article 57 (81个数理含义详细解析) explains every one of the 81 numbers from the
+    // program's texts; 77 lists the 125 three-talents combinations; tables are built, not
+    // left as directives.
+    void articlesBuildTheirTablesFromTheProgramsData() {
+        const QString numbers = Body(PageForPath(knowledge::ArticlePath(57)));
+        QVERIFY(numbers.contains("<h1>81个数理含义详细解析</h1>"));
+        QCOMPARE(numbers.count("<tr>"), 82);
+        QVERIFY(numbers.contains("<td>81</td>"));
+        QCOMPARE(Body(PageForPath(knowledge::ArticlePath(77))).count("<tr>"), 126);
+        for (int number = 1; number <= knowledge::kKnowledgeTitleCount; ++number)
+            QVERIFY2(!Body(PageForPath(knowledge::ArticlePath(number))).contains("@"), qPrintable(QString::number(number)));
     }
 
     void neighbouringArticlesAreLinked() {

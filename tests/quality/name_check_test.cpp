@@ -143,6 +143,7 @@ private slots:
         QTest::newRow("same initials") << "张振中" << "平仄平" << "声母相同";
         QTest::newRow("same finals") << "韩兰芳" << "平平平" << "韵母相同";
         QTest::newRow("given like the family") << "王旺达" << "平仄平" << "与姓同音";
+        QTest::newRow("family character again") << "王武王" << "平仄平" << "与姓同字";
         QTest::newRow("good") << "李清照" << "仄平仄" << "";
     }
     void soundRules() {
@@ -159,6 +160,27 @@ private slots:
             QVERIFY2(texts.contains(warning), qPrintable(texts));
             QVERIFY(quality.parts.sound < 100);
         }
+    }
+
+    void sourceIndexReturnsTheLine_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("poet");
+        QTest::newRow("楚辞") << "李幽兰" << "时暧暧其将罢兮，结幽兰而延伫" << "屈原";
+        QTest::newRow("诗经") << "王维岳" << "崧高维岳，骏极于天" << "佚名";
+        QTest::newRow("唐诗三百首") << "王阳树" << "晴川历历汉阳树，芳草萋萋鹦鹉洲" << "崔颢";
+    }
+    void sourceIndexReturnsTheLine() {
+        QFETCH(QString, name);
+        QFETCH(QString, line);
+        QFETCH(QString, poet);
+        const NameQuality quality = CheckName(Gbk(name));
+        QVERIFY(quality.source != nullptr);
+        QCOMPARE(QString::fromUtf8(quality.source->line), line);
+        QCOMPARE(QString::fromUtf8(quality.source->poet), poet);
+        QVERIFY(CheckName(G("王邦冻")).source == nullptr);
+        QCOMPARE(SourceScore(FindSource(G("幽"), G("兰"))), 100);
+        QCOMPARE(SourceScore(FindSource(G("冻"), G("邦"))), 0);
     }
 
     void popularNameWarnsWithYear() {

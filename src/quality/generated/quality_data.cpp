@@ -7441,6 +7441,11 @@ const WordRow kWords[] = {
     {"鬼怪", "gui3 guai4", WordCategory::Other, "鬼和妖怪"},
     {"妖魔", "yao1 mo2", WordCategory::Other, "妖怪"},
     {"恶鬼", "e4 gui3", WordCategory::Other, "凶恶的鬼"},
+    {"翠花", "cui4 hua1", WordCategory::Other, "“翠花，上酸菜”的笑话让这个名字常被取笑"},
+    {"狗蛋", "gou3 dan4", WordCategory::Other, "乡间贱名，常被拿来开玩笑"},
+    {"菊花", "ju2 hua1", WordCategory::Vulgar, "网络俚语里指肛门，常被取笑"},
+    {"如花", "ru2 hua1", WordCategory::Other, "喜剧电影里丑角的名字，常被取笑"},
+    {"武夫", "wu3 fu1", WordCategory::Insult, "指只会动武的粗人"},
 };
 const std::size_t kWordCount = std::size(kWords);
 
