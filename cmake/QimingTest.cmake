@@ -1,12 +1,15 @@
 # qiming_add_test(NAME name SOURCES files... LIBS libraries... [ENV VAR=value...])
-# One Qt Test executable registered with CTest. Tests run headless.
+# One Qt Test executable registered with CTest, labelled with its folder (ui, core, ...).
+# Tests run headless.
 function(qiming_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test qiming_test_support ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set_tests_properties(${T_NAME} PROPERTIES
+    LABELS ${folder}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;${T_ENV}"
     TIMEOUT 600)
 endfunction()

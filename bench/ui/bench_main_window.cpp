@@ -41,7 +41,7 @@ void BM_ScrollResultListByAPage(benchmark::State& state) {
     std::vector<QString> entries;
     for (int i = 0; i < 100000; ++i)
         entries.push_back(QStringLiteral("王子轩【%1分】").arg(50 + i % 50, 3));
-    model.AppendBatch(std::move(entries));
+    model.AppendRows(std::move(entries));
     QListView view;
     view.setUniformItemSizes(true);
     view.setModel(&model);

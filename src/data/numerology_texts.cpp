@@ -6,19 +6,19 @@
 #include "data/database_schema.h"
 #include "data/html_breaks.h"
 #include "data/recordset.h"
+#include "qtgbk/gbk_qstring.h"
 
 namespace qiming::data {
 
 namespace {
 
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 // The record at the cursor of an SC recordset.
 core::ThreeTalentsRecord CurrentThreeTalentsRecord(const Recordset& records) {
     return {
-        ToGbk(records.ReadField(1)),
-        ToGbk(records.ReadField(2)),
-        ToGbk(ReplaceHtmlBreaks(records.ReadField(3), BreakField::ThreeTalentsExplanation)),
+        qtgbk::ToGbk(records.ReadField(1)),
+        qtgbk::ToGbk(records.ReadField(2)),
+        qtgbk::ToGbk(ReplaceHtmlBreaks(records.ReadField(3), BreakField::ThreeTalentsExplanation)),
     };
 }
 
@@ -52,7 +52,7 @@ core::ThreeTalentsTable LoadThreeTalentsTable(LocalDatabase& database, QString* 
     ReportError(records, engineError);
     core::ThreeTalentsTable table;
     for (records.MoveFirst(); !records.AtEnd(); records.MoveNext())
-        table.Set(ToGbk(records.ReadField(0)), CurrentThreeTalentsRecord(records));
+        table.Set(qtgbk::ToGbk(records.ReadField(0)), CurrentThreeTalentsRecord(records));
     return table;
 }
 
@@ -62,7 +62,7 @@ std::string ReadNumberText(LocalDatabase& database, int number, NumberField fiel
     records.OpenQuery(QStringLiteral("SELECT * FROM N81 WHERE num = ?"), {QString::number(number)});
     ReportError(records, engineError);
     const BreakField breaks = field == NumberField::Summary ? BreakField::NumberSummary : BreakField::NumberDetail;
-    return ToGbk(ReplaceHtmlBreaks(records.ReadField(static_cast<int>(field)), breaks));
+    return qtgbk::ToGbk(ReplaceHtmlBreaks(records.ReadField(static_cast<int>(field)), breaks));
 }
 
 NumberTexts ReadNumberTexts(LocalDatabase& database, int number, QString* engineError) {

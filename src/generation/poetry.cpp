@@ -9,6 +9,7 @@
 
 #include "core/lookups.h"
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 #include "remote/reply_rows.h"
 
 namespace qiming::generation {
@@ -32,9 +33,9 @@ std::string WithoutCreditLink(const std::string& gbk) {
         QStringLiteral("\\n<a\\b[^>]*text-decoration:\\s*none[^>]*>\\s*<font\\b[^>]*#000000[^>]*>"
                        "[^<]*免费[^<]*</font>\\s*</a>"),
         QRegularExpression::CaseInsensitiveOption);
-    QString text = QString::fromStdString(core::GbkToUtf8(gbk));
+    QString text = qtgbk::FromGbk(gbk);
     text.remove(creditLink);
-    return core::Utf8ToGbk(text.toStdString());
+    return qtgbk::ToGbk(text);
 }
 
 }  // namespace

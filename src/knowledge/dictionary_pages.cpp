@@ -5,6 +5,7 @@
 #include "core/lookups.h"
 #include "core/text.h"
 #include "knowledge/html_page.h"
+#include "qtgbk/gbk_qstring.h"
 
 namespace qiming::knowledge {
 
@@ -18,11 +19,10 @@ constexpr unsigned kLastTrail = 0xFE;
 constexpr unsigned kRow55Lead = 0xD7;
 constexpr unsigned kRow55LastTrail = 0xF9;
 
-QString Utf8(const std::string& gbk) { return QString::fromStdString(core::GbkToUtf8(gbk)); }
 
 CharacterFacts FactsOf(const std::string& gbk) {
-    return {Utf8(gbk), QString::fromStdString(core::PinyinText(gbk, false)), core::SimplifiedStrokes(gbk),
-            core::CharacterStrokes(gbk), Utf8(core::CharacterElement(gbk))};
+    return {qtgbk::FromGbk(gbk), QString::fromStdString(core::PinyinText(gbk, false)), core::SimplifiedStrokes(gbk),
+            core::CharacterStrokes(gbk), qtgbk::FromGbk(core::CharacterElement(gbk))};
 }
 
 std::vector<CharacterFacts> CollectFacts() {

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "knowledge/html_page.h"
 #include "knowledge/knowledge_content.h"
+#include "qtgbk/gbk_qstring.h"
 
 namespace qiming::knowledge {
 
@@ -12,7 +13,7 @@ namespace {
 QString ReadingOf(const ClassicSurname& surname) {
     if (!surname.reading.isEmpty())
         return surname.reading;
-    return QString::fromStdString(core::PinyinText(core::Utf8ToGbk(surname.name.toStdString()), false));
+    return QString::fromStdString(core::PinyinText(qtgbk::ToGbk(surname.name), false));
 }
 
 QString RubyName(const ClassicSurname& surname) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 #include "remote/reply_rows.h"
 #include "remote/scrambler.h"
 #include "remote/server_time.h"
@@ -23,7 +24,7 @@ std::string ReplyOf(const std::vector<QString>& values) {
     QString reply;
     for (const auto& value : values)
         reply += marker + value;
-    return core::Utf8ToGbk(reply.toStdString());
+    return qtgbk::ToGbk(reply);
 }
 
 // The cache key of a query: every field, so that two queries share a key only when they

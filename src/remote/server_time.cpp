@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 
 namespace qiming::remote {
 
@@ -36,7 +37,7 @@ std::string FormatServerTime(const QDateTime& moment) {
                              .arg(hour12, 2, 10, QLatin1Char('0'))
                              .arg(time.minute(), 2, 10, QLatin1Char('0'))
                              .arg(time.second(), 2, 10, QLatin1Char('0'));
-    return core::Utf8ToGbk(text.toStdString());
+    return qtgbk::ToGbk(text);
 }
 
 std::optional<QDateTime> ParseServerTime(std::string_view gbk) {

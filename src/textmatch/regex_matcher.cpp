@@ -3,13 +3,12 @@
 #include <QRegularExpression>
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 
 namespace qiming::textmatch {
 
 namespace {
 
-QString FromGbk(std::string_view gbk) { return QString::fromStdString(core::GbkToUtf8(gbk)); }
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 QRegularExpression::PatternOptions OptionsOf(const SearchFlags& flags) {
     QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
@@ -28,10 +27,10 @@ QString WithLineFeedNewline(const QString& pattern) { return QStringLiteral("(*L
 
 bool RegexMatcher::Search(std::string_view pattern, std::string_view subject, SearchFlags flags) {
     pattern_ = std::string(pattern);
-    subject_ = FromGbk(subject);
+    subject_ = qtgbk::FromGbk(subject);
     matches_.clear();
     searched_ = true;
-    const QRegularExpression expression(WithLineFeedNewline(FromGbk(pattern)), OptionsOf(flags));
+    const QRegularExpression expression(WithLineFeedNewline(qtgbk::FromGbk(pattern)), OptionsOf(flags));
     if (!expression.isValid())
         return false;
     if (!flags.global) {
@@ -48,7 +47,7 @@ bool RegexMatcher::Search(std::string_view pattern, std::string_view subject, Se
 std::string RegexMatcher::PatternText() const { return searched_ ? pattern_ : std::string(); }
 
 std::string RegexMatcher::ReplaceMatches(std::string_view replacement) const {
-    const QString with = FromGbk(replacement);
+    const QString with = qtgbk::FromGbk(replacement);
     QString result;
     qsizetype pos = 0;
     for (const auto& match : matches_) {
@@ -57,7 +56,7 @@ std::string RegexMatcher::ReplaceMatches(std::string_view replacement) const {
         pos = match.capturedEnd();
     }
     result += subject_.mid(pos);
-    return ToGbk(result);
+    return qtgbk::ToGbk(result);
 }
 
 QString RegexMatcher::ExpandReplacement(const QString& replacement, const QRegularExpressionMatch& match) const {
@@ -97,13 +96,13 @@ int RegexMatcher::MatchCount() const { return static_cast<int>(matches_.size());
 std::string RegexMatcher::MatchText(int i) const {
     if (i < 1 || i > MatchCount())
         return {};
-    return ToGbk(matches_[i - 1].captured(0));
+    return qtgbk::ToGbk(matches_[i - 1].captured(0));
 }
 
 std::string RegexMatcher::SubMatchText(int i, int k) const {
     if (i < 1 || i > MatchCount() || k < 1 || k > matches_[i - 1].regularExpression().captureCount())
         return {};
-    return ToGbk(matches_[i - 1].captured(k));
+    return qtgbk::ToGbk(matches_[i - 1].captured(k));
 }
 
 int RegexMatcher::SubMatchCount() const {

@@ -4,6 +4,7 @@
 
 #include "calendar/calendar_facility.h"
 #include "calendar/clock.h"
+#include "gbk_test_text.h"
 
 using namespace qiming::calendar;
 
@@ -18,10 +19,6 @@ CivilDateTime MomentOf(const QString& text) {
     const QStringList parts = text.split(' ');
     const QStringList time = parts[1].split(':');
     return {DateOf(parts[0]), time[0].toInt(), time[1].toInt(), time.size() > 2 ? time[2].toInt() : 0};
-}
-
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 long long SecondsBetween(const CivilDateTime& a, const CivilDateTime& b) {
@@ -129,10 +126,10 @@ private slots:
     void fourPillars() {
         QFETCH(QString, moment);
         const FourPillars pillars = FourPillarsOf(MomentOf(moment));
-        QTEST(Utf8(pillars.year), "year");
-        QTEST(Utf8(pillars.month), "month");
-        QTEST(Utf8(pillars.day), "day");
-        QTEST(Utf8(pillars.hour), "hour");
+        QTEST(Q(pillars.year), "year");
+        QTEST(Q(pillars.month), "month");
+        QTEST(Q(pillars.day), "day");
+        QTEST(Q(pillars.hour), "hour");
     }
 
     // Published moments (UTC+8); the ephemeris keeps within a minute.
@@ -180,10 +177,10 @@ private slots:
                 QVERIFY(SecondsBetween(SolarTermMoment(year, k), SolarTermMoment(year, k - 1)) > 14 * 86400);
             }
         }
-        QCOMPARE(Utf8(SolarTermName(1)), QString("立春"));
-        QCOMPARE(Utf8(SolarTermName(22)), QString("冬至"));
-        QCOMPARE(Utf8(SolarTermName(24)), QString("大寒"));
-        QCOMPARE(Utf8(SolarTermName(25)), QString());
+        QCOMPARE(Q(SolarTermName(1)), QString("立春"));
+        QCOMPARE(Q(SolarTermName(22)), QString("冬至"));
+        QCOMPARE(Q(SolarTermName(24)), QString("大寒"));
+        QCOMPARE(Q(SolarTermName(25)), QString());
     }
 
     void sexagenaryName_data() {
@@ -197,7 +194,7 @@ private slots:
     }
     void sexagenaryName() {
         QFETCH(int, n);
-        QTEST(Utf8(SexagenaryName(n)), "pair");
+        QTEST(Q(SexagenaryName(n)), "pair");
     }
 
     void zodiacAnimal_data() {
@@ -210,7 +207,7 @@ private slots:
     }
     void zodiacAnimal() {
         QFETCH(int, year);
-        QTEST(Utf8(ZodiacAnimalOf(year)), "animal");
+        QTEST(Q(ZodiacAnimalOf(year)), "animal");
     }
 
     void nayin_data() {
@@ -225,7 +222,7 @@ private slots:
     }
     void nayin() {
         QFETCH(QString, pair);
-        QTEST(Utf8(NayinOf(pair.toStdString())), "name");
+        QTEST(Q(NayinOf(pair.toStdString())), "name");
     }
 
     void clocks() {

@@ -15,6 +15,7 @@
 #include "clocktool/text_number.h"
 #include "clocktool/time_setting_failure.h"
 #include "clocktool/time_zone_names.h"
+#include "gbk_test_text.h"
 
 #include <cerrno>
 
@@ -25,7 +26,6 @@ Q_DECLARE_METATYPE(qiming::clocktool::HandLine)
 
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ private slots:
     void lunarDayNames() {
         QFETCH(int, day);
         QFETCH(QString, name);
-        QCOMPARE(Utf8(LunarDayName(day)), name);
+        QCOMPARE(Q(LunarDayName(day)), name);
     }
 
     void lunarMonthNames_data() {
@@ -84,13 +84,13 @@ private slots:
     void lunarMonthNames() {
         QFETCH(int, month);
         QFETCH(QString, name);
-        QCOMPARE(Utf8(LunarMonthName(month)), name);
+        QCOMPARE(Q(LunarMonthName(month)), name);
     }
 
     void lunarDateWords() {
-        QCOMPARE(Utf8(LunarDateWords(LunarDateOf({2015, 1, 24}))), QString("二零一四年腊月初五"));
-        QCOMPARE(Utf8(LunarDateWords({2014, 9, 1, true})), QString("二零一四年九月初一"));
-        QCOMPARE(Utf8(LunarDateWords({})), QString());
+        QCOMPARE(Q(LunarDateWords(LunarDateOf({2015, 1, 24}))), QString("二零一四年腊月初五"));
+        QCOMPARE(Q(LunarDateWords({2014, 9, 1, true})), QString("二零一四年九月初一"));
+        QCOMPARE(Q(LunarDateWords({})), QString());
     }
 
     void dateTimeText_data() {
@@ -110,7 +110,7 @@ private slots:
         QFETCH(int, second);
         QFETCH(QString, text);
         const CivilDateTime moment{{2014, 1, 5}, hour, minute, second};
-        QCOMPARE(Utf8(DateTimeText(moment)), text);
+        QCOMPARE(Q(DateTimeText(moment)), text);
         QCOMPARE(ParseDateTimeText(text.toStdString()), std::optional(moment));
     }
 
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, weekend);
         const CivilDate date{2014, 1, day};
-        QCOMPARE(Utf8(WeekdayName(date)), name);
+        QCOMPARE(Q(WeekdayName(date)), name);
         QCOMPARE(IsWeekend(date), weekend);
     }
 
@@ -210,29 +210,29 @@ private slots:
 
     void calendarCard() {
         const CalendarCardTexts texts = CalendarCardTextsAt({{2015, 1, 24}, 9, 5, 3});
-        QCOMPARE(Utf8(texts.yearMonth), QString("2015年1月"));
-        QCOMPARE(Utf8(texts.day), QString("24"));
-        QCOMPARE(Utf8(texts.weekday), QString("星期六"));
-        QCOMPARE(Utf8(texts.time), QString("09:05:03"));
-        QCOMPARE(Utf8(texts.lunarDate), QString("农历:二零一四年腊月初五"));
-        QCOMPARE(Utf8(texts.pillars), "四柱:" + Utf8(PillarsText(FourPillarsOf({{2015, 1, 24}, 9, 5, 3}))));
+        QCOMPARE(Q(texts.yearMonth), QString("2015年1月"));
+        QCOMPARE(Q(texts.day), QString("24"));
+        QCOMPARE(Q(texts.weekday), QString("星期六"));
+        QCOMPARE(Q(texts.time), QString("09:05:03"));
+        QCOMPARE(Q(texts.lunarDate), QString("农历:二零一四年腊月初五"));
+        QCOMPARE(Q(texts.pillars), "四柱:" + Q(PillarsText(FourPillarsOf({{2015, 1, 24}, 9, 5, 3}))));
         QVERIFY(texts.weekend);
         QVERIFY(!CalendarCardTextsAt({{2015, 1, 26}, 9, 0, 0}).weekend);
     }
 
     void pillarsText() {
-        QCOMPARE(Utf8(PillarsText({"甲午", "丙寅", "丁卯", "庚子"})), QString("甲午 丙寅 丁卯 庚子"));
-        QCOMPARE(Utf8(PillarsText(FourPillarsOf({{1800, 1, 1}, 0, 0, 0}))), QString("   "));
-        QCOMPARE(Utf8(CommonEraYearMonth({2014, 3, 8})), QString("公元2014年3月"));
+        QCOMPARE(Q(PillarsText({"甲午", "丙寅", "丁卯", "庚子"})), QString("甲午 丙寅 丁卯 庚子"));
+        QCOMPARE(Q(PillarsText(FourPillarsOf({{1800, 1, 1}, 0, 0, 0}))), QString("   "));
+        QCOMPARE(Q(CommonEraYearMonth({2014, 3, 8})), QString("公元2014年3月"));
     }
 
     void solarTermRowsOf2014() {
         const std::vector<std::string> rows = SolarTermRows(2014);
         QCOMPARE(rows.size(), std::size_t{24});
-        QVERIFY2(Utf8(rows.front()).startsWith("立春:2014年2月4日6时"), rows.front().c_str());
-        QVERIFY2(Utf8(rows[21]).startsWith("冬至:2014年12月22日"), rows[21].c_str());
-        QVERIFY2(Utf8(rows[22]).startsWith("小寒:2014年1月5日"), rows[22].c_str());
-        QVERIFY2(Utf8(rows[23]).startsWith("大寒:2014年1月20日"), rows[23].c_str());
+        QVERIFY2(Q(rows.front()).startsWith("立春:2014年2月4日6时"), rows.front().c_str());
+        QVERIFY2(Q(rows[21]).startsWith("冬至:2014年12月22日"), rows[21].c_str());
+        QVERIFY2(Q(rows[22]).startsWith("小寒:2014年1月5日"), rows[22].c_str());
+        QVERIFY2(Q(rows[23]).startsWith("大寒:2014年1月20日"), rows[23].c_str());
     }
 
     void lunarCells_data() {
@@ -256,7 +256,7 @@ private slots:
         QFETCH(int, kind);
         const QStringList parts = date.split('-');
         const LunarCell cell = LunarCellOf({parts[0].toInt(), parts[1].toInt(), parts[2].toInt()});
-        QCOMPARE(Utf8(cell.lunarText), text);
+        QCOMPARE(Q(cell.lunarText), text);
         QCOMPARE(int(cell.kind), kind);
     }
 
@@ -295,14 +295,14 @@ private slots:
     }
 
     void explanationsBeginWithTheirOpeningSentences() {
-        QVERIFY(Utf8(LunarCalendarExplanation())
+        QVERIFY(Q(LunarCalendarExplanation())
                     .startsWith("    中国是世界上最古老的文明国家之一，农历又称阴历、太阴历，"
                                 "是我国除四大发明之外的另一项伟大的发明。"));
-        QVERIFY(Utf8(GregorianCalendarExplanation())
+        QVERIFY(Q(GregorianCalendarExplanation())
                     .startsWith("    公历传自欧洲，又称阳历，公元，西元，以西元的称法更为准确一些。"
                                 "西方人将基督的诞生年定为公元一年。"));
-        QVERIFY(Utf8(LunarCalendarExplanation()).count('\n') >= 4);
-        QVERIFY(Utf8(GregorianCalendarExplanation()).count('\n') >= 4);
+        QVERIFY(Q(LunarCalendarExplanation()).count('\n') >= 4);
+        QVERIFY(Q(GregorianCalendarExplanation()).count('\n') >= 4);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "data/local_database.h"
 #include "data/numerology_texts.h"
+#include "gbk_test_text.h"
 #include "test_database.h"
 
 using namespace qiming;
@@ -15,8 +16,6 @@ using data::NumberField;
 
 namespace {
 
-QString Utf8(const std::string& gbk) { return QString::fromStdString(core::GbkToUtf8(gbk)); }
-std::string Gbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 std::vector<std::string> AllThreeTalentsKeys() {
     const QStringList elements = {QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"), QStringLiteral("火"), QStringLiteral("土")};
@@ -32,7 +31,7 @@ bool SameRecord(const core::ThreeTalentsRecord& a, const core::ThreeTalentsRecor
     return a.heading == b.heading && a.verdict == b.verdict && a.explanation == b.explanation;
 }
 
-bool HoldsHtmlBreak(const std::string& gbk) { return Utf8(gbk).contains(QStringLiteral("<br"), Qt::CaseInsensitive); }
+bool HoldsHtmlBreak(const std::string& gbk) { return Utf(gbk).contains(QStringLiteral("<br"), Qt::CaseInsensitive); }
 
 }  // namespace
 
@@ -50,9 +49,9 @@ private slots:
             QString error;
             const core::ThreeTalentsRecord record = data::LookupThreeTalents(shipped_, key, &error);
             QVERIFY(error.isEmpty());
-            QVERIFY2(verdicts.contains(Utf8(record.verdict)), qPrintable(Utf8(key)));
-            QVERIFY2(!record.heading.empty() && !record.explanation.empty(), qPrintable(Utf8(key)));
-            QVERIFY2(!HoldsHtmlBreak(record.explanation), qPrintable(Utf8(key)));
+            QVERIFY2(verdicts.contains(Utf(record.verdict)), qPrintable(Utf(key)));
+            QVERIFY2(!record.heading.empty() && !record.explanation.empty(), qPrintable(Utf(key)));
+            QVERIFY2(!HoldsHtmlBreak(record.explanation), qPrintable(Utf(key)));
         }
     }
 
@@ -67,9 +66,9 @@ private slots:
             const core::ThreeTalentsRecord queried = data::LookupThreeTalents(shipped_, key);
             const core::ThreeTalentsRecord* loaded = table.Find(key);
             if (queried.verdict.empty())
-                QVERIFY2(loaded == nullptr, qPrintable(Utf8(key)));
+                QVERIFY2(loaded == nullptr, qPrintable(Utf(key)));
             else
-                QVERIFY2(loaded && SameRecord(*loaded, queried), qPrintable(Utf8(key)));
+                QVERIFY2(loaded && SameRecord(*loaded, queried), qPrintable(Utf(key)));
         }
     }
 
@@ -102,8 +101,8 @@ private slots:
         const core::ThreeTalentsTable table = data::LoadThreeTalentsTable(shipped_);
         const std::string name = Gbk(QStringLiteral("王子轩"));
         const std::string key = core::ThreeTalentsKey(core::ComputeFiveGrids(name));
-        QCOMPARE(Utf8(key), QStringLiteral("土金火"));
-        const QString verdict = Utf8(data::LookupThreeTalents(shipped_, key).verdict);
+        QCOMPARE(Utf(key), QStringLiteral("土金火"));
+        const QString verdict = Utf(data::LookupThreeTalents(shipped_, key).verdict);
         const QMap<QString, int> scores = {{QStringLiteral("吉"), 99}, {QStringLiteral("平"), 97}, {QStringLiteral("凶"), 70}};
         QVERIFY(scores.contains(verdict));
         QCOMPARE(core::ScoreName(name, table), scores.value(verdict));
@@ -127,7 +126,7 @@ private slots:
         QStringList row = {QStringLiteral("15"), QString(), QString(), QString(), QString()};
         row[field] = stored;
         QVERIFY(test.Insert(QStringLiteral("N81"), row));
-        QCOMPARE(Utf8(data::ReadNumberText(test.Database(), 15, static_cast<NumberField>(field))), read);
+        QCOMPARE(Utf(data::ReadNumberText(test.Database(), 15, static_cast<NumberField>(field))), read);
     }
 
     void explanationBreaksBecomeLineEnds() {
@@ -135,9 +134,9 @@ private slots:
         QVERIFY(test.Insert(QStringLiteral("SC"), {QStringLiteral("木木木"), QStringLiteral("标<BR>题"), QStringLiteral("吉"),
                                                    QStringLiteral("甲<br>乙<br />丙")}));
         const core::ThreeTalentsRecord record = data::LookupThreeTalents(test.Database(), Gbk(QStringLiteral("木木木")));
-        QCOMPARE(Utf8(record.explanation), QStringLiteral("甲\r\n乙\r\n丙"));
-        QCOMPARE(Utf8(record.heading), QStringLiteral("标<BR>题"));
-        QCOMPARE(Utf8(data::LoadThreeTalentsTable(test.Database()).Find(Gbk(QStringLiteral("木木木")))->explanation),
+        QCOMPARE(Utf(record.explanation), QStringLiteral("甲\r\n乙\r\n丙"));
+        QCOMPARE(Utf(record.heading), QStringLiteral("标<BR>题"));
+        QCOMPARE(Utf(data::LoadThreeTalentsTable(test.Database()).Find(Gbk(QStringLiteral("木木木")))->explanation),
                  QStringLiteral("甲\r\n乙\r\n丙"));
     }
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/text.h"
+#include "gbk_test_text.h"
 #include "remote/reply_rows.h"
 
 namespace queryd_test {
 
 inline constexpr char kKeys[] = "17,42,08,63,25,91";
 
-inline std::string Gbk(const QString& text) { return qiming::core::Utf8ToGbk(text.toStdString()); }
 
 // The values of a reply, as UTF-8 texts.
 inline QStringList Rows(const std::string& reply) {

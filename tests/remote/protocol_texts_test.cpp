@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/text.h"
+#include "gbk_test_text.h"
 #include "remote/query_url.h"
 #include "remote/reply_rows.h"
 #include "remote/server_time.h"
@@ -13,7 +14,6 @@ using namespace qiming;
 
 namespace {
 
-std::string Gbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 QString Unicode(const std::string& gbk) { return QString::fromStdString(core::GbkToUtf8(gbk)); }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/text.h"
+#include "gbk_test_text.h"
 #include "loopback/loopback_server.h"
 #include "remote/query_service.h"
 #include "remote/scrambler.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr char kKeys[] = "17,42,08,63,25,91";
 
-std::string Gbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 // An HTTP server on 127.0.0.1 that records the last request and answers with `reply`
 // (after `delay`).

@@ -1,6 +1,7 @@
 // The texts of the eight-characters window for a birth.
 #include <QTest>
 
+#include "gbk_test_text.h"
 #include "report/eight_characters.h"
 #include "report/five_elements.h"
 #include "report/zodiac_advice.h"
@@ -10,14 +11,10 @@ using namespace qiming::report;
 
 namespace {
 
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QStringList Rows(const EightCharactersAnalysis& analysis) {
     QStringList rows;
     for (const auto& row : analysis.elementRows) {
-        rows << Utf8(row);
+        rows << Q(row);
     }
     return rows;
 }
@@ -71,14 +68,14 @@ private slots:
         const BirthFields birth{fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString(),
                                 fields[3].toStdString(), fields[4].toStdString()};
         const EightCharactersAnalysis analysis = AnalyseEightCharacters(birth);
-        QTEST(Utf8(analysis.analysisText), "analysisText");
+        QTEST(Q(analysis.analysisText), "analysisText");
         QTEST(Rows(analysis), "rows");
         QTEST(Selected(analysis), "selected");
-        QTEST(Utf8(analysis.missingCaption), "caption");
+        QTEST(Q(analysis.missingCaption), "caption");
         QTEST(analysis.missingVisible, "captionVisible");
         QFETCH(QString, adviceStart);
-        QVERIFY2(Utf8(analysis.surnameAdvice).startsWith(adviceStart), qPrintable(Utf8(analysis.surnameAdvice)));
-        QVERIFY(!Utf8(analysis.surnameAdvice).contains("<br>"));
+        QVERIFY2(Q(analysis.surnameAdvice).startsWith(adviceStart), qPrintable(Q(analysis.surnameAdvice)));
+        QVERIFY(!Q(analysis.surnameAdvice).contains("<br>"));
         // The missing elements are the selected rows, below the first rule (金 木 水 火 土).
         QList<int> missingRows;
         for (qiming::core::Element element : MissingElementsOf(birth))
@@ -100,12 +97,12 @@ private slots:
         const EightCharactersAnalysis analysis = AnalyseEightCharacters(birth);
         const QString expected = "\r\n公历日期:" + fields[0] + "年" + fields[1] + "月" + fields[2] + "日 " + fields[3] +
                                  "时\r\n农历日期:0年0月0日 " + fields[3] + "时\r\n\r\n八字四柱:   \r\n八字五行:";
-        QCOMPARE(Utf8(analysis.analysisText), expected);
+        QCOMPARE(Q(analysis.analysisText), expected);
         QCOMPARE(Rows(analysis), (QStringList{"--------", "【金】-1", "【木】-1", "【水】-1", "【火】-1", "【土】-1",
                                               "--------"}));
         QVERIFY(analysis.selectedRows.empty());
         QVERIFY(!analysis.missingVisible);
-        QCOMPARE(Utf8(analysis.surnameAdvice), QString("*"));
+        QCOMPARE(Q(analysis.surnameAdvice), QString("*"));
         QVERIFY(MissingElementsOf(birth).empty());
     }
 
@@ -126,8 +123,8 @@ private slots:
     }
     void tables() {
         QFETCH(int, n);
-        QTEST(Utf8(PillarElementPairs(n)), "elements");
-        QTEST(Utf8(ZodiacYearAdvice(n)), "advice");
+        QTEST(Q(PillarElementPairs(n)), "elements");
+        QTEST(Q(ZodiacYearAdvice(n)), "advice");
     }
 
     void countsAddUpToEight() {
@@ -136,7 +133,7 @@ private slots:
             const auto rows = AnalyseEightCharacters(birth).elementRows;
             int sum = 0;
             for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
-                sum += Utf8(rows[i]).section("】", 1).toInt();
+                sum += Q(rows[i]).section("】", 1).toInt();
             }
             QCOMPARE(sum, 8);
         }

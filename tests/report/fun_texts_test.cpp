@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "report/auspicious_days.h"
+#include "gbk_test_text.h"
 #include "report/conception_chart.h"
 #include "calendar/lunar_date_text.h"
 #include "report/zodiac_year_table.h"
@@ -16,7 +17,6 @@ using namespace qiming::report;
 
 namespace {
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -7,6 +7,7 @@
 #include "report/name_report.h"
 #include "core/five_grids.h"
 #include "core/text.h"
+#include "gbk_test_text.h"
 
 using namespace qiming::calendar;
 using namespace qiming::core;
@@ -35,14 +36,10 @@ private:
     std::string talentsKey_;
 };
 
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QStringList Texts(const std::vector<StyledLine>& lines) {
     QStringList texts;
     for (const auto& line : lines) {
-        texts << Utf8(line.text);
+        texts << Q(line.text);
     }
     return texts;
 }
@@ -68,7 +65,7 @@ private slots:
         const auto lines = BuildNameReport("王子轩【 95分】", kBirthBeforeSpring, &texts_);
         // 51 lines of the report, then the reading of the birth moment.
         QCOMPARE(lines.size(), 51 + BirthReasoningLines(kBirthBeforeSpring).size());
-        QCOMPARE(Utf8(lines[0].text), QString("王子轩     总分： 95"));
+        QCOMPARE(Q(lines[0].text), QString("王子轩     总分： 95"));
         QCOMPARE(lines[0].colour, (Rgb{255, 0, 0}));
         QCOMPARE(lines[0].pointSize, 12);
         QVERIFY(!lines[0].lineBreakFirst);
@@ -113,7 +110,7 @@ private slots:
         QCOMPARE(texts[24], "第" + QString::number(grids.person) + "数理: ()");
         QCOMPARE(texts[25], QString("基业："));
         QCOMPARE(texts[26], QString("含意："));
-        const QString key = Utf8(qiming::core::GbkToUtf8(qiming::core::ThreeTalentsKey(grids)));
+        const QString key = Q(qiming::core::GbkToUtf8(qiming::core::ThreeTalentsKey(grids)));
         QCOMPARE(texts[47], "【" + key + "】吉成功顺调。");
     }
 
@@ -126,7 +123,7 @@ private slots:
     void titleScore() {
         QFETCH(QString, request);
         const auto lines = BuildNameReport(request.toStdString(), kBirthBeforeSpring, &texts_);
-        QTEST(Utf8(lines.front().text), "title");
+        QTEST(Q(lines.front().text), "title");
     }
 
     void namesOfEveryLength_data() {

@@ -1,5 +1,6 @@
 #pragma once
-// Test shorthands: GBK text from UTF-8 literals and back, and bytes for exact comparisons.
+// Test shorthands: GBK text from UTF-8 literals and back, UTF-8 results as QString, and
+// bytes for exact comparisons.
 #include <QByteArray>
 #include <QString>
 
@@ -11,6 +12,7 @@
 inline std::string G(std::string_view utf8) { return qiming::core::Utf8ToGbk(utf8); }
 inline std::string Gbk(const QString& utf8) { return qiming::core::Utf8ToGbk(utf8.toStdString()); }
 inline QString Utf(const std::string& gbk) { return QString::fromStdString(qiming::core::GbkToUtf8(gbk)); }
+inline QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 inline QByteArray B(std::string_view bytes) {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));

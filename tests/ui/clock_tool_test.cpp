@@ -23,6 +23,7 @@
 #include "calendar/calendar_facility.h"
 #include "calendar/clock.h"
 #include "clocktool/date_time_text.h"
+#include "gbk_test_text.h"
 #include "main_window_fixture.h"
 #include "platform/power_control.h"
 #include "platform/system_time.h"
@@ -51,7 +52,6 @@ public:
 
 CivilDateTime At(int hour, int minute, int second) { return {{2014, 3, 8}, hour, minute, second}; }
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 struct ClockToolFixture {
     ManualClock clock;
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(tool.Child<QLabel>("透明标签4")->text(), QString("10:00:00"));
         QVERIFY(tool.Child<QLabel>("透明标签5")->text().startsWith("农历:二零一四年二月"));
         QCOMPARE(tool.Child<QLabel>("透明标签6")->text(),
-                 "四柱:" + Utf8(clocktool::PillarsText(calendar::FourPillarsOf(now))));
+                 "四柱:" + Q(clocktool::PillarsText(calendar::FourPillarsOf(now))));
         QCOMPARE(tool.Child<QLabel>("透明标签2")->palette().color(QPalette::WindowText), dayColour);
         QCOMPARE(tool.Child<QLabel>("透明标签3")->palette().color(QPalette::WindowText), weekdayColour);
         QCOMPARE(tool.Child<QFrame>("图片框4")->geometry(), QRect(36, 49, 183, 213));
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(!list->isHidden());
         QCOMPARE(list->geometry(), QRect(34, 48, 202, 217));
         QCOMPARE(list->count(), 24);
-        QCOMPARE(list->item(0)->text(), "立春:" + Utf8(clocktool::DateTimeText(calendar::SolarTermMoment(2014, 1))));
+        QCOMPARE(list->item(0)->text(), "立春:" + Q(clocktool::DateTimeText(calendar::SolarTermMoment(2014, 1))));
         QVERIFY(list->item(0)->text().startsWith("立春:2014年2月4日6时"));
         QVERIFY(list->item(22)->text().startsWith("小寒:2014年1月5日"));
         QVERIFY(list->item(23)->text().startsWith("大寒:2014年1月20日"));
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(tool.Child<QLineEdit>("公历分编辑框")->text(), QString("5"));
         QCOMPARE(tool.Child<QLineEdit>("公历秒编辑框")->text(), QString("7"));
         QCOMPARE(tool.Child<QLineEdit>("公历秒1")->text(), QString("7"));
-        const QString pillars = Utf8(clocktool::PillarsText(calendar::FourPillarsOf(At(9, 5, 7))));
+        const QString pillars = Q(clocktool::PillarsText(calendar::FourPillarsOf(At(9, 5, 7))));
         QCOMPARE(tool.Child<QLineEdit>("公历柱编辑框")->text(), pillars);
         QCOMPARE(tool.Child<QLineEdit>("立春编辑框3")->text(), pillars);
         QCOMPARE(tool.Child<ui::LunarDatePicker>("农历日期框1")->Date(), QDate(2014, 3, 8));
@@ -314,10 +314,10 @@ private slots:
         const calendar::FourPillars nextDay = calendar::FourPillarsOf({{2014, 3, 9}, 0, 30, 0});
         auto* result = tool.Child<QLineEdit>(resultBox.constData());
         tool.Child<QLineEdit>(hourBox.constData())->setText("22");
-        QVERIFY(result->text().split(sep).at(2) != Utf8(nextDay.day));
+        QVERIFY(result->text().split(sep).at(2) != Q(nextDay.day));
         tool.Child<QLineEdit>(hourBox.constData())->setText("23");
         const QStringList pillars = result->text().split(sep);
-        QCOMPARE(pillars.at(2), Utf8(nextDay.day));
+        QCOMPARE(pillars.at(2), Q(nextDay.day));
         QVERIFY(pillars.at(3).endsWith("子"));
         tool.Child<QLineEdit>(hourBox.constData())->setText("99");
         QCOMPARE(result->text(), QString("   "));

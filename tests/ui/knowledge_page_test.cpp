@@ -36,7 +36,7 @@ private slots:
         ui::MainWindow& w = f.window();
         QTreeWidget* tree = KnowledgeTree(w);
         QCOMPARE(tree->topLevelItemCount(), 0);
-        w.TriggerToolbar(5);
+        w.TriggerToolbar(ui::ToolbarButton::Knowledge);
         QCOMPARE(w.Pages()->currentIndex(), int(ui::kKnowledgePage));
         QTRY_COMPARE(tree->topLevelItemCount(), 366);
         const auto& titles = knowledge::KnowledgeTitles();
@@ -47,8 +47,8 @@ private slots:
         auto* page = qobject_cast<ui::KnowledgePage*>(w.Pages()->widget(ui::kKnowledgePage));
         QVERIFY(page);
         QSignalSpy filled(page, &ui::KnowledgePage::knowledgeTreeFilled);
-        w.TriggerToolbar(1);
-        w.TriggerToolbar(5);
+        w.TriggerToolbar(ui::ToolbarButton::Naming);
+        w.TriggerToolbar(ui::ToolbarButton::Knowledge);
         QCOMPARE(w.Pages()->currentIndex(), int(ui::kKnowledgePage));
         QVERIFY(!filled.wait(300));
         QCOMPARE(tree->topLevelItemCount(), 366);
@@ -57,9 +57,9 @@ private slots:
     void pressesWhileTheTreeIsFillingFillItOnce() {
         MainWindowFixture f;
         ui::MainWindow& w = f.window();
-        w.TriggerToolbar(5);
-        w.TriggerToolbar(5);
-        w.TriggerToolbar(5);
+        w.TriggerToolbar(ui::ToolbarButton::Knowledge);
+        w.TriggerToolbar(ui::ToolbarButton::Knowledge);
+        w.TriggerToolbar(ui::ToolbarButton::Knowledge);
         QTRY_COMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
         QTest::qWait(200);
         QCOMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
@@ -69,7 +69,7 @@ private slots:
         MainWindowFixture f;
         ui::MainWindow& w = f.window();
         QVERIFY(!w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3")));
-        w.TriggerToolbar(5);
+        w.TriggerToolbar(ui::ToolbarButton::Knowledge);
         QTRY_COMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
         QVERIFY(!w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3")));
         KnowledgeTree(w)->setCurrentItem(KnowledgeTree(w)->topLevelItem(0));
@@ -81,7 +81,7 @@ private slots:
         ui::MainWindow& w = f.window();
         const knowledge::KnowledgeSite* site = f.program->EmbeddedKnowledgeSite();
         QVERIFY(site);
-        w.TriggerToolbar(5);
+        w.TriggerToolbar(ui::ToolbarButton::Knowledge);
         QTRY_COMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
         KnowledgeTree(w)->setCurrentItem(KnowledgeTree(w)->topLevelItem(2));
         auto* browser = w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3"));

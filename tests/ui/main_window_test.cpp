@@ -23,6 +23,7 @@
 #include "core/text.h"
 #include "data/favourites_store.h"
 #include "data/settings_file.h"
+#include "gbk_test_text.h"
 #include "generation/element_buckets.h"
 #include "main_window_fixture.h"
 #include "platform/single_instance.h"
@@ -55,7 +56,6 @@ QStringList GenerateNames(MainWindow& window, int count) {
     return entries;
 }
 
-std::string Gbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 void SelectResultRow(MainWindow& window, int row) {
     QListView* list = Child<QListView>(window, "超级列表框1");
@@ -84,19 +84,22 @@ private slots:
         MainWindowFixture f([](const QString& folder) { data::SettingsFile(folder).WriteFamilyName({}); });
         MainWindow& w = f.window();
         QCOMPARE(w.CurrentFamilyName(), QString());
-        for (int button : {7, 8, 9, 10}) {
+        for (ui::ToolbarButton button : {ui::ToolbarButton::Combination, ui::ToolbarButton::Poetry,
+                                         ui::ToolbarButton::English, ui::ToolbarButton::PetName}) {
             w.TriggerToolbar(button);
             QCOMPARE(w.Pages()->currentIndex(), int(ui::kWelcomePage));
         }
         // Generate on page 0 with an empty box only puts the focus there.
-        w.TriggerToolbar(1);
+        w.TriggerToolbar(ui::ToolbarButton::Naming);
         GenerateButton(w)->click();
         QCOMPARE(GenerateButton(w)->text(), QString("生成"));
         Child<QLineEdit>(w, "编辑框_姓1")->setText("李");
         GenerateButton(w)->click();
         Child<QPushButton>(w, "按钮停止")->click();
-        const std::pair<int, int> routes[] = {{7, ui::kCombinationPage}, {8, ui::kPoetryPage},
-                                              {9, ui::kEnglishPage}, {10, ui::kPetNamePage}};
+        const std::pair<ui::ToolbarButton, int> routes[] = {{ui::ToolbarButton::Combination, ui::kCombinationPage},
+                                                            {ui::ToolbarButton::Poetry, ui::kPoetryPage},
+                                                            {ui::ToolbarButton::English, ui::kEnglishPage},
+                                                            {ui::ToolbarButton::PetName, ui::kPetNamePage}};
         for (auto [button, page] : routes) {
             w.TriggerToolbar(button);
             QCOMPARE(w.Pages()->currentIndex(), page);
@@ -180,7 +183,7 @@ private slots:
         QVERIFY(favourites.AddFavourite("王子轩"));
         QVERIFY(favourites.AddFavourite("王子轩"));
         QVERIFY(favourites.AddFavourite("李娜"));
-        w.TriggerToolbar(4);
+        w.TriggerToolbar(ui::ToolbarButton::Favourites);
         QCOMPARE(w.Pages()->currentIndex(), int(ui::kFavouritesPage));
         ui::NameTableModel& model = favourites.Model();
         QCOMPARE(model.rowCount(), 2);
@@ -242,7 +245,7 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(f.dialogs.failures.contains("网络连接失败，请检查网络是否链接"), 20000);
         QVERIFY(f.window().Favourites().AddFavourite("王子轩"));
-        f.window().TriggerToolbar(4);
+        f.window().TriggerToolbar(ui::ToolbarButton::Favourites);
         QCOMPARE(f.window().Favourites().Model().rowCount(), 1);
     }
 
@@ -401,16 +404,16 @@ private slots:
     void toolbarOpensSecondaryWindowsAndTheHomePage() {
         MainWindowFixture f;
         MainWindow& w = f.window();
-        w.TriggerToolbar(13);
+        w.TriggerToolbar(ui::ToolbarButton::HomePage);
         QCOMPARE(f.desktop.opened.size(), 1);
-        w.TriggerToolbar(12);
+        w.TriggerToolbar(ui::ToolbarButton::Contact);
         QVERIFY(w.findChild<QDialog*>("联系我们"));
     }
 
     void funToolsItemFifteenOpensTheClockToolEachTime() {
         MainWindowFixture f;
         MainWindow& w = f.window();
-        w.TriggerToolbar(6);
+        w.TriggerToolbar(ui::ToolbarButton::FunTools);
         auto* funTools = w.findChild<ui::FunToolsPage*>();
         QVERIFY(funTools);
         funTools->ShowFunPage(ui::kCalendarFunPage);

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "core/text.h"
+#include "gbk_test_text.h"
 #include "main_window_fixture.h"
 #include "queryd/poem_database_writer.h"
 #include "remote/statements.h"
@@ -39,7 +40,6 @@ T* Child(const QObject& parent, const char* name) {
     return child;
 }
 
-QString Utf(const std::string& gbk) { return QString::fromStdString(core::GbkToUtf8(gbk)); }
 
 // Column `column` of every row of a name list.
 QStringList Column(const QAbstractItemModel& model, int column) {

@@ -116,7 +116,7 @@ void ScreenshotSession::FillPetAndEnglishPages() {
 // Page 5 with its tree filled and the third article shown.
 void ScreenshotSession::ShowKnowledgeArticle() {
     ui::MainWindow& window = program_.Window();
-    window.TriggerToolbar(5);
+    window.TriggerToolbar(ui::ToolbarButton::Knowledge);
     WaitMilliseconds(500);
     if (auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("树型框1")); tree && tree->topLevelItemCount() > 2)
         tree->setCurrentItem(tree->topLevelItem(2));
@@ -154,7 +154,7 @@ void ScreenshotSession::ShootSecondaryWindows() {
         Save(report, QStringLiteral("report.png"));
         report->close();
     }
-    window.TriggerToolbar(11);
+    window.TriggerToolbar(ui::ToolbarButton::EightCharacters);
     if (auto* bazi = window.findChild<ui::EightCharactersWindow*>()) {
         WaitMilliseconds(500);
         Save(bazi, QStringLiteral("bazi.png"));

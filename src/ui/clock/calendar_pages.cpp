@@ -12,14 +12,13 @@
 #include "clocktool/calendar_explanations.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/lunar_month_view.h"
-#include "ui/clock/placed_widgets.h"
+#include "ui/common/named_widgets.h"
 
 namespace qiming::ui {
 namespace {
 
-QPlainTextEdit* NewExplanationBox(const QString& name, QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
+QPlainTextEdit* ExplanationBox(const QString& name, QWidget* parent) {
+    auto* box = NamedTextBox(name, parent);
     box->setReadOnly(true);
     box->hide();
     return box;
@@ -47,9 +46,9 @@ LunarCalendarPage::LunarCalendarPage(QWidget* parent)
       view_(new LunarMonthView(this)),
       gregorianView_(new QRadioButton(QStringLiteral("公历视图"), this)),
       lunarView_(new QRadioButton(QStringLiteral("农历视图"), this)),
-      today_(NewButton(QStringLiteral("按钮2"), QStringLiteral("今天"), {200, 272, 72, 24}, this)),
-      explain_(NewButton(QStringLiteral("按钮公历说明"), QStringLiteral("农历说明"), {280, 272, 90, 24}, this)),
-      explanation_(NewExplanationBox(QStringLiteral("编辑框农历"), this)) {
+      today_(Placed(NamedButton(QStringLiteral("按钮2"), QStringLiteral("今天"), this), {200, 272, 72, 24})),
+      explain_(Placed(NamedButton(QStringLiteral("按钮公历说明"), QStringLiteral("农历说明"), this), {280, 272, 90, 24})),
+      explanation_(ExplanationBox(QStringLiteral("编辑框农历"), this)) {
     view_->setObjectName(QStringLiteral("农历月历1"));
     view_->setGeometry(5, 5, 365, 262);
     gregorianView_->setObjectName(QStringLiteral("单选框1"));
@@ -85,9 +84,9 @@ GregorianCalendarPage::GregorianCalendarPage(QWidget* parent)
       year_(new QLineEdit(this)),
       month_(new QComboBox(this)),
       calendar_(new QCalendarWidget(this)),
-      today_(NewButton(QStringLiteral("按钮5"), QStringLiteral("今天"), {146, 3, 60, 24}, this)),
-      explain_(NewButton(QStringLiteral("按钮4"), QStringLiteral("公历说明"), {208, 3, 72, 24}, this)),
-      explanation_(NewExplanationBox(QStringLiteral("编辑框公历"), this)) {
+      today_(Placed(NamedButton(QStringLiteral("按钮5"), QStringLiteral("今天"), this), {146, 3, 60, 24})),
+      explain_(Placed(NamedButton(QStringLiteral("按钮4"), QStringLiteral("公历说明"), this), {208, 3, 72, 24})),
+      explanation_(ExplanationBox(QStringLiteral("编辑框公历"), this)) {
     year_->setObjectName(QStringLiteral("编辑框1"));
     year_->setGeometry(3, 4, 60, 22);
     month_->setObjectName(QStringLiteral("组合框2"));

@@ -12,6 +12,7 @@
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/converter_panel.h"
 #include "ui/clock/lunar_month_view.h"
+#include "ui/common/named_widgets.h"
 
 namespace qiming::ui {
 namespace {
@@ -43,11 +44,8 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
-QPushButton* NewSideButton(const QString& name, const QString& text, int top, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(2, top, 32, 40);
-    return button;
+QPushButton* SideButton(const QString& name, const QString& text, int top, QWidget* parent) {
+    return Placed(NamedButton(name, text, parent), {2, top, 32, 40});
 }
 
 }  // namespace
@@ -70,11 +68,11 @@ CardPage::CardPage(const LunarMonthView& lunarView, QWidget* parent)
     solarTerms_->setObjectName(QStringLiteral("选择列表框1"));
     solarTerms_->setGeometry(kTermListPlace);
     solarTerms_->hide();
-    connect(NewSideButton(QStringLiteral("按钮10"), QStringLiteral("刷新 "), 60, this), &QPushButton::clicked, this,
+    connect(SideButton(QStringLiteral("按钮10"), QStringLiteral("刷新 "), 60, this), &QPushButton::clicked, this,
             &CardPage::ShowCard);
-    connect(NewSideButton(QStringLiteral("按钮7"), QStringLiteral("节气 "), 110, this), &QPushButton::clicked, this,
+    connect(SideButton(QStringLiteral("按钮7"), QStringLiteral("节气 "), 110, this), &QPushButton::clicked, this,
             &CardPage::ShowSolarTerms);
-    connect(NewSideButton(QStringLiteral("按钮8"), QStringLiteral("四柱 "), 160, this), &QPushButton::clicked, this,
+    connect(SideButton(QStringLiteral("按钮8"), QStringLiteral("四柱 "), 160, this), &QPushButton::clicked, this,
             &CardPage::ToggleConverters);
 }
 

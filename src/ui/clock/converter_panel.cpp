@@ -9,6 +9,7 @@
 #include "clocktool/text_number.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/lunar_date_picker.h"
+#include "ui/common/named_widgets.h"
 
 namespace qiming::ui {
 namespace {
@@ -18,11 +19,9 @@ constexpr int kFieldLeft = 64;
 constexpr int kWidth = 175;
 constexpr int kRowHeight = 20;
 
-QLineEdit* NewResultBox(const QString& name, int top, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+QLineEdit* ResultBox(const QString& name, int top, QWidget* parent) {
+    auto* box = Placed(NamedLineEdit(name, parent), {kLeft, top, kWidth, kRowHeight});
     box->setReadOnly(true);
-    box->setGeometry(kLeft, top, kWidth, kRowHeight);
     return box;
 }
 
@@ -35,20 +34,20 @@ ConverterPanel::ConverterPanel(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
 
-    NewCaption(QStringLiteral("公历日期:"), {kLeft, 4, 60, kRowHeight});
+    Caption(QStringLiteral("公历日期:"), {kLeft, 4, 60, kRowHeight});
     gregorianDate_ = new QDateEdit(this);
     gregorianDate_->setObjectName(QStringLiteral("公历日期框"));
     gregorianDate_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     gregorianDate_->setCalendarPopup(true);
     gregorianDate_->setGeometry(kFieldLeft, 4, kWidth + kLeft - kFieldLeft, kRowHeight);
-    NewCaption(QStringLiteral("公历时间:"), {kLeft, 27, 60, kRowHeight});
-    gregorianTime_ = NewTimeBoxes({QStringLiteral("公历时编辑框"), QStringLiteral("公历分编辑框"),
+    Caption(QStringLiteral("公历时间:"), {kLeft, 27, 60, kRowHeight});
+    gregorianTime_ = TimeBoxesAt({QStringLiteral("公历时编辑框"), QStringLiteral("公历分编辑框"),
                                    QStringLiteral("公历秒编辑框")},
                                   27);
-    NewCaption(QStringLiteral("公历换算四柱为:"), {kLeft, 50, kWidth, kRowHeight});
-    gregorianPillars_ = NewResultBox(QStringLiteral("公历柱编辑框"), 71, this);
+    Caption(QStringLiteral("公历换算四柱为:"), {kLeft, 50, kWidth, kRowHeight});
+    gregorianPillars_ = ResultBox(QStringLiteral("公历柱编辑框"), 71, this);
 
-    lunarCaption_ = NewCaption(QStringLiteral("农历日期:"), {kLeft, 99, kWidth, kRowHeight});
+    lunarCaption_ = Caption(QStringLiteral("农历日期:"), {kLeft, 99, kWidth, kRowHeight});
     lunarCaption_->setObjectName(QStringLiteral("透明标签11"));
     lunarDate_ = new LunarDatePicker(this);
     lunarDate_->setObjectName(QStringLiteral("农历日期框1"));
@@ -56,10 +55,10 @@ ConverterPanel::ConverterPanel(QWidget* parent) : QFrame(parent) {
     QFont compact = lunarDate_->font();
     compact.setPixelSize(11);
     lunarDate_->setFont(compact);
-    NewCaption(QStringLiteral("农历时间:"), {kLeft, 145, 60, kRowHeight});
-    lunarTime_ = NewTimeBoxes({QStringLiteral("公历时1"), QStringLiteral("公历分1"), QStringLiteral("公历秒1")}, 145);
-    NewCaption(QStringLiteral("农历换算四柱为:"), {kLeft, 168, kWidth, kRowHeight});
-    lunarPillars_ = NewResultBox(QStringLiteral("立春编辑框3"), 189, this);
+    Caption(QStringLiteral("农历时间:"), {kLeft, 145, 60, kRowHeight});
+    lunarTime_ = TimeBoxesAt({QStringLiteral("公历时1"), QStringLiteral("公历分1"), QStringLiteral("公历秒1")}, 145);
+    Caption(QStringLiteral("农历换算四柱为:"), {kLeft, 168, kWidth, kRowHeight});
+    lunarPillars_ = ResultBox(QStringLiteral("立春编辑框3"), 189, this);
 
     connect(gregorianDate_, &QDateEdit::dateChanged, this, &ConverterPanel::ConvertGregorian);
     for (QLineEdit* box : {gregorianTime_.hour, gregorianTime_.minute, gregorianTime_.second})
@@ -69,20 +68,16 @@ ConverterPanel::ConverterPanel(QWidget* parent) : QFrame(parent) {
         connect(box, &QLineEdit::textChanged, this, &ConverterPanel::ConvertLunar);
 }
 
-QLabel* ConverterPanel::NewCaption(const QString& text, const QRect& place) {
-    auto* caption = new QLabel(text, this);
-    caption->setGeometry(place);
-    return caption;
+QLabel* ConverterPanel::Caption(const QString& text, const QRect& place) {
+    return Placed(new QLabel(text, this), place);
 }
 
-ConverterPanel::TimeBoxes ConverterPanel::NewTimeBoxes(const QStringList& names, int top) {
+ConverterPanel::TimeBoxes ConverterPanel::TimeBoxesAt(const QStringList& names, int top) {
     constexpr int kBoxWidth = 34;
     constexpr int kGap = 4;
     QLineEdit* boxes[3];
     for (int i = 0; i < 3; ++i) {
-        boxes[i] = new QLineEdit(this);
-        boxes[i]->setObjectName(names[i]);
-        boxes[i]->setGeometry(kFieldLeft + i * (kBoxWidth + kGap), top, kBoxWidth, kRowHeight);
+        boxes[i] = Placed(NamedLineEdit(names[i], this), {kFieldLeft + i * (kBoxWidth + kGap), top, kBoxWidth, kRowHeight});
     }
     return {boxes[0], boxes[1], boxes[2]};
 }

@@ -37,10 +37,10 @@ private:
         QLineEdit* minute;
         QLineEdit* second;
     };
-    TimeBoxes NewTimeBoxes(const QStringList& names, int top);
+    TimeBoxes TimeBoxesAt(const QStringList& names, int top);
     static void SetTime(const TimeBoxes& boxes, const calendar::CivilDateTime& now);
     static QString PillarsAt(const QDate& date, const TimeBoxes& boxes);
-    QLabel* NewCaption(const QString& text, const QRect& place);
+    QLabel* Caption(const QString& text, const QRect& place);
 
     QDateEdit* gregorianDate_ = nullptr;
     TimeBoxes gregorianTime_{};

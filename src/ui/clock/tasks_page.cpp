@@ -18,6 +18,7 @@
 #include "platform/power_control.h"
 #include "platform/system_time.h"
 #include "ui/clock/civil_time_qt.h"
+#include "ui/common/named_widgets.h"
 #include "ui/common/user_dialogs.h"
 
 namespace qiming::ui {
@@ -56,22 +57,14 @@ TasksPage::TasksPage(const ClockToolServices& services, QWidget* parent) : QWidg
     BuildRows();
 }
 
-QLineEdit* TasksPage::NewBox(const QString& name, int width) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
+QLineEdit* TasksPage::Box(const QString& name, int width) {
+    auto* box = NamedLineEdit(name, this);
     box->setFixedWidth(width);
     return box;
 }
 
-QCheckBox* TasksPage::NewCheckBox(const QString& name, const QString& text) {
-    auto* box = new QCheckBox(text, this);
-    box->setObjectName(name);
-    return box;
-}
-
-QProgressBar* TasksPage::NewProgressBar(const QString& name) {
-    auto* bar = new QProgressBar(this);
-    bar->setObjectName(name);
+QProgressBar* TasksPage::ProgressBar(const QString& name) {
+    auto* bar = Named(new QProgressBar(this), name);
     bar->setTextVisible(false);
     bar->setFixedSize(150, 12);
     ShowOn(bar, 0, 0);
@@ -95,24 +88,24 @@ QBoxLayout* TasksPage::SentenceRow(const QString& sentence, std::initializer_lis
 }
 
 void TasksPage::BuildRows() {
-    eyeRestBox_ = NewCheckBox(QStringLiteral("选择框1"), QStringLiteral("定时提醒保护视力"));
-    reminderBox_ = NewCheckBox(QStringLiteral("选择框2"), QStringLiteral("定时提醒事务处理"));
-    shutdownBox_ = NewCheckBox(QStringLiteral("选择框3"), QStringLiteral("定时关机"));
-    freezeBox_ = NewCheckBox(QStringLiteral("选择框4"), QStringLiteral("时间定身法"));
-    eyeRestStart_ = NewBox(QStringLiteral("编辑框2"), kTimeBoxWidth);
-    eyeRestMinutes_ = NewBox(QStringLiteral("编辑框3"), 30);
-    reminderAt_ = NewBox(QStringLiteral("编辑框4"), kTimeBoxWidth);
-    reminderText_ = NewBox(QStringLiteral("编辑框5"), 320);
-    shutdownAt_ = NewBox(QStringLiteral("编辑框6"), kTimeBoxWidth);
-    freezeAt_ = NewBox(QStringLiteral("编辑框7"), kTimeBoxWidth);
+    eyeRestBox_ = NamedCheckBox(QStringLiteral("选择框1"), QStringLiteral("定时提醒保护视力"), this);
+    reminderBox_ = NamedCheckBox(QStringLiteral("选择框2"), QStringLiteral("定时提醒事务处理"), this);
+    shutdownBox_ = NamedCheckBox(QStringLiteral("选择框3"), QStringLiteral("定时关机"), this);
+    freezeBox_ = NamedCheckBox(QStringLiteral("选择框4"), QStringLiteral("时间定身法"), this);
+    eyeRestStart_ = Box(QStringLiteral("编辑框2"), kTimeBoxWidth);
+    eyeRestMinutes_ = Box(QStringLiteral("编辑框3"), 30);
+    reminderAt_ = Box(QStringLiteral("编辑框4"), kTimeBoxWidth);
+    reminderText_ = Box(QStringLiteral("编辑框5"), 320);
+    shutdownAt_ = Box(QStringLiteral("编辑框6"), kTimeBoxWidth);
+    freezeAt_ = Box(QStringLiteral("编辑框7"), kTimeBoxWidth);
     for (QLineEdit* box : {eyeRestStart_, reminderAt_, shutdownAt_, freezeAt_}) {
         QFont compact = box->font();
         compact.setPixelSize(11);
         box->setFont(compact);
     }
-    eyeRestProgress_ = NewProgressBar(QStringLiteral("进度条1"));
-    reminderProgress_ = NewProgressBar(QStringLiteral("进度条2"));
-    shutdownProgress_ = NewProgressBar(QStringLiteral("进度条3"));
+    eyeRestProgress_ = ProgressBar(QStringLiteral("进度条1"));
+    reminderProgress_ = ProgressBar(QStringLiteral("进度条2"));
+    shutdownProgress_ = ProgressBar(QStringLiteral("进度条3"));
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 4, 6);

@@ -33,10 +33,9 @@ public:
     void Tick(const calendar::CivilDateTime& now);
 
 private:
-    QLineEdit* NewBox(const QString& name, int width);
+    QLineEdit* Box(const QString& name, int width);
     QBoxLayout* SentenceRow(const QString& sentence, std::initializer_list<QWidget*> boxes);
-    QCheckBox* NewCheckBox(const QString& name, const QString& text);
-    QProgressBar* NewProgressBar(const QString& name);
+    QProgressBar* ProgressBar(const QString& name);
     void BuildRows();
     clocktool::TaskTimes ReadTimes() const;
     void ShowProgress();

@@ -13,8 +13,8 @@
 #include "platform/system_time.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/clock_face.h"
-#include "ui/clock/placed_widgets.h"
 #include "ui/clock/world_clocks.h"
+#include "ui/common/named_widgets.h"
 #include "ui/common/user_dialogs.h"
 
 namespace qiming::ui {
@@ -33,16 +33,12 @@ constexpr std::array<WorldClockRow, kWorldClockCount> kWorldClockRows = {{
     {"标签4", "美国纽约标准时间:", "标签10"},
 }};
 
-QLabel* NewLabel(const QString& text, const QRect& place, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    return label;
+QLabel* Caption(const QString& text, const QRect& place, QWidget* parent) {
+    return Placed(new QLabel(text, parent), place);
 }
 
-QLineEdit* NewTimeBox(const QString& name, const QRect& place, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+QLineEdit* TimeBox(const QString& name, const QRect& place, QWidget* parent) {
+    auto* box = Placed(NamedLineEdit(name, parent), place);
     box->setReadOnly(true);
     return box;
 }
@@ -73,30 +69,30 @@ void TimePage::BuildClockArea() {
     group->setGeometry(186, 46, 204, 168);
     for (std::size_t i = 0; i < kWorldClockRows.size(); ++i) {
         const int top = 12 + static_cast<int>(i) * 39;
-        QLabel* caption = NewLabel(QString::fromUtf8(kWorldClockRows[i].caption), {8, top, 180, 18}, group);
-        caption->setObjectName(QString::fromUtf8(kWorldClockRows[i].captionName));
-        QLabel* value = NewLabel(QString(), {6, top + 18, 196, 18}, group);
-        value->setObjectName(QString::fromUtf8(kWorldClockRows[i].valueName));
+        Named(Caption(QString::fromUtf8(kWorldClockRows[i].caption), {8, top, 180, 18}, group),
+              QString::fromUtf8(kWorldClockRows[i].captionName));
+        QLabel* value = Named(Caption(QString(), {6, top + 18, 196, 18}, group),
+                              QString::fromUtf8(kWorldClockRows[i].valueName));
         value->setStyleSheet(QStringLiteral("color: #00007f; font-size: 11px;"));
         worldClockValues_[i] = value;
     }
 }
 
 void TimePage::BuildTimeRow() {
-    NewLabel(QStringLiteral("修改公历日期:"), {20, 218, 84, 22}, this);
+    Caption(QStringLiteral("修改公历日期:"), {20, 218, 84, 22}, this);
     date_ = new QDateEdit(this);
     date_->setObjectName(QStringLiteral("公历日期框1"));
     date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     date_->setCalendarPopup(true);
     date_->setGeometry(104, 218, 104, 22);
-    NewLabel(QStringLiteral("公历时间:"), {214, 218, 58, 22}, this);
-    hour_ = NewTimeBox(QStringLiteral("公历时编辑框1"), {272, 218, 36, 22}, this);
-    minute_ = NewTimeBox(QStringLiteral("公历分编辑框1"), {311, 218, 36, 22}, this);
-    second_ = NewTimeBox(QStringLiteral("公历秒编辑框1"), {350, 218, 36, 22}, this);
-    edit_ = NewButton(QStringLiteral("按钮11"), QStringLiteral("修改时间"), {20, 243, 118, 24}, this);
-    cancel_ = NewButton(QStringLiteral("按钮1"), QStringLiteral("取消时间修改"), {144, 243, 118, 24}, this);
-    confirm_ = NewButton(QStringLiteral("按钮9"), QStringLiteral("确认时间修改"), {268, 243, 118, 24}, this);
-    QLabel* note = NewLabel(QStringLiteral("注意:本项修改为立即修改系统日期和时间!"), {20, 268, 366, 16}, this);
+    Caption(QStringLiteral("公历时间:"), {214, 218, 58, 22}, this);
+    hour_ = TimeBox(QStringLiteral("公历时编辑框1"), {272, 218, 36, 22}, this);
+    minute_ = TimeBox(QStringLiteral("公历分编辑框1"), {311, 218, 36, 22}, this);
+    second_ = TimeBox(QStringLiteral("公历秒编辑框1"), {350, 218, 36, 22}, this);
+    edit_ = Placed(NamedButton(QStringLiteral("按钮11"), QStringLiteral("修改时间"), this), {20, 243, 118, 24});
+    cancel_ = Placed(NamedButton(QStringLiteral("按钮1"), QStringLiteral("取消时间修改"), this), {144, 243, 118, 24});
+    confirm_ = Placed(NamedButton(QStringLiteral("按钮9"), QStringLiteral("确认时间修改"), this), {268, 243, 118, 24});
+    QLabel* note = Caption(QStringLiteral("注意:本项修改为立即修改系统日期和时间!"), {20, 268, 366, 16}, this);
     note->setStyleSheet(QStringLiteral("color: #c00000;"));
 
     connect(hour_, &QLineEdit::textChanged, this, [this](const QString& text) { shownHour_ = NumberIn(text); });

@@ -1,27 +1,18 @@
 #pragma once
 // A list of entry texts (the main results: name + score label), appended in batches.
-#include <QAbstractListModel>
-#include <QString>
-
-#include <vector>
+#include "ui/common/row_vector_model.h"
 
 namespace qiming::ui {
 
-class EntryListModel : public QAbstractListModel {
+class EntryListModel : public RowVectorModel<QString> {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit EntryListModel(QObject* parent = nullptr) : RowVectorModel(QStringList{QString()}, parent) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QString EntryAt(int row) const { return CellText(row, 0); }
 
-    void Append(const QString& entry) { AppendBatch({entry}); }
-    void AppendBatch(std::vector<QString> entries);
-    void Clear();
-    QString EntryAt(int row) const;
-
-private:
-    std::vector<QString> entries_;
+protected:
+    QString Cell(const QString& entry, int /*position*/, int /*column*/) const override { return entry; }
 };
 
 }  // namespace qiming::ui

@@ -9,6 +9,7 @@
 #include "report/auspicious_days.h"
 #include "report/zodiac_year_table.h"
 #include "report/zodiac_year_texts.h"
+#include "ui/common/named_widgets.h"
 #include "ui/funtools/tool_page_widgets.h"
 
 namespace qiming::ui {

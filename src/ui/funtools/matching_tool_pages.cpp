@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/named_widgets.h"
 #include "ui/funtools/tool_page_widgets.h"
 #include "web/tool_runners.h"
 
@@ -53,8 +54,8 @@ BloodTypeMatchPage::BloodTypeMatchPage(OnlineToolContext context, QWidget* paren
 }
 
 void BloodTypeMatchPage::OnMatch() {
-    web::RunBloodTypeMatch(context_.client, context_.hosts, ToolText(own_->currentText()),
-                           ToolText(partner_->currentText()), this,
+    web::RunBloodTypeMatch(context_.client, context_.hosts, qtgbk::ToGbk(own_->currentText()),
+                           qtgbk::ToGbk(partner_->currentText()), this,
                            [this](const web::BloodTypeMatch& match) { result_->setPlainText(ShownText(match.text)); });
 }
 
@@ -74,8 +75,8 @@ ConstellationMatchPage::ConstellationMatchPage(OnlineToolContext context, QWidge
 }
 
 void ConstellationMatchPage::OnMatch() {
-    web::RunConstellationMatch(context_.client, context_.hosts, ToolText(own_->currentText()),
-                               ToolText(partner_->currentText()), this,
+    web::RunConstellationMatch(context_.client, context_.hosts, qtgbk::ToGbk(own_->currentText()),
+                               qtgbk::ToGbk(partner_->currentText()), this,
                                [this](const web::ConstellationMatch& match) {
                                    result_->setText(ShownText(match.result));
                                    detail_->setText(ShownText(match.detail));
@@ -96,8 +97,8 @@ ZodiacMatchPage::ZodiacMatchPage(OnlineToolContext context, QWidget* parent)
 
 void ZodiacMatchPage::OnMatch() {
     result_->clear();
-    web::RunZodiacMatch(context_.client, context_.hosts, ToolText(own_->currentText()),
-                        ToolText(partner_->currentText()), this,
+    web::RunZodiacMatch(context_.client, context_.hosts, qtgbk::ToGbk(own_->currentText()),
+                        qtgbk::ToGbk(partner_->currentText()), this,
                         [this](const web::ZodiacMatch& match) { result_->setPlainText(ShownText(match.text)); });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/funtools/tool_page_widgets.h"
 #include "web/page_client.h"
 #include "web/site_hosts.h"
@@ -17,7 +18,6 @@ struct OnlineToolContext {
     web::SiteHosts hosts;
 };
 
-inline std::string ToolText(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 // A tool's GBK output as the window shows it; "\r\n" line breaks become "\n".
 inline QString ShownText(const std::string& gbk) { return ShownLines(core::GbkToUtf8(gbk)); }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "report/conception_chart.h"
+#include "ui/common/named_widgets.h"
 #include "ui/funtools/tool_page_widgets.h"
 #include "web/tool_runners.h"
 
@@ -82,8 +83,8 @@ void BoyOrGirlPage::FillLists() {
 
 void BoyOrGirlPage::OnPredict() {
     result_->clear();
-    web::RunBoyOrGirlPrediction(context_.client, context_.hosts, ToolText(motherName_->text()),
-                                ToolText(age_->currentText()), ToolText(month_->currentText()), this,
+    web::RunBoyOrGirlPrediction(context_.client, context_.hosts, qtgbk::ToGbk(motherName_->text()),
+                                qtgbk::ToGbk(age_->currentText()), qtgbk::ToGbk(month_->currentText()), this,
                                 [this](const web::BoyOrGirlPrediction& prediction) {
                                     result_->setPlainText(ShownText(prediction.text));
                                 });
@@ -130,7 +131,7 @@ void NumberReadingPage::OnRead() {
                                  : mobile_->isChecked() ? web::NumberKind::Mobile
                                  : other_->isChecked()  ? web::NumberKind::Other
                                                         : web::NumberKind::None;
-    web::RunNumberReading(context_.client, context_.hosts, ToolText(number_->text()), kind, this,
+    web::RunNumberReading(context_.client, context_.hosts, qtgbk::ToGbk(number_->text()), kind, this,
                           [this](const web::NumberReading& reading) {
                               numberResult_->setPlainText(ShownText(reading.number));
                               luckResult_->setPlainText(ShownText(reading.luck));
@@ -154,7 +155,7 @@ FingerprintPage::FingerprintPage(OnlineToolContext context, QWidget* parent)
 }
 
 void FingerprintPage::OnRead() {
-    web::RunFingerprintReading(context_.client, context_.hosts, ToolText(code_->text()), this,
+    web::RunFingerprintReading(context_.client, context_.hosts, qtgbk::ToGbk(code_->text()), this,
                                [this](const web::FingerprintReading& reading) {
                                    // Once a wrong code has emptied the title, it stays empty.
                                    if (reading.codeTitle.empty())

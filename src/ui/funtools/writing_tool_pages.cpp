@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/named_widgets.h"
 #include "ui/funtools/tool_page_widgets.h"
 #include "web/tool_runners.h"
 
@@ -52,8 +53,8 @@ void AcrosticPoemPage::OnWrite() {
     poem_->clear();
     write_->setEnabled(false);
     status_->setText(ShownText(web::AcrosticWaitingText()));
-    web::RunAcrosticPoem(context_.client, context_.hosts, ToolText(characters_->text()), ToolText(form_->currentText()),
-                         ToolText(mode_->currentText()), this, [this](const web::AcrosticPoem& poem) {
+    web::RunAcrosticPoem(context_.client, context_.hosts, qtgbk::ToGbk(characters_->text()), qtgbk::ToGbk(form_->currentText()),
+                         qtgbk::ToGbk(mode_->currentText()), this, [this](const web::AcrosticPoem& poem) {
                              poem_->setPlainText(ShownText(poem.poem));
                              status_->setText(ShownText(poem.status));
                              write_->setEnabled(true);
@@ -77,7 +78,7 @@ NameTestPage::NameTestPage(OnlineToolContext context, std::function<QString()> f
 }
 
 void NameTestPage::OnTest() {
-    web::RunNameTest(context_.client, context_.hosts, ToolText(familyName_()), ToolText(givenName_->text()), verdicts_,
+    web::RunNameTest(context_.client, context_.hosts, qtgbk::ToGbk(familyName_()), qtgbk::ToGbk(givenName_->text()), verdicts_,
                      this, [this](const web::NameTest& test) { result_->setPlainText(ShownText(test.text)); });
 }
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/common/entry_list_model.h"
 
 namespace qiming::ui {
@@ -67,9 +68,9 @@ void GeneratorRunner::StopAll() {
 void GeneratorRunner::FillBuckets(generation::Sex sex) { generator_.FillBuckets(sex); }
 
 void GeneratorRunner::Tick(generation::Sex sex, int length) {
-    const std::string family = core::Utf8ToGbk(currentFamilyName_().toStdString());
+    const std::string family = qtgbk::ToGbk(currentFamilyName_());
     if (auto item = generator_.Tick(sex, length, family, settings_()))
-        results_.Append(QString::fromStdString(core::GbkToUtf8(*item)));
+        results_.AppendRow(qtgbk::FromGbk(*item));
 }
 
 }  // namespace qiming::ui

@@ -23,6 +23,7 @@
 #include "generation/best_names.h"
 #include "generation/score_label.h"
 #include "platform/desktop.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/common/app_icons.h"
 #include "ui/naming/best_names_page.h"
 #include "ui/windows/contact_window.h"
@@ -41,7 +42,7 @@ namespace {
 const QString kWindowCaption = QStringLiteral("瑞禾清嘉起名软件 V2014.1    ");
 const QString kProgramName = QStringLiteral("瑞禾清嘉起名软件");
 
-struct ToolbarButton {
+struct ToolbarLook {
     const char* glyph;
     const char* label;
     const char* tip;
@@ -49,7 +50,7 @@ struct ToolbarButton {
 };
 
 // The thirteen toolbar buttons in order.
-const ToolbarButton kToolbarButtons[] = {
+const ToolbarLook kToolbarLooks[] = {
     {"取", "取名", "宝宝取名", QColor(192, 32, 48)},
     {"测", "测名", "生辰八字测名", QColor(214, 96, 0)},
     {"评", "评分", "名字评分", QColor(0, 120, 200)},
@@ -69,8 +70,6 @@ const char* const kPageCaptions[kPageCount] = {"宝宝取名", "生辰八字", "
                                                "自选列表", "取名知识", "趣味工具", "取英文名",
                                                "诗词模式", "取小名",   "介绍",     "优选名字"};
 
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
-QString FromGbk(const std::string& text) { return QString::fromStdString(core::GbkToUtf8(text)); }
 
 }  // namespace
 
@@ -145,14 +144,14 @@ void MainWindow::BuildToolbar() {
     toolbar->setMovable(false);
     toolbar->setIconSize(QSize(28, 28));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    int number = 1;
-    for (const auto& button : kToolbarButtons) {
-        QAction* action = toolbar->addAction(GlyphIcon(QString::fromUtf8(button.glyph), button.colour),
-                                             QString::fromUtf8(button.label));
+    int number = static_cast<int>(ToolbarButton::Naming);
+    for (const auto& look : kToolbarLooks) {
+        QAction* action = toolbar->addAction(GlyphIcon(QString::fromUtf8(look.glyph), look.colour),
+                                             QString::fromUtf8(look.label));
         action->setObjectName(QStringLiteral("工具按钮%1").arg(number));
-        action->setToolTip(QString::fromUtf8(button.tip));
-        connect(action, &QAction::triggered, this, [this, number] { TriggerToolbar(number); });
-        ++number;
+        action->setToolTip(QString::fromUtf8(look.tip));
+        const auto button = static_cast<ToolbarButton>(number++);
+        connect(action, &QAction::triggered, this, [this, button] { TriggerToolbar(button); });
     }
 }
 
@@ -274,7 +273,7 @@ void MainWindow::OnExport() {
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const std::string bytes = ToGbk(resultsPage_->PickBoxText());
+    const std::string bytes = qtgbk::ToGbk(resultsPage_->PickBoxText());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
         !file.commit())
         services_.dialogs.Fail(this, kProgramName, QStringLiteral("导出失败：") + file.errorString());
@@ -286,11 +285,11 @@ void MainWindow::OnPageChanged() {
 }
 
 void MainWindow::OnScoreButton() {
-    const std::string given = ToGbk(scorePage_->GivenNameBox()->text());
+    const std::string given = qtgbk::ToGbk(scorePage_->GivenNameBox()->text());
     if (given.empty() || !core::IsGbHanzi(given.substr(0, 2)))
         return;
-    const std::string fullName = ToGbk(settingsPanel_->FamilyNameText()) + given;
-    emit reportRequested(FromGbk(fullName + generation::ScoreLabel(core::ScoreName(fullName, services_.verdicts))),
+    const std::string fullName = qtgbk::ToGbk(settingsPanel_->FamilyNameText()) + given;
+    emit reportRequested(qtgbk::FromGbk(fullName + generation::ScoreLabel(core::ScoreName(fullName, services_.verdicts))),
                          false);
 }
 
@@ -301,7 +300,7 @@ void MainWindow::OnBestNames() {
         return;
     }
     generation::BestNamesQuery query;
-    query.familyName = ToGbk(familyName);
+    query.familyName = qtgbk::ToGbk(familyName);
     query.pool = generation::PoolOf(settingsPanel_->SelectedSex());
     query.length = settingsPanel_->SelectedLength();
     query.settings = settingsPanel_->ReadGenerationSettings();
@@ -315,39 +314,40 @@ bool MainWindow::ToolbarAllowsNamingModes(bool needsGenerateEnabled) const {
     return !needsGenerateEnabled || settingsPanel_->GenerateButton()->isEnabled();
 }
 
-void MainWindow::TriggerToolbar(int button) {
+void MainWindow::TriggerToolbar(ToolbarButton button) {
     switch (button) {
-        case 1: pages_->setCurrentIndex(kNamingPage); break;
-        case 2: pages_->setCurrentIndex(kNameTestPage); break;
-        case 3: pages_->setCurrentIndex(kScorePage); break;
-        case 4:
+        case ToolbarButton::Naming: pages_->setCurrentIndex(kNamingPage); break;
+        case ToolbarButton::NameTest: pages_->setCurrentIndex(kNameTestPage); break;
+        case ToolbarButton::Score: pages_->setCurrentIndex(kScorePage); break;
+        case ToolbarButton::Favourites:
             favouritesPage_->LoadFavouritesView();
             pages_->setCurrentIndex(kFavouritesPage);
             break;
-        case 5:
+        case ToolbarButton::Knowledge:
             if (auto* page = dynamic_cast<ToolbarOpenedPage*>(pages_->widget(kKnowledgePage)))
                 page->OpenedFromToolbar();
             pages_->setCurrentIndex(kKnowledgePage);
             break;
-        case 6: pages_->setCurrentIndex(kFunToolsPage); break;
-        case 7:
+        case ToolbarButton::FunTools: pages_->setCurrentIndex(kFunToolsPage); break;
+        case ToolbarButton::Combination:
             if (ToolbarAllowsNamingModes(false))
                 pages_->setCurrentIndex(kCombinationPage);
             break;
-        case 8:
-        case 9:
-        case 10:
+        case ToolbarButton::Poetry:
+        case ToolbarButton::English:
+        case ToolbarButton::PetName:
             if (ToolbarAllowsNamingModes(true))
-                pages_->setCurrentIndex(button == 8 ? kPoetryPage : button == 9 ? kEnglishPage : kPetNamePage);
+                pages_->setCurrentIndex(button == ToolbarButton::Poetry    ? kPoetryPage
+                                        : button == ToolbarButton::English ? kEnglishPage
+                                                                           : kPetNamePage);
             break;
-        case 11: emit eightCharactersRequested(); break;
-        case 12: {
+        case ToolbarButton::EightCharacters: emit eightCharactersRequested(); break;
+        case ToolbarButton::Contact: {
             auto* contact = new ContactWindow(services_.deploy.homePage, services_.deploy.messenger, services_.desktop, this);
             contact->show();
             break;
         }
-        case 13: services_.desktop.OpenAddress(services_.deploy.homePage); break;
-        default: break;
+        case ToolbarButton::HomePage: services_.desktop.OpenAddress(services_.deploy.homePage); break;
     }
 }
 

@@ -56,6 +56,24 @@ enum Page {
     kPageCount = 12,
 };
 
+// The thirteen toolbar buttons, in their order on the toolbar; the action of button N is
+// named "工具按钮N".
+enum class ToolbarButton {
+    Naming = 1,       // 取名
+    NameTest,         // 测名
+    Score,            // 评分
+    Favourites,       // 自选
+    Knowledge,        // 知识
+    FunTools,         // 工具
+    Combination,      // 组合
+    Poetry,           // 诗词
+    English,          // 英文名
+    PetName,          // 小名
+    EightCharacters,  // 八字
+    Contact,          // 联系
+    HomePage,         // 主页
+};
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -77,15 +95,14 @@ public:
     // Shows the shared pop-up menu 右键菜单 for a name list of a page.
     void ShowNameMenu(QWidget* list, const QPoint& position);
 
-    // Toolbar button 1-13.
-    void TriggerToolbar(int button);
+    void TriggerToolbar(ToolbarButton button);
     // Shows the window in its normal state (tray double click, "打开主窗口").
     void ShowFromTray();
 
 signals:
     // A "名字评分" window is wanted for a request (name + score label).
     void reportRequested(const QString& request, bool modal);
-    // Toolbar button 11: the "生辰八字" window.
+    // Toolbar button 八字: the "生辰八字" window.
     void eightCharactersRequested();
     // Tray item "软件更新".
     void updateCheckRequested();

@@ -10,6 +10,7 @@
 #include "core/five_grids.h"
 #include "core/text.h"
 #include "generation/score_label.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/main/name_list_filler.h"
 #include "ui/main/name_table_model.h"
 
@@ -77,7 +78,7 @@ std::vector<std::string> NameListPanel::SelectedNames() const {
 
 QString NameListPanel::ReportRequestFor(const std::string& name) const {
     const std::string request = name + generation::ScoreLabel(core::ScoreName(name, verdicts_));
-    return QString::fromStdString(core::GbkToUtf8(request));
+    return qtgbk::FromGbk(request);
 }
 
 }  // namespace qiming::ui

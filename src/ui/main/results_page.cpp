@@ -7,6 +7,7 @@
 
 #include "core/text.h"
 #include "generation/score_label.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/common/clipboard_copy.h"
 #include "ui/common/entry_list_model.h"
 #include "ui/common/styled_text.h"
@@ -58,7 +59,7 @@ void ResultsPage::AddToPickBox(const QString& entry) {
     if (entry.isEmpty() || pickedEntries_.contains(entry))
         return;
     pickedEntries_.insert(entry);
-    const auto score = generation::ScoreFromEntry(core::Utf8ToGbk(entry.toStdString()));
+    const auto score = generation::ScoreFromEntry(qtgbk::ToGbk(entry));
     const QColor colour = score == 100 ? QColor(255, 0, 0) : QColor(0, 136, 255);
     AppendStyledLine(pickBox_, entry, true, colour, 10);
 }

@@ -16,6 +16,7 @@
 
 #include "calendar/places.h"
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 
 namespace qiming::ui {
 
@@ -24,7 +25,6 @@ namespace {
 // Element radio buttons in the order 金 木 水 火 土, matching core::Element.
 constexpr std::array<const char*, 5> kElementNames = {"金", "木", "水", "火", "土"};
 
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 QHBoxLayout* Row(QWidget* owner) {
     auto* row = new QHBoxLayout(owner);
@@ -205,7 +205,8 @@ QWidget* SettingsPanel::BuildRequestRow() {
     lengthRow->setContentsMargins(6, 2, 6, 2);
     length_ = new QComboBox(lengthGroup);
     length_->setObjectName(QStringLiteral("组合框设置名字个数"));
-    length_->addItems({"二字", "三字"});
+    length_->addItem(QStringLiteral("二字"), 2);
+    length_->addItem(QStringLiteral("三字"), 3);
     length_->setCurrentIndex(1);
     lengthRow->addWidget(length_);
     auto* fourth = BuildElementRestriction(QStringLiteral("选择框第四个字"), QStringLiteral("第四个字五行限定"), 3, false);
@@ -282,10 +283,7 @@ generation::Sex SettingsPanel::SelectedSex() const {
     return male_->isChecked() ? generation::Sex::Male : generation::Sex::Female;
 }
 
-int SettingsPanel::SelectedLength() const {
-    const QString text = length_->currentText();
-    return text == QStringLiteral("二字") ? 2 : text == QStringLiteral("三字") ? 3 : 0;
-}
+int SettingsPanel::SelectedLength() const { return length_->currentData().toInt(); }
 
 generation::GenerationSettings SettingsPanel::ReadGenerationSettings() const {
     auto selected = [this](int group) {
@@ -300,9 +298,9 @@ generation::GenerationSettings SettingsPanel::ReadGenerationSettings() const {
     settings.thirdElement = selected(1);
     settings.fixCharacter = fixCharacter_->isChecked();
     settings.fixAtSecond = fixPosition_->currentText() == QStringLiteral("2");
-    settings.fixedText = ToGbk(fixedText_->text());
+    settings.fixedText = qtgbk::ToGbk(fixedText_->text());
     settings.useThreshold = useThreshold_->isChecked();
-    settings.thresholdText = ToGbk(threshold_->text());
+    settings.thresholdText = qtgbk::ToGbk(threshold_->text());
     return settings;
 }
 

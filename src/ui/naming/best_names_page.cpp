@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include "qtgbk/gbk_qstring.h"
 #include "report/birth_reading.h"
 #include "core/text.h"
 #include "generation/score_label.h"
@@ -27,7 +28,6 @@ constexpr int kPercent = 100;
 // Widths of the columns 序号 … 评分; 喜用神 takes the rest.
 constexpr int kColumnWidths[] = {64, 72, 120, 84, 84, 84, 120, 48};
 
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 QString CountText(std::size_t count) { return QStringLiteral("共 %1 个名字").arg(count); }
 
@@ -108,8 +108,8 @@ QWidget* BestNamesPage::BuildFilterRow() {
 generation::NameFilters BestNamesPage::ReadFilters() const {
     return {
         .minimumScore = minimumScore_->value(),
-        .avoidedCharacters = ToGbk(avoidedCharacters_->text()),
-        .avoidedNames = generation::SplitNameList(ToGbk(avoidedNames_->text())),
+        .avoidedCharacters = qtgbk::ToGbk(avoidedCharacters_->text()),
+        .avoidedNames = generation::SplitNameList(qtgbk::ToGbk(avoidedNames_->text())),
         .commonOnly = commonOnly_->isChecked(),
     };
 }
@@ -119,7 +119,7 @@ void BestNamesPage::Start(generation::BestNamesQuery query, const report::BirthF
     const int run = ++run_;
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     running_ = true;
-    model_->SetNames({});
+    model_->SetRows({});
     progress_->setValue(0);
     count_->setText(CountText(0));
     Watch(run, Search(run, std::move(query), birth));
@@ -172,7 +172,7 @@ void BestNamesPage::ShowResult(int run, QFuture<generation::BestNamesResult> fut
     running_ = false;
     progress_->setValue(kPercent);
     count_->setText(CountText(result.names.size()));
-    model_->SetNames(std::move(result.names));
+    model_->SetRows(std::move(result.names));
     emit searchFinished(result.complete);
 }
 
@@ -180,7 +180,7 @@ const generation::RankedName* BestNamesPage::SelectedRankedName() const {
     const QModelIndex index = view_->currentIndex();
     if (!index.isValid() || !view_->selectionModel()->isRowSelected(index.row(), {}))
         return nullptr;
-    return model_->NameAt(index.row());
+    return model_->RowAt(index.row());
 }
 
 std::string BestNamesPage::SelectedName() const {
@@ -192,7 +192,7 @@ QString BestNamesPage::SelectedRequest() const {
     const generation::RankedName* name = SelectedRankedName();
     if (!name)
         return {};
-    return QString::fromStdString(core::GbkToUtf8(name->fullName + generation::ScoreLabel(name->score)));
+    return qtgbk::FromGbk(name->fullName + generation::ScoreLabel(name->score));
 }
 
 void BestNamesPage::ReportOnSelected() {
@@ -202,7 +202,7 @@ void BestNamesPage::ReportOnSelected() {
 }
 
 void BestNamesPage::CopySelected() {
-    CopyAndReport(services_.dialogs, this, QString::fromStdString(core::GbkToUtf8(SelectedName())));
+    CopyAndReport(services_.dialogs, this, qtgbk::FromGbk(SelectedName()));
 }
 
 void BestNamesPage::AddSelectedToList() {

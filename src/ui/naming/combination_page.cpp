@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "generation/combination.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/main/name_list_panel.h"
 #include "ui/main/settings_panel.h"
 
@@ -36,10 +37,10 @@ CombinationPage::CombinationPage(NamingModeServices services, QWidget* parent)
 }
 
 void CombinationPage::Generate() {
-    const std::string family = core::Utf8ToGbk(services_.settings.FamilyNameText().toStdString());
+    const std::string family = qtgbk::ToGbk(services_.settings.FamilyNameText());
     const std::string extracted =
-        generation::ExtractCombinationText(core::Utf8ToGbk(characters_->toPlainText().toStdString()));
-    characters_->setPlainText(QString::fromStdString(core::GbkToUtf8(extracted)));
+        generation::ExtractCombinationText(qtgbk::ToGbk(characters_->toPlainText()));
+    characters_->setPlainText(qtgbk::FromGbk(extracted));
     services_.settings.GenerateButton()->setEnabled(false);
     list_->Fill(generation::PairedNames(family, generation::CombinationCharacters(extracted)));
 }

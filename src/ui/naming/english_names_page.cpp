@@ -6,6 +6,7 @@
 
 #include "core/text.h"
 #include "generation/english_names.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/common/entry_list_model.h"
 
 namespace qiming::ui {
@@ -30,8 +31,8 @@ void EnglishNamesPage::Generate() {
     names_->Clear();
     std::vector<QString> entries;
     for (const std::string& entry : generation::EnglishNameEntries(selectedSex_()))
-        entries.push_back(QString::fromStdString(core::GbkToUtf8(entry)));
-    names_->AppendBatch(std::move(entries));
+        entries.push_back(qtgbk::FromGbk(entry));
+    names_->AppendRows(std::move(entries));
 }
 
 }  // namespace qiming::ui

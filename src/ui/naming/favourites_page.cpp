@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "data/favourites_store.h"
 #include "generation/score_label.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/main/name_table_model.h"
 
 namespace qiming::ui {
@@ -45,7 +46,7 @@ void FavouritesPage::LoadFavouritesView() {
         return;
     std::vector<std::string> fresh;
     for (const QString& stored : store_->List()) {
-        std::string name = core::Utf8ToGbk(stored.toStdString());
+        std::string name = qtgbk::ToGbk(stored);
         if (!name.empty() && shownNames_.insert(name).second)
             fresh.push_back(std::move(name));
     }
@@ -65,7 +66,7 @@ void FavouritesPage::DeleteSelectedName() {
     const std::string name = SelectedName();
     if (name.empty() || !store_)
         return;
-    if (store_->Delete(QString::fromStdString(core::GbkToUtf8(name)))) {
+    if (store_->Delete(qtgbk::FromGbk(name))) {
         model_->RemoveRowsOf(name);
         shownNames_.erase(name);
     }
@@ -85,7 +86,7 @@ void FavouritesPage::ReportOnSelected() {
     if (name.empty())
         return;
     const std::string request = name + generation::ScoreLabel(core::ScoreName(name, verdicts_));
-    emit reportRequested(QString::fromStdString(core::GbkToUtf8(request)), false);
+    emit reportRequested(qtgbk::FromGbk(request), false);
 }
 
 }  // namespace qiming::ui

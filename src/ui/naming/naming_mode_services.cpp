@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/naming/favourites_page.h"
 #include "ui/common/user_dialogs.h"
 
@@ -11,7 +12,7 @@ namespace qiming::ui {
 void AddFavouritesAndReport(const NamingModeServices& services, QWidget* parent, const std::vector<std::string>& names) {
     bool allWritten = true;
     for (const std::string& name : names)
-        allWritten = services.favourites.AddFavourite(QString::fromStdString(core::GbkToUtf8(name))) && allWritten;
+        allWritten = services.favourites.AddFavourite(qtgbk::FromGbk(name)) && allWritten;
     services.dialogs.Inform(parent, QStringLiteral("瑞禾清嘉起名软件"),
                             allWritten ? QStringLiteral("增加成功") : QStringLiteral("增加失败"));
 }

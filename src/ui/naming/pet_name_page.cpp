@@ -16,6 +16,7 @@
 #include <random>
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 #include "ui/naming/pet_name_table_model.h"
 
 namespace qiming::ui {
@@ -25,7 +26,6 @@ namespace {
 const QString kExplanation = QStringLiteral(
     "“小名”一般只在家庭和亲朋好友之间使用。但“小名”却是我们“尊姓大名”的前身。同一小名，不同人使用，数里评价不同");
 
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 QRadioButton* AddPattern(QHBoxLayout* row, QWidget* parent, const char* name, const QString& caption,
                          const QString& example) {
@@ -104,7 +104,7 @@ void PetNamePage::Generate() {
         return;
     generate_->setEnabled(false);
     const int run = run_;
-    const std::string family = ToGbk(familyName_());
+    const std::string family = qtgbk::ToGbk(familyName_());
     const auto seed = random_();
     using Rows = std::vector<generation::PetNameRow>;
     auto* watcher = new QFutureWatcher<Rows>(this);
@@ -127,7 +127,7 @@ void PetNamePage::EvaluateCustomName() {
     customName_->show();
     customName_->setFocus();
     rows_->Clear();
-    const auto row = generation::EvaluateCustomPetName(ToGbk(customName_->text()), ToGbk(familyName_()));
+    const auto row = generation::EvaluateCustomPetName(qtgbk::ToGbk(customName_->text()), qtgbk::ToGbk(familyName_()));
     if (row)
         rows_->AppendRows({*row});
 }
@@ -136,7 +136,7 @@ void PetNamePage::CopySelectedRow() {
     const QModelIndex index = list_->currentIndex();
     const generation::PetNameRow* row = index.isValid() ? rows_->RowAt(index.row()) : nullptr;
     if (row)
-        QApplication::clipboard()->setText(QString::fromStdString(core::GbkToUtf8(generation::CopyPetRow(*row))));
+        QApplication::clipboard()->setText(qtgbk::FromGbk(generation::CopyPetRow(*row)));
 }
 
 }  // namespace qiming::ui

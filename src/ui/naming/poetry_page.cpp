@@ -18,6 +18,7 @@
 #include "generation/poetry.h"
 #include "generation/spreadsheet_export.h"
 #include "platform/desktop.h"
+#include "qtgbk/gbk_qstring.h"
 #include "remote/statements.h"
 #include "ui/common/busy_window.h"
 #include "ui/common/clipboard_copy.h"
@@ -48,8 +49,6 @@ constexpr Dynasty kDynasties[] = {
     {"超级按钮_现当代", "13.现当代"}, {"超级按钮_不详", "14.不详"},
 };
 
-QString FromGbk(const std::string& gbk) { return QString::fromStdString(core::GbkToUtf8(gbk)); }
-std::string ToGbk(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }
 
 QTreeWidget* NewBrowseList(const QString& objectName, const QString& secondColumn, QWidget* parent) {
     auto* list = new QTreeWidget(parent);
@@ -170,7 +169,7 @@ void PoetryPage::ShowPoets(int dynasty) {
     poems_->RunSelect("zuo", "zuo", condition, this, [this, condition](std::string names) {
         poems_->RunSelect("zuo", "z_id", condition, this, [this, names = std::move(names)](std::string ids) {
             for (const generation::PoetRow& poet : generation::PoetRows(names, ids))
-                poets_->addTopLevelItem(new QTreeWidgetItem(QStringList{FromGbk(poet.id), FromGbk(poet.name)}));
+                poets_->addTopLevelItem(new QTreeWidgetItem(QStringList{qtgbk::FromGbk(poet.id), qtgbk::FromGbk(poet.name)}));
             EndBusy();
         });
     });
@@ -179,7 +178,7 @@ void PoetryPage::ShowPoets(int dynasty) {
 void PoetryPage::ShowTitles() {
     titles_->clear();
     BeginBusy();
-    const auto condition = remote::PoetTitlesCondition(currentDynasty_, ToGbk(SelectedText(poets_, 0)));
+    const auto condition = remote::PoetTitlesCondition(currentDynasty_, qtgbk::ToGbk(SelectedText(poets_, 0)));
     if (!condition) {
         EndBusy();
         return;
@@ -187,7 +186,7 @@ void PoetryPage::ShowTitles() {
     poems_->RunSelect("poem", "title", *condition, this, [this](const std::string& reply) {
         int number = 0;
         for (const std::string& title : generation::TitleRows(reply))
-            titles_->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(++number), FromGbk(title)}));
+            titles_->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(++number), qtgbk::FromGbk(title)}));
         EndBusy();
     });
 }
@@ -195,9 +194,9 @@ void PoetryPage::ShowTitles() {
 void PoetryPage::ShowPoem() {
     BeginBusy();
     poem_->clear();
-    const std::string title = ToGbk(SelectedText(titles_, 1));
+    const std::string title = qtgbk::ToGbk(SelectedText(titles_, 1));
     poems_->QueryFirstValue("poem", "content", remote::PoemTextCondition(title), this, [this](const std::string& text) {
-        poem_->setPlainText(FromGbk(generation::PoemBoxText(text)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        poem_->setPlainText(qtgbk::FromGbk(generation::PoemBoxText(text)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         EndBusy();
     });
 }
@@ -205,9 +204,9 @@ void PoetryPage::ShowPoem() {
 void PoetryPage::Generate() {
     if (poem_->toPlainText().isEmpty())
         return;
-    const std::string family = ToGbk(services_.settings.FamilyNameText());
+    const std::string family = qtgbk::ToGbk(services_.settings.FamilyNameText());
     services_.settings.GenerateButton()->setEnabled(false);
-    list_->Fill(generation::PairedNames(family, generation::PoemNameCharacters(ToGbk(poem_->toPlainText()))));
+    list_->Fill(generation::PairedNames(family, generation::PoemNameCharacters(qtgbk::ToGbk(poem_->toPlainText()))));
 }
 
 void PoetryPage::ReportOnSelected() {
@@ -216,7 +215,7 @@ void PoetryPage::ReportOnSelected() {
         emit reportRequested(list_->ReportRequestFor(name), false);
 }
 
-void PoetryPage::CopySelected() { CopyAndReport(services_.dialogs, this, FromGbk(list_->SelectedName())); }
+void PoetryPage::CopySelected() { CopyAndReport(services_.dialogs, this, qtgbk::FromGbk(list_->SelectedName())); }
 
 void PoetryPage::AddSelectedToList() {
     const std::string name = list_->SelectedName();
@@ -231,7 +230,7 @@ void PoetryPage::AddAllSelectedToFavourites() {
 }
 
 void PoetryPage::SearchSelectedName() {
-    const QString name = FromGbk(list_->SelectedName());
+    const QString name = qtgbk::FromGbk(list_->SelectedName());
     QString host = deploy_.searchSite;
     if (!host.startsWith(QStringLiteral("http://")) && !host.startsWith(QStringLiteral("https://")))
         host.prepend(QStringLiteral("https://"));
