@@ -46,7 +46,7 @@ private slots:
         QFETCH(int, error);
         QFETCH(QString, words);
         QFETCH(QString, message);
-        QCOMPARE(Utf8(TimeSettingFailureMessage(TimeSettingFailureReason(error, words.toStdString()))), message);
+        QCOMPARE(QString::fromStdString(TimeSettingFailureMessage(TimeSettingFailureReason(error, words.toStdString()))), message);
     }
 
     void lunarDayNames_data() {
