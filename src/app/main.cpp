@@ -1,5 +1,6 @@
 // qiming: start-up of the program.
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "app/application.h"
 #include "data/data_folder.h"
@@ -7,6 +8,7 @@
 #include "platform/single_instance.h"
 #include "platform/web_engine_setup.h"
 #include "ui/common/app_icons.h"
+#include "ui/common/chinese_texts.h"
 #include "ui/main/main_window.h"
 #include "ui/common/user_dialogs.h"
 
@@ -14,6 +16,16 @@ int main(int argc, char** argv) {
     qiming::platform::PrepareWebEngineForUser();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qiming"));
+    QApplication::setApplicationVersion(QStringLiteral(QIMING_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("qiming (起名) helps Chinese parents choose a given name for their baby.\n"
+                       "The program keeps its data in $XDG_DATA_HOME/qiming (data/ beside the program\n"
+                       "when that folder is writable) and takes no other arguments."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(application);
+    qiming::ui::InstallChineseQtTexts(application);
     QApplication::setWindowIcon(qiming::ui::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -303,15 +303,17 @@ report::BirthFields BirthFieldsOf(const cal::CivilDateTime& moment) {
 
 std::vector<CliCommand> CalendarCommands() {
     return {
-        {"lunar", "lunar DATE", RunLunar},
+        {"lunar", "lunar DATE", RunLunar, "the lunar date of a day"},
         {"pillars", "pillars \"DATE HH:MM[:SS]\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]",
-         RunPillars},
-        {"calendar", "calendar --from DATE --to DATE", RunCalendar},
-        {"terms", "terms YEAR", RunTerms},
-        {"nayin", "nayin PAIR", RunNayin},
-        {"bazi", "bazi \"DATE HH:MM\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]", RunBazi},
+         RunPillars, "the four pillars (year, month, day, hour) of a moment"},
+        {"calendar", "calendar --from DATE --to DATE", RunCalendar,
+         "one line per day of a range: lunar date and pillars at noon"},
+        {"terms", "terms YEAR", RunTerms, "the 24 solar terms of a year with their moments"},
+        {"nayin", "nayin PAIR", RunNayin, "the nayin element of a sexagenary pair"},
+        {"bazi", "bazi \"DATE HH:MM\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]", RunBazi,
+         "the eight-characters analysis of a birth moment"},
         {"report", "report NAME --birth \"DATE HH:MM\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]",
-         RunReport},
+         RunReport, "the name analysis report of a full name and birth moment"},
     };
 }
 

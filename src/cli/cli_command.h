@@ -22,6 +22,7 @@ struct CliCommand {
     std::string_view name;
     std::string_view usage;
     int (*run)(CliContext& context, const std::vector<std::string>& args);
+    std::string_view summary = {};  // one line for `qiming-cli help COMMAND`
 };
 
 // Converts a UTF-8 command-line text to GBK; throws UsageError when it is not valid UTF-8

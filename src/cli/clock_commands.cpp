@@ -60,8 +60,10 @@ int RunHands(CliContext& context, const std::vector<std::string>& args) {
 
 std::vector<CliCommand> ClockCommands() {
     return {
-        {"card", "card \"DATE HH:MM:SS\"", RunCard},
-        {"hands", "hands HH:MM:SS", RunHands},
+        {"card", "card \"DATE HH:MM:SS\"", RunCard,
+         "the clock tool's calendar card of a moment"},
+        {"hands", "hands HH:MM:SS", RunHands,
+         "the clock face's hand lines on the 160 x 160 canvas"},
     };
 }
 

@@ -66,8 +66,10 @@ std::string ArgumentToGbk(std::string_view utf8) {
 
 std::vector<CliCommand> CoreCommands() {
     return {
-        {"score", "score NAME...", RunScore},
-        {"char", "char CHARACTER...", RunChar},
+        {"score", "score NAME...", RunScore,
+         "five grids, luck categories, three talents and score of each full name"},
+        {"char", "char CHARACTER...", RunChar,
+         "element, numerology and simplified strokes and pinyin of each character"},
     };
 }
 

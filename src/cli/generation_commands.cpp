@@ -185,7 +185,8 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
 
 std::vector<CliCommand> GenerationCommands() {
     return {
-        {"best", kBestUsage, RunBest},
+        {"best", kBestUsage, RunBest,
+         "every allowed name for a family name, ranked"},
     };
 }
 

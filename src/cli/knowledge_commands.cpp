@@ -36,8 +36,10 @@ int RunKnowledgePage(CliContext& context, const std::vector<std::string>& args) 
 
 std::vector<CliCommand> KnowledgeCommands() {
     return {
-        {"knowledge-titles", "knowledge-titles", RunKnowledgeTitles},
-        {"knowledge-page", "knowledge-page PATH", RunKnowledgePage},
+        {"knowledge-titles", "knowledge-titles", RunKnowledgeTitles,
+         "the titles of the knowledge site's articles"},
+        {"knowledge-page", "knowledge-page PATH", RunKnowledgePage,
+         "one page of the knowledge site"},
     };
 }
 

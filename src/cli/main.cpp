@@ -36,10 +36,37 @@ std::vector<CliCommand> AllCommands() {
     return commands;
 }
 
-int Usage(const std::vector<CliCommand>& commands) {
-    std::cerr << "usage: qiming-cli [--data-dir DIR] COMMAND ARGS...\ncommands:\n";
+// The help text: "Usage:" line first and an "Options:" section, the shape help2man reads
+// for the man page.
+void WriteHelp(std::ostream& out, const std::vector<CliCommand>& commands) {
+    out << "Usage: qiming-cli [--data-dir DIR] COMMAND ARGS...\n"
+           "The logic of qiming (起名) on the command line: UTF-8 in and out, one JSON object\n"
+           "per line. Bad input gets a message on stderr and exit code 2.\n\n"
+           "Options:\n"
+           "  --data-dir DIR  the data folder (default: the program's own)\n"
+           "  -h, --help      show this help and leave\n"
+           "  -v, --version   show the version and leave\n\n"
+           "Commands (qiming-cli help COMMAND describes one):\n";
     for (const auto& command : commands)
-        std::cerr << "  " << command.usage << '\n';
+        out << "  " << command.usage << '\n';
+}
+
+int Usage(const std::vector<CliCommand>& commands) {
+    WriteHelp(std::cerr, commands);
+    return 2;
+}
+
+// `qiming-cli help COMMAND`.
+int HelpOn(const std::vector<CliCommand>& commands, const std::string& name) {
+    for (const auto& command : commands) {
+        if (command.name != name)
+            continue;
+        std::cout << "usage: qiming-cli " << command.usage << '\n';
+        if (!command.summary.empty())
+            std::cout << command.summary << '\n';
+        return 0;
+    }
+    std::cerr << "qiming-cli: unknown command: " << name << '\n';
     return 2;
 }
 
@@ -78,8 +105,19 @@ int main(int argc, char** argv) {
     const auto commands = AllCommands();
     if (args.empty())
         return Usage(commands);
+    const std::string& first = args.front();
+    if (first == "--help" || first == "-h" || (first == "help" && args.size() == 1)) {
+        WriteHelp(std::cout, commands);
+        return 0;
+    }
+    if (first == "--version" || first == "-v") {
+        std::cout << "qiming-cli " << QIMING_VERSION << '\n';
+        return 0;
+    }
+    if (first == "help")
+        return HelpOn(commands, args[1]);
     for (const auto& command : commands) {
-        if (command.name != args.front())
+        if (command.name != first)
             continue;
         try {
             return command.run(context, {args.begin() + 1, args.end()});
@@ -92,6 +130,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::cerr << "qiming-cli: unknown command: " << args.front() << '\n';
+    std::cerr << "qiming-cli: unknown command: " << first << '\n';
     return Usage(commands);
 }

@@ -183,7 +183,8 @@ int RunQueryCommand(CliContext& context, const std::vector<std::string>& args) {
 
 std::vector<CliCommand> RemoteCommands() {
     return {
-        {"query", kQueryUsage, RunQueryCommand},
+        {"query", kQueryUsage, RunQueryCommand,
+         "one query to the poem service (built in unless deploy.ini names one)"},
     };
 }
 

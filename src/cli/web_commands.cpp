@@ -183,7 +183,8 @@ int RunOnline(CliContext& context, const std::vector<std::string>& args) {
 
 std::vector<CliCommand> WebCommands() {
     return {
-        {"online", kOnlineUsage, RunOnline},
+        {"online", kOnlineUsage, RunOnline,
+         "one online tool against the sites of deploy.ini"},
     };
 }
 

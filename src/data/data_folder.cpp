@@ -73,6 +73,13 @@ QString InstalledDataCopy(const QString& executableDir) {
     return QDir::cleanPath(QDir(executableDir).filePath(QStringLiteral("../share/qiming")));
 }
 
+QString ReadOnlyDataFile(const QString& dataFolder, const QString& name) {
+    const QString own = QDir(dataFolder).filePath(name);
+    if (QFileInfo::exists(own))
+        return own;
+    return QDir(InstalledDataCopy(QCoreApplication::applicationDirPath())).filePath(name);
+}
+
 bool SeedDataFolder(const QString& folder, const QString& seedFolder) {
     if (!QDir().mkpath(folder))
         return false;

@@ -19,6 +19,10 @@ QString ChooseDataFolder(const QString& executableDir, const QString& userDataHo
 // The installed read-only copy for an executable in `executableDir`.
 QString InstalledDataCopy(const QString& executableDir);
 
+// The file `name` of the program's read-only data (the poem database): the data folder's
+// own copy when it holds one, otherwise the installed copy beside the running executable.
+QString ReadOnlyDataFile(const QString& dataFolder, const QString& name);
+
 // Creates `folder` and each of data.db, setsoft.ini and deploy.ini that it lacks: copied
 // from `seedFolder` when that holds the file, otherwise new (an empty database with the
 // program's tables, a settings file with the default family name, the default deployment

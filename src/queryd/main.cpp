@@ -33,6 +33,7 @@ Arguments ParseArguments(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Serves the poem database over the query protocol."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The poem database poems.db."), QStringLiteral("PATH"));
     const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Address to listen on (127.0.0.1)."),
                                     QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
@@ -65,6 +66,7 @@ Arguments ParseArguments(const QCoreApplication& app) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qiming-queryd"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QIMING_VERSION));
     const Arguments arguments = ParseArguments(app);
 
     const qiming::queryd::PoemDatabase database(arguments.db);

@@ -1,7 +1,6 @@
 #include "queryd/service_endpoint.h"
 
-#include <QDir>
-
+#include "data/data_folder.h"
 #include "remote/query_url.h"
 
 namespace qiming::queryd {
@@ -17,7 +16,7 @@ ServiceEndpoint ResolveServiceEndpoint(const QString& dataFolder, const data::De
         return endpoint;
     }
     endpoint.embedded =
-        StartEmbeddedQueryService(QDir(dataFolder).filePath(kPoemsFileName), settings.keyList.toStdString());
+        StartEmbeddedQueryService(data::ReadOnlyDataFile(dataFolder, kPoemsFileName), settings.keyList.toStdString());
     if (endpoint.embedded)
         endpoint.baseAddress = endpoint.embedded->BaseUrl();
     return endpoint;

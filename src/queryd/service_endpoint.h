@@ -1,7 +1,7 @@
 #pragma once
 // Where the program's query client connects: the service named in deploy.ini, or, when
-// none is named, the same service started inside the process over the data folder's
-// poems.db.
+// none is named, the same service started inside the process over poems.db (the data
+// folder's, else the installed read-only copy).
 #include <QString>
 
 #include <memory>

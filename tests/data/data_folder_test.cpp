@@ -71,6 +71,17 @@ private slots:
         QCOMPARE(InstalledDataCopy(QStringLiteral("/work/build/bin")), QStringLiteral("/work/build/share/qiming"));
     }
 
+    // The poem database is read where it lies: the data folder's own copy first, else the
+    // copy installed beside the running executable's bin folder.
+    void readOnlyFilesPreferTheDataFolder() {
+        QTemporaryDir folder;
+        const QString installed =
+            QDir(InstalledDataCopy(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("poems.db"));
+        QCOMPARE(ReadOnlyDataFile(folder.path(), QStringLiteral("poems.db")), installed);
+        WriteBytes(folder.filePath(QStringLiteral("poems.db")), "own");
+        QCOMPARE(ReadOnlyDataFile(folder.path(), QStringLiteral("poems.db")), folder.filePath(QStringLiteral("poems.db")));
+    }
+
     void seedingWithoutCopyCreatesDefaults() {
         QTemporaryDir root;
         const QString folder = QDir(root.path()).filePath(QStringLiteral("a/b/qiming"));

@@ -454,9 +454,9 @@ private slots:
         tool.Child<QPushButton>("按钮9")->click();
         QCOMPARE(tool.systemTime.requests.size(), requests);
         QCOMPARE(tool.dialogs.failures.size(), 1);
-        QVERIFY(tool.dialogs.failures.first().startsWith("修改系统时间失败："));
+        QVERIFY(tool.dialogs.failures.first().startsWith("修改系统时间失败（"));
         if (!engineFailure.isEmpty())
-            QCOMPARE(tool.dialogs.failures.first(), "修改系统时间失败：" + engineFailure);
+            QCOMPARE(tool.dialogs.failures.first(), "修改系统时间失败（" + engineFailure + "）");
     }
 
     void eyeRestRemindersEveryIntervalFromTheStart() {

@@ -234,7 +234,8 @@ private slots:
         f.dialogs.savePath = f.folder.filePath("missing/folder/picked.txt");
         Child<QPushButton>(f.window(), "按钮导出")->click();
         QVERIFY(!f.dialogs.failures.isEmpty());
-        QVERIFY(f.dialogs.failures.last().startsWith("导出失败："));
+        QVERIFY(f.dialogs.failures.last().startsWith("导出失败：无法写入文件 " + f.dialogs.savePath + "（"));
+        QVERIFY(f.dialogs.failures.last().endsWith("）"));
     }
 
     void databaseOpensWhenTheServiceIsUnreachable() {

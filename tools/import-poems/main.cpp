@@ -27,9 +27,11 @@ void ShowProgress(const qiming::import_poems::ImportProgress& progress) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(QIMING_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Builds poems.db from the chinese-poetry package."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption corpus(QStringLiteral("corpus"), QStringLiteral("The installed chinese-poetry package."),
                                     QStringLiteral("DIR"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The database to write."), QStringLiteral("FILE"));

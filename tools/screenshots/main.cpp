@@ -8,6 +8,7 @@
 
 #include "data/data_folder.h"
 #include "platform/web_engine_setup.h"
+#include "ui/common/chinese_texts.h"
 #include "screenshot_session.h"
 
 int main(int argc, char** argv) {
@@ -15,10 +16,16 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qiming::platform::PrepareWebEngineForUser();
     QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(QIMING_VERSION));
     QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Renders every page and window of qiming to PNG files, offscreen, on a temporary\n"
+                       "data folder. QT_SCALE_FACTOR=1.5 renders them at 150 % scale."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the PNG files."), QStringLiteral("DIR")});
     parser.process(application);
+    qiming::ui::InstallChineseQtTexts(application);
     if (!parser.isSet(QStringLiteral("out"))) {
         std::fprintf(stderr, "usage: qiming-screenshots --out DIR\n");
         return 2;

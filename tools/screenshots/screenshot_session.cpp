@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -23,6 +26,8 @@
 #include "ui/naming/favourites_page.h"
 #include "ui/funtools/fun_tools_page.h"
 #include "ui/main/main_window.h"
+#include "ui/main/name_table_model.h"
+#include "ui/main/name_table_printer.h"
 #include "ui/main/results_page.h"
 #include "ui/common/entry_list_model.h"
 #include "ui/main/settings_panel.h"
@@ -132,6 +137,18 @@ void ScreenshotSession::ShootMainPages() {
     }
 }
 
+// Every page again with the window at its minimum size, where nothing may be clipped.
+void ScreenshotSession::ShootMinimumSize() {
+    ui::MainWindow& window = program_.Window();
+    const QSize normal = window.size();
+    window.resize(window.minimumSize().expandedTo(window.minimumSizeHint()));
+    for (int page = 0; page < ui::kPageCount; ++page) {
+        window.Pages()->setCurrentIndex(page);
+        Save(&window, QStringLiteral("minimum-%1.png").arg(page));
+    }
+    window.resize(normal);
+}
+
 void ScreenshotSession::ShootFunPages() {
     ui::MainWindow& window = program_.Window();
     window.Pages()->setCurrentIndex(ui::kFunToolsPage);
@@ -165,6 +182,30 @@ void ScreenshotSession::ShootSecondaryWindows() {
     Save(&contact, QStringLiteral("contact.png"));
 }
 
+// Qt's own dialogs as the program opens them: the save dialog and the print preview of
+// the favourites list, in Chinese when Qt's translations are installed.
+void ScreenshotSession::ShootStockDialogs() {
+    ui::MainWindow& window = program_.Window();
+    QFileDialog save(&window);
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.setNameFilter(QStringLiteral("*.txt"));
+    save.setDirectory(out_);
+    save.show();
+    Save(&save, QStringLiteral("dialog-save.png"));
+    save.close();
+
+    QPrintPreviewDialog preview(&window);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&window](QPrinter* printer) {
+        ui::PrintNameTable(*printer, QStringLiteral("自选列表"), window.Favourites().Model());
+    });
+    preview.resize(900, 700);
+    preview.show();
+    WaitMilliseconds(300);
+    Save(&preview, QStringLiteral("dialog-print-preview.png"));
+    preview.close();
+}
+
 void ScreenshotSession::ShootClockTool() {
     ui::ClockToolWindow tool({clock_, systemTime_, power_, dialogs_});
     tool.show();
@@ -188,8 +229,10 @@ int ScreenshotSession::Run() {
     FillPetAndEnglishPages();
     ShowKnowledgeArticle();
     ShootMainPages();
+    ShootMinimumSize();
     ShootFunPages();
     ShootSecondaryWindows();
+    ShootStockDialogs();
     ShootClockTool();
     return written_;
 }

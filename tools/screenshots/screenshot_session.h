@@ -33,8 +33,10 @@ private:
     void FillPetAndEnglishPages();
     void ShowKnowledgeArticle();
     void ShootMainPages();
+    void ShootMinimumSize();
     void ShootFunPages();
     void ShootSecondaryWindows();
+    void ShootStockDialogs();
     void ShootClockTool();
 
     QDir out_;

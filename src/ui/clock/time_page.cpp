@@ -13,6 +13,7 @@
 #include "platform/system_time.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/clock_face.h"
+#include "ui/common/chinese_texts.h"
 #include "ui/clock/world_clocks.h"
 #include "ui/common/named_widgets.h"
 #include "ui/common/user_dialogs.h"
@@ -172,7 +173,7 @@ bool TimePage::SetSystemTime() {
                                       .arg(hour_->text(), minute_->text(), second_->text());
     if (failure.isEmpty())
         return true;
-    services_.dialogs.Fail(this, QStringLiteral("农历时钟工具"), QStringLiteral("修改系统时间失败：") + failure);
+    services_.dialogs.Fail(this, QStringLiteral("农历时钟工具"), WithSystemReason(QStringLiteral("修改系统时间失败"), failure));
     return false;
 }
 

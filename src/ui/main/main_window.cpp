@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -28,6 +29,7 @@
 #include "ui/naming/best_names_page.h"
 #include "ui/windows/contact_window.h"
 #include "ui/common/page_roles.h"
+#include "ui/common/chinese_texts.h"
 #include "ui/naming/favourites_page.h"
 #include "ui/main/generator_runner.h"
 #include "ui/main/results_page.h"
@@ -91,6 +93,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     setCentralWidget(central);
 
     BuildPages();
+    // The smallest size at which every page shows its controls unclipped and its lists at
+    // least eight rows, in character widths of the window's font so it grows with the font.
+    const int em = fontMetrics().horizontalAdvance(QChar(0x5B57));
+    setMinimumSize(QSize(62 * em, 44 * em).expandedTo(minimumSizeHint()));
     runner_ = new GeneratorRunner(
         services_.verdicts, resultsPage_->Results(), [this] { return currentFamilyName_; },
         [this] { return settingsPanel_->ReadGenerationSettings(); }, this);
@@ -276,7 +282,9 @@ void MainWindow::OnExport() {
     const std::string bytes = qtgbk::ToGbk(resultsPage_->PickBoxText());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
         !file.commit())
-        services_.dialogs.Fail(this, kProgramName, QStringLiteral("导出失败：") + file.errorString());
+        services_.dialogs.Fail(this, kProgramName,
+                               WithSystemReason(QStringLiteral("导出失败：无法写入文件 ") + QDir::toNativeSeparators(path),
+                                                file.errorString()));
 }
 
 void MainWindow::OnPageChanged() {

@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "generation/score_label.h"
 #include "qtgbk/gbk_qstring.h"
+#include "ui/common/table_views.h"
 #include "ui/main/name_list_filler.h"
 #include "ui/main/name_table_model.h"
 
@@ -29,9 +30,8 @@ NameListPanel::NameListPanel(const core::ThreeTalentsTable& verdicts, const QStr
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->verticalHeader()->hide();
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(22);
-    view_->horizontalHeader()->setStretchLastSection(true);
+    UseFontRowHeight(view_);
+    FitColumnsToTexts(view_, NameTableWidestTexts());
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(progressName);

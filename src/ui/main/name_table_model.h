@@ -2,6 +2,8 @@
 // A name list with the eight columns 序号 名字 汉字拼音 汉字五行 汉字笔画 康熙笔画 五格 评分.
 // Only the number and the name are stored; the other columns are computed from the name
 // when shown, so the list stays small and fast at a million rows.
+#include <QStringList>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,10 @@
 #include "ui/common/row_vector_model.h"
 
 namespace qiming::ui {
+
+// The widest text each of the eight columns holds (four-character names included), for
+// sizing the columns of a view.
+QStringList NameTableWidestTexts();
 
 struct NumberedName {
     int number = 0;     // 序号: the row's position when it was appended

@@ -103,7 +103,8 @@ QWidget* SettingsPanel::BuildBirthGroup() {
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const auto& [name, items, unit] = lists[i];
         birthLists_[i] = AddBirthList(QString::fromUtf8(name), items, QString::fromUtf8(unit));
-        birthLists_[i]->setMaximumWidth(i == 0 ? 72 : 56);
+        // As wide as its longest item in the current font: never squeezed, never stretched.
+        birthLists_[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         row->addWidget(birthLists_[i]);
         row->addWidget(new QLabel(QString::fromUtf8(unit), group));
     }

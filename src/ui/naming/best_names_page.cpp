@@ -19,16 +19,14 @@
 #include "generation/score_label.h"
 #include "ui/naming/best_names_model.h"
 #include "ui/common/clipboard_copy.h"
+#include "ui/common/table_views.h"
+#include "ui/main/name_table_model.h"
 
 namespace qiming::ui {
 
 namespace {
 
 constexpr int kPercent = 100;
-// Widths of the columns 序号 … 评分; 喜用神 takes the rest.
-constexpr int kColumnWidths[] = {64, 72, 120, 84, 84, 84, 120, 48};
-
-
 QString CountText(std::size_t count) { return QStringLiteral("共 %1 个名字").arg(count); }
 
 }  // namespace
@@ -43,11 +41,9 @@ BestNamesPage::BestNamesPage(const NamingModeServices& services, QWidget* parent
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->verticalHeader()->hide();
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(22);
+    UseFontRowHeight(view_);
     view_->horizontalHeader()->setStretchLastSection(true);
-    for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
-        view_->setColumnWidth(column, kColumnWidths[column]);
+    FitColumnsToTexts(view_, NameTableWidestTexts());
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QTableView::doubleClicked, this, &BestNamesPage::ReportOnSelected);
 

@@ -10,6 +10,7 @@
 #include "data/favourites_store.h"
 #include "generation/score_label.h"
 #include "qtgbk/gbk_qstring.h"
+#include "ui/common/table_views.h"
 #include "ui/main/name_table_model.h"
 
 namespace qiming::ui {
@@ -24,8 +25,8 @@ FavouritesPage::FavouritesPage(data::FavouritesStore* store, const core::ThreeTa
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->verticalHeader()->hide();
-    view_->verticalHeader()->setDefaultSectionSize(22);
-    view_->horizontalHeader()->setStretchLastSection(true);
+    UseFontRowHeight(view_);
+    FitColumnsToTexts(view_, NameTableWidestTexts());
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
 
     menu_ = new QMenu(this);

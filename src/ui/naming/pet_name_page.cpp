@@ -17,6 +17,7 @@
 
 #include "core/text.h"
 #include "qtgbk/gbk_qstring.h"
+#include "ui/common/table_views.h"
 #include "ui/naming/pet_name_table_model.h"
 
 namespace qiming::ui {
@@ -52,11 +53,12 @@ PetNamePage::PetNamePage(std::function<QString()> familyName, QPushButton* gener
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
-    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list_->verticalHeader()->setDefaultSectionSize(22);
+    UseFontRowHeight(list_);
     list_->horizontalHeader()->setStretchLastSection(false);
-    for (const auto& [column, width] : {std::pair{0, 44}, {1, 64}, {2, 90}, {3, 60}, {4, 80}, {5, 420}, {6, 50}})
-        list_->setColumnWidth(column, width);
+    // The evaluation holds up to about thirty characters.
+    FitColumnsToTexts(list_, {QStringLiteral("0000"), QStringLiteral("欧阳明明"), QStringLiteral("zhuang zhuang "),
+                              QStringLiteral("土-水-土"), QStringLiteral("17-15-18"), QString(30, QChar(0x5B57)),
+                              QStringLiteral("大吉")});
     connect(list_, &QTableView::doubleClicked, this, &PetNamePage::CopySelectedRow);
 
     auto* layout = new QVBoxLayout(this);

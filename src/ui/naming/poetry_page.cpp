@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -21,7 +22,9 @@
 #include "qtgbk/gbk_qstring.h"
 #include "remote/statements.h"
 #include "ui/common/busy_window.h"
+#include "ui/common/chinese_texts.h"
 #include "ui/common/clipboard_copy.h"
+#include "ui/common/table_views.h"
 #include "ui/main/name_list_panel.h"
 #include "ui/main/name_table_model.h"
 #include "ui/main/name_table_printer.h"
@@ -56,7 +59,8 @@ QTreeWidget* NewBrowseList(const QString& objectName, const QString& secondColum
     list->setHeaderLabels({QStringLiteral("编号"), secondColumn});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
-    list->header()->resizeSection(0, 60);
+    list->header()->resizeSection(0, list->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    ShowAtLeastRows(list, 8);
     return list;
 }
 
@@ -247,7 +251,9 @@ void PoetryPage::ExportToSpreadsheet() {
     const auto failure =
         generation::ExportPoemNamesToSpreadsheet(QFile::encodeName(path).toStdString(), TableOf(list_->Model()));
     if (failure)
-        services_.dialogs.Fail(this, kCaption, QStringLiteral("导出失败：") + QString::fromStdString(*failure));
+        services_.dialogs.Fail(this, kCaption,
+                               WithSystemReason(QStringLiteral("导出失败：无法写入电子表格 ") + QDir::toNativeSeparators(path),
+                                                QString::fromStdString(*failure)));
 }
 
 void PoetryPage::PrintList() {

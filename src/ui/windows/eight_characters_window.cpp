@@ -27,14 +27,13 @@ EightCharactersWindow::EightCharactersWindow(const BirthFields& birth, QWidget* 
     setObjectName(QStringLiteral("生辰八字"));
     setWindowTitle(QStringLiteral("生辰八字"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(430, 301);
 
     auto* analysisGroup = new QGroupBox(QStringLiteral("五行分析"), this);
     analysis_ = StarBox(QStringLiteral("编辑框_分析"), analysisGroup);
     elements_ = new QListWidget(analysisGroup);
     elements_->setObjectName(QStringLiteral("列表框_五行"));
     elements_->setSelectionMode(QAbstractItemView::MultiSelection);
-    elements_->setFixedWidth(96);
+    elements_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("金金金金金金金")) + 16);
     elements_->addItem(QStringLiteral("*"));
     auto* analysisRow = new QHBoxLayout(analysisGroup);
     analysisRow->addWidget(analysis_, 1);
@@ -52,6 +51,10 @@ EightCharactersWindow::EightCharactersWindow(const BirthFields& birth, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(analysisGroup, 1);
     layout->addWidget(nameGroup, 1);
+    // Sized for its texts in the window's font (the analysis runs to about ten lines of
+    // some thirty characters); the user may resize it.
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.horizontalAdvance(QString(34, QChar(0x5B57))) + elements_->width() + 48, metrics.lineSpacing() * 26);
 
     connect(&watcher_, &QFutureWatcher<report::EightCharactersAnalysis>::finished, this,
             [this] { Show(watcher_.result()); });

@@ -4,6 +4,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "report/name_report.h"
 #include "ui/common/styled_text.h"
 
@@ -15,7 +17,9 @@ ReportWindow::ReportWindow(const QString& request, const BirthFields& birth, con
     setObjectName(QStringLiteral("名字评分"));
     setWindowTitle(QStringLiteral("名字评分"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(623, 429);
+    // About 48 characters a line and 28 lines of the window's font; the user may resize it.
+    resize(std::max(623, fontMetrics().horizontalAdvance(QString(48, QChar(0x5B57)))),
+           std::max(429, fontMetrics().lineSpacing() * 28));
     box_ = new QTextEdit(this);
     box_->setObjectName(QStringLiteral("超级编辑框1"));
     box_->setReadOnly(true);
