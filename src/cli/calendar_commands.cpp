@@ -15,9 +15,12 @@
 #include "report/birth_reading.h"
 #include "report/eight_characters.h"
 #include "report/name_report.h"
+#include "cli/data_folder_access.h"
 #include "cli/verdict_source.h"
 #include "core/five_grids.h"
 #include "core/text.h"
+#include "data/local_database.h"
+#include "data/report_texts.h"
 
 namespace qiming::cli {
 
@@ -234,24 +237,6 @@ int RunBazi(CliContext& context, const std::vector<std::string>& args) {
     return 0;
 }
 
-// The report's texts on the command line: the three-talents verdicts of the
-// score commands; the 81-number table comes with the database module.
-class VerdictTexts final : public core::NumerologyTexts {
-public:
-    explicit VerdictTexts(const core::ThreeTalentsTable& verdicts) : verdicts_(verdicts) {}
-    std::optional<core::NumberMeaning> N81Record(int) const override { return std::nullopt; }
-    std::optional<core::ThreeTalentsText> ThreeTalentsRecord(std::string_view key) const override {
-        const core::ThreeTalentsRecord* record = verdicts_.Find(core::Utf8ToGbk(key));
-        if (record == nullptr)
-            return std::nullopt;
-        return core::ThreeTalentsText{core::GbkToUtf8(record->heading), core::GbkToUtf8(record->verdict),
-                                     core::GbkToUtf8(record->explanation)};
-    }
-
-private:
-    const core::ThreeTalentsTable& verdicts_;
-};
-
 // The name followed by its score label, as the result lists show it.
 std::string ReportRequestOf(const std::string& nameGbk, const core::ThreeTalentsTable& verdicts) {
     const int score = core::ScoreName(nameGbk, verdicts);
@@ -265,7 +250,10 @@ int RunReport(CliContext& context, const std::vector<std::string>& args) {
     const report::BirthFields birth = BirthOfArguments(args, 3, usage);
     const std::string nameGbk = ArgumentToGbk(args[0]);
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
-    const VerdictTexts texts(verdicts);
+    // The window's text source: the data folder's database (81-number and three-talents texts).
+    data::LocalDatabase database;
+    database.OpenDatabase(CliDatabasePath(context));
+    const data::DatabaseNumerologyTexts texts(database);
     std::string report;
     for (const report::StyledLine& line : report::BuildNameReport(ReportRequestOf(nameGbk, verdicts), birth, &texts)) {
         if (line.lineBreakFirst)

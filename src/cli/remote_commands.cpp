@@ -1,6 +1,8 @@
 // qiming-cli query: asks the query service for poets, titles, poem texts and notices, the
-// way the poetry page and the update check do. One value per line, UTF-8.
+// way the poetry page and the update check do. One JSON object per line, UTF-8.
 #include <QEventLoop>
+
+#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "queryd/service_endpoint.h"
 #include "remote/query_service.h"
 #include "remote/query_url.h"
+#include "remote/poem_catalog.h"
 #include "remote/reply_rows.h"
 #include "remote/statements.h"
 
@@ -20,8 +23,10 @@ namespace qiming::cli {
 
 namespace {
 
+using nlohmann::json;
+
 constexpr std::string_view kQueryUsage =
-    "query [--service URL] poets DYNASTY | titles DYNASTY POET_ID | poem TITLE | notice KEY";
+    "query [--service URL] poets DYNASTY | titles DYNASTY POET_ID | poem TITLE [--poet POET_ID] | notice KEY";
 
 [[noreturn]] void QueryUsage() { throw UsageError{"usage: qiming-cli " + std::string(kQueryUsage)}; }
 
@@ -36,9 +41,25 @@ int Dynasty(const std::string& text) {
     return value;
 }
 
-void PrintValues(CliContext& context, const std::vector<std::string>& values) {
-    for (const auto& value : values)
-        context.out << core::GbkToUtf8(value) << '\n';
+void PrintLine(CliContext& context, const json& line) { context.out << line.dump() << '\n'; }
+
+std::string Utf8(const std::string& gbk) { return core::GbkToUtf8(gbk); }
+
+// A poet identifier is a whole number; one that is not is printed as it came.
+json PoetIdJson(const std::string& id) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+    return error == std::errc{} && end == id.data() + id.size() ? json(value) : json(id);
+}
+
+// Ends the command: 0 when the service answered, else 1 with a message.
+template <typename T>
+bool Answered(const std::optional<T>& result, Finish& finish) {
+    if (result)
+        return true;
+    std::cerr << "qiming-cli: the query service gave no answer\n";
+    finish(1);
+    return false;
 }
 
 // Connects to the service (the one given, the one deploy.ini names, or the embedded one)
@@ -72,37 +93,62 @@ int RunWithService(CliContext& context, const std::optional<std::string>& servic
 
 QueryWork Poets(CliContext& context, int dynasty) {
     return [&context, dynasty](remote::QueryService& service, QEventLoop& loop, Finish finish) {
-        const std::string condition = remote::DynastyCondition(dynasty);
-        service.RunSelect("zuo", "zuo", condition, &loop, [&, condition, finish](std::string names) {
-            service.RunSelect("zuo", "z_id", condition, &loop, [&context, names, finish](std::string ids) {
-                const auto nameRows = remote::SplitReplyRows(names);
-                const auto idRows = remote::SplitReplyRows(ids);
-                for (std::size_t i = 0; i < nameRows.size(); ++i)
-                    context.out << (i < idRows.size() ? idRows[i] : std::string{}) << '\t'
-                                << core::GbkToUtf8(nameRows[i]) << '\n';
-                finish(0);
-            });
-        });
-    };
-}
-
-QueryWork Rows(CliContext& context, std::string table, std::string field, std::string condition) {
-    return [&context, table, field, condition](remote::QueryService& service, QEventLoop& loop, Finish finish) {
-        service.RunSelect(table, field, condition, &loop, [&context, finish](std::string reply) {
-            PrintValues(context, remote::SplitReplyRows(reply));
+        auto catalog = std::make_shared<remote::PoemCatalog>(service);
+        catalog->Poets(dynasty, &loop, [&context, catalog, finish](auto poets) mutable {
+            if (!Answered(poets, finish))
+                return;
+            for (const remote::PoetRow& poet : *poets)
+                PrintLine(context, {{"id", PoetIdJson(poet.id)}, {"name", Utf8(poet.name)}});
             finish(0);
         });
     };
 }
 
-QueryWork FirstValue(CliContext& context, std::string table, std::string field, std::string condition) {
-    return [&context, table, field, condition](remote::QueryService& service, QEventLoop& loop, Finish finish) {
-        service.QueryFirstValue(table, field, condition, {}, &loop, [&context, finish](std::string value) {
-            if (!value.empty())
-                PrintValues(context, {value});
+QueryWork Titles(CliContext& context, int dynasty, std::string poetId) {
+    return [&context, dynasty, poetId](remote::QueryService& service, QEventLoop& loop, Finish finish) {
+        auto catalog = std::make_shared<remote::PoemCatalog>(service);
+        catalog->Titles(dynasty, poetId, &loop, [&context, catalog, finish](auto titles) mutable {
+            if (!Answered(titles, finish))
+                return;
+            int number = 0;
+            for (const std::string& title : *titles)
+                PrintLine(context, {{"number", ++number}, {"title", Utf8(title)}});
             finish(0);
         });
     };
+}
+
+QueryWork Poem(CliContext& context, std::string title, std::string poetId) {
+    return [&context, title, poetId](remote::QueryService& service, QEventLoop& loop, Finish finish) {
+        auto catalog = std::make_shared<remote::PoemCatalog>(service);
+        catalog->PoemText(title, poetId, &loop, [&context, catalog, title, finish](auto text) mutable {
+            if (!Answered(text, finish))
+                return;
+            if (!text->empty())
+                PrintLine(context, {{"title", Utf8(title)}, {"text", Utf8(*text)}});
+            finish(0);
+        });
+    };
+}
+
+QueryWork Notice(CliContext& context, std::string key) {
+    return [&context, key](remote::QueryService& service, QEventLoop& loop, Finish finish) {
+        service.Select("sys", "zhuangtai", remote::NoticeCondition(key), &loop,
+                       [&context, key, finish](std::optional<std::string> reply) mutable {
+                           if (!Answered(reply, finish))
+                               return;
+                           const std::string value = remote::FirstReplyValue(*reply);
+                           if (!value.empty())
+                               PrintLine(context, {{"key", Utf8(key)}, {"value", Utf8(value)}});
+                           finish(0);
+                       });
+    };
+}
+
+std::string WholeNumber(const std::string& text, std::string_view what) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        throw UsageError{std::string(what) + " must be a whole number: " + text};
+    return text;
 }
 
 QueryWork WorkFor(CliContext& context, const std::vector<std::string>& args) {
@@ -111,16 +157,14 @@ QueryWork WorkFor(CliContext& context, const std::vector<std::string>& args) {
     const std::string& what = args.front();
     if (what == "poets" && args.size() == 2)
         return Poets(context, Dynasty(args[1]));
-    if (what == "titles" && args.size() == 3) {
-        const auto condition = remote::PoetTitlesCondition(Dynasty(args[1]), args[2]);
-        if (!condition)
-            throw UsageError{"POET_ID must be a whole number: " + args[2]};
-        return Rows(context, "poem", "title", *condition);
-    }
+    if (what == "titles" && args.size() == 3)
+        return Titles(context, Dynasty(args[1]), WholeNumber(args[2], "POET_ID"));
     if (what == "poem" && args.size() == 2)
-        return FirstValue(context, "poem", "content", remote::PoemTextCondition(ArgumentToGbk(args[1])));
+        return Poem(context, ArgumentToGbk(args[1]), {});
+    if (what == "poem" && args.size() == 4 && args[2] == "--poet")
+        return Poem(context, ArgumentToGbk(args[1]), WholeNumber(args[3], "POET_ID"));
     if (what == "notice" && args.size() == 2)
-        return FirstValue(context, "sys", "zhuangtai", remote::NoticeCondition(ArgumentToGbk(args[1])));
+        return Notice(context, ArgumentToGbk(args[1]));
     QueryUsage();
 }
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "clocktool/time_setting_failure.h"
+
 namespace qiming::platform {
 
 QString SystemClockSetter::SetTo(const QDateTime& moment) {
@@ -15,7 +17,10 @@ QString SystemClockSetter::SetTo(const QDateTime& moment) {
     target.tv_sec = static_cast<time_t>(milliseconds / 1000);
     target.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
     if (clock_settime(CLOCK_REALTIME, &target) != 0) {
-        return QString::fromLocal8Bit(std::strerror(errno));
+        const int error = errno;
+        // The system's words in English whatever the locale: strerrordesc_np (glibc).
+        const char* words = strerrordesc_np(error);
+        return QString::fromStdString(clocktool::TimeSettingFailureReason(error, words ? words : ""));
     }
     return {};
 }

@@ -15,7 +15,7 @@ namespace qiming::queryd {
 
 namespace {
 
-constexpr std::size_t kShapeCount = 6;
+constexpr std::size_t kShapeCount = 7;
 
 const char* SqlOf(QueryShape shape) {
     switch (shape) {
@@ -23,6 +23,8 @@ const char* SqlOf(QueryShape shape) {
     case QueryShape::PoetIds: return "SELECT z_id FROM zuo WHERE n_id = ? ORDER BY z_id";
     case QueryShape::PoetTitles: return "SELECT title FROM poem WHERE id1 = ? AND id2 = ? ORDER BY rowid";
     case QueryShape::PoemText: return "SELECT content FROM poem WHERE title LIKE ? ORDER BY rowid LIMIT ?";
+    case QueryShape::PoetPoemText:
+        return "SELECT content FROM poem WHERE id2 = ? AND title = ? ORDER BY rowid LIMIT ?";
     case QueryShape::Notice: return "SELECT zhuangtai FROM sys WHERE gongneng = ? ORDER BY rowid";
     case QueryShape::PoemsWithCharacter:
         return "SELECT zuo.zuo || char(9) || poem.title || char(9) || poem.content FROM poem "
@@ -42,6 +44,11 @@ void BindValues(QSqlQuery& statement, const PoemQuery& query) {
     case QueryShape::PoemText:
         statement.bindValue(0, QLatin1Char('%') + query.text + QLatin1Char('%'));
         statement.bindValue(1, kMaxPoemTextRows);
+        break;
+    case QueryShape::PoetPoemText:
+        statement.bindValue(0, query.poetId);
+        statement.bindValue(1, query.text);
+        statement.bindValue(2, kMaxPoemTextRows);
         break;
     case QueryShape::Notice: statement.bindValue(0, query.text); break;
     case QueryShape::PoemsWithCharacter:

@@ -63,7 +63,7 @@ RequestOutcome RequestHandler::AnswerStatement(std::string_view scrambledSql) co
     if (!prefixed)
         return Refuse("no time prefix");
     if (!IsWithinTolerance(prefixed->timeOfDay, now_().time()))
-        return Refuse("time prefix out of range");
+        return {std::string(kStaleStampReply), "refused: time prefix out of range"};
     const auto query = MatchStatement(prefixed->statement);
     if (!query)
         return Refuse("statement not accepted");

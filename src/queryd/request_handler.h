@@ -1,7 +1,9 @@
 #pragma once
 // One request of the query protocol: the scrambled form fields AC and SQL in, the reply
 // body (GBK) out. Action 3 answers the server time; action 2 answers a whitelisted
-// statement behind a fresh time prefix. Everything else gets the empty reply.
+// statement behind a fresh time prefix. A statement whose time prefix is too far from the
+// server's clock gets kStaleStampReply, so that the client can set its clock again and
+// repeat it; everything else refused gets the empty reply.
 #include <QDateTime>
 
 #include <chrono>
@@ -16,6 +18,9 @@ namespace qiming::queryd {
 
 // How far the time prefix of a statement may be from the server's clock.
 inline constexpr std::chrono::seconds kTimePrefixTolerance{600};
+
+// The reply to a statement refused for its time prefix: the protocol's failure text.
+inline constexpr std::string_view kStaleStampReply = "-1";
 
 struct RequestOutcome {
     std::string reply;  // GBK; empty when refused

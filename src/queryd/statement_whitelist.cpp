@@ -26,6 +26,14 @@ const QRegularExpression& PoemTextPattern() {
     return pattern;
 }
 
+const QRegularExpression& PoetPoemTextPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^select content from poem where id2= (\d{1,18}) and title='((?:[^']|'')*)'\z)"));
+    return pattern;
+}
+
+QString Unquoted(QString quoted) { return quoted.replace(QStringLiteral("''"), QStringLiteral("'")); }
+
 const QRegularExpression& NoticePattern() {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^select zhuangtai from sys where gongneng='([A-Za-z0-9_]{1,32})'\z)"));
@@ -47,7 +55,9 @@ std::optional<PoemQuery> MatchUnicodeStatement(const QString& statement) {
     if (const auto m = TitlesPattern().match(statement); m.hasMatch())
         return PoemQuery{QueryShape::PoetTitles, m.captured(1).toLongLong(), m.captured(2).toLongLong(), {}};
     if (const auto m = PoemTextPattern().match(statement); m.hasMatch())
-        return PoemQuery{QueryShape::PoemText, 0, 0, m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"))};
+        return PoemQuery{QueryShape::PoemText, 0, 0, Unquoted(m.captured(1))};
+    if (const auto m = PoetPoemTextPattern().match(statement); m.hasMatch())
+        return PoemQuery{QueryShape::PoetPoemText, 0, m.captured(1).toLongLong(), Unquoted(m.captured(2))};
     if (const auto m = NoticePattern().match(statement); m.hasMatch())
         return PoemQuery{QueryShape::Notice, 0, 0, m.captured(1)};
     if (const auto m = PoemsWithCharacterPattern().match(statement); m.hasMatch())
@@ -70,6 +80,7 @@ std::string_view ShapeName(QueryShape shape) {
     case QueryShape::PoetIds: return "poet-ids";
     case QueryShape::PoetTitles: return "poet-titles";
     case QueryShape::PoemText: return "poem-text";
+    case QueryShape::PoetPoemText: return "poet-poem-text";
     case QueryShape::Notice: return "notice";
     case QueryShape::PoemsWithCharacter: return "poems-with-character";
     }

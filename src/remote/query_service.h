@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "remote/poem_catalog.h"
 #include "remote/service_clock.h"
 #include "remote/transport.h"
 
@@ -18,7 +19,7 @@ namespace qiming::remote {
 
 using TextHandler = std::function<void(std::string)>;
 
-class QueryService : public QObject {
+class QueryService : public QObject, public SelectRunner {
     Q_OBJECT
 public:
     explicit QueryService(QObject* parent = nullptr);
@@ -35,13 +36,21 @@ public:
     void ConnectQueryService(std::string_view base, std::string_view script, QObject* context,
                              std::function<void(bool)> done);
 
-    // The raw reply to "select FIELDS from TABLE [where CONDITION]".
+    // The raw reply to "select FIELDS from TABLE [where CONDITION]", or std::nullopt when the
+    // service cannot be reached or refuses the statement's time prefix twice. A refused
+    // time prefix (the service's clock and ours drifted apart: the machine slept, the
+    // program was stopped, the system time was set) sets the clock from the service again
+    // and sends the statement once more.
+    void Select(std::string_view table, std::string_view fields, std::string_view condition, QObject* context,
+                SelectHandler done) override;
+    // As Select, with the empty text for a failure.
     void RunSelect(std::string_view table, std::string_view fields, std::string_view condition,
                    QObject* context, TextHandler done);
     // The first value of that reply, cut at `separator` ("々☆" when empty), or the empty text.
     void QueryFirstValue(std::string_view table, std::string_view fields, std::string_view condition,
                          std::string_view separator, QObject* context, TextHandler done);
-    // Sends one statement (action 2) behind the time prefix.
+    // Sends one statement (action 2) behind the time prefix, as Select does; the empty text
+    // for a failure.
     void RunQuery(std::string_view statement, QObject* context, TextHandler done);
     // Asks for the server's date and time (action 3).
     void AskServerTime(QObject* context, TextHandler done);
@@ -53,7 +62,9 @@ public:
     const QUrl& Url() const { return url_; }
 
 private:
-    void Post(const std::string& body, QObject* context, TextHandler done);
+    void Post(const std::string& body, QObject* context, SelectHandler done);
+    void PostStatement(const std::string& statement, QObject* context, SelectHandler done);
+    void SendStatement(const std::string& statement, QObject* context, SelectHandler done);
     void SetClockFromServer(QObject* context, std::function<void(bool)> done);
 
     QNetworkAccessManager network_;

@@ -10,6 +10,17 @@ bool IsWholeNumber(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The title as the body of a single-quoted SQL string: every quote doubled.
+std::string QuotedTitle(std::string_view title) {
+    std::string quoted;
+    for (char c : title) {
+        quoted += c;
+        if (c == '\'')
+            quoted += '\'';
+    }
+    return quoted;
+}
+
 }  // namespace
 
 std::string SelectStatement(std::string_view table, std::string_view fields, std::string_view condition) {
@@ -32,14 +43,12 @@ std::optional<std::string> PoetTitlesCondition(int dynasty, std::string_view poe
     return "id1= " + std::to_string(dynasty) + " and  id2= " + std::string(poetId);
 }
 
-std::string PoemTextCondition(std::string_view title) {
-    std::string quoted;
-    for (char c : title) {
-        quoted += c;
-        if (c == '\'')
-            quoted += '\'';
-    }
-    return " title like '%" + quoted + "%'";
+std::string PoemTextCondition(std::string_view title) { return " title like '%" + QuotedTitle(title) + "%'"; }
+
+std::optional<std::string> PoetPoemTextCondition(std::string_view title, std::string_view poetId) {
+    if (!IsWholeNumber(poetId))
+        return std::nullopt;
+    return "id2= " + std::string(poetId) + " and title='" + QuotedTitle(title) + "'";
 }
 
 std::optional<std::string> PoemsWithCharacterCondition(std::string_view character) {

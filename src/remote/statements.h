@@ -22,6 +22,12 @@ std::optional<std::string> PoetTitlesCondition(int dynasty, std::string_view poe
 // poem (table "poem", field "content").
 std::string PoemTextCondition(std::string_view title);
 
+// "id2= " + poet + " and title='TITLE'" with every single quote of the title doubled: the
+// text of the poem of that exact title by that poet (table "poem", field "content"). Titles
+// are shared between poets, so the page asks by both when it knows the poet.
+// std::nullopt when the poet identifier is not a whole number.
+std::optional<std::string> PoetPoemTextCondition(std::string_view title, std::string_view poetId);
+
 // " content like '%C%'": the poems whose text holds the character C (table "poem",
 // fields "zuo,title,content"; the service answers poet, tab, title, tab, text per poem).
 // std::nullopt unless C is one GBK character other than a quote or a wildcard.

@@ -53,7 +53,7 @@ void PostForm(QNetworkAccessManager& network, const QUrl& url, const QByteArray&
         reply->abort();  // emits finished when still running; `ended` makes that a no-op
         reply->deleteLater();
         if (pending->context)
-            pending->done(ok ? pending->body : QByteArray{});
+            pending->done(ok ? std::optional(pending->body) : std::nullopt);
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, pending, end, maxBytes = limits.maxBytes] {
         const qint64 room = static_cast<qint64>(maxBytes) + 1 - pending->body.size();

@@ -1,5 +1,6 @@
 #pragma once
-// Runs qiming-cli (QIMING_CLI_PATH) on a fresh data folder and collects its JSON lines.
+// Runs qiming-cli (QIMING_CLI_PATH) on a fresh data folder (or the one given) and collects
+// its JSON lines.
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -11,10 +12,10 @@ struct CliRun {
     QString error;
 };
 
-inline CliRun RunCli(const QList<QByteArray>& args) {
-    QTemporaryDir dataDir;
+inline CliRun RunCli(const QList<QByteArray>& args, const QString& dataFolder = {}) {
+    QTemporaryDir freshDir;
     QProcess process;
-    QStringList arguments = {"--data-dir", dataDir.path()};
+    QStringList arguments = {"--data-dir", dataFolder.isEmpty() ? freshDir.path() : dataFolder};
     for (const auto& a : args)
         arguments << QString::fromLocal8Bit(a);
     process.setProgram(QIMING_CLI_PATH);

@@ -13,8 +13,11 @@
 #include "calendar/lunar_names.h"
 #include "clocktool/solar_term_rows.h"
 #include "clocktool/text_number.h"
+#include "clocktool/time_setting_failure.h"
 #include "clocktool/time_zone_names.h"
 #include "gbk_test_text.h"
+
+#include <cerrno>
 
 using namespace qiming::calendar;
 using namespace qiming::clocktool;
@@ -30,6 +33,22 @@ class ClockToolTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void timeSettingFailuresInChinese_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no right") << EPERM << "Operation not permitted" << "修改系统时间失败：没有权限（Operation not permitted）";
+        QTest::newRow("bad time") << EINVAL << "Invalid argument" << "修改系统时间失败：时间无效（Invalid argument）";
+        QTest::newRow("other") << EIO << "Input/output error" << "修改系统时间失败：系统拒绝了请求（Input/output error）";
+        QTest::newRow("no system words") << EPERM << "" << "修改系统时间失败：没有权限";
+    }
+    void timeSettingFailuresInChinese() {
+        QFETCH(int, error);
+        QFETCH(QString, words);
+        QFETCH(QString, message);
+        QCOMPARE(QString::fromStdString(TimeSettingFailureMessage(TimeSettingFailureReason(error, words.toStdString()))), message);
+    }
+
     void lunarDayNames_data() {
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("name");

@@ -4,8 +4,9 @@
 
 namespace qiming::queryd::testing {
 
-// Dynasty 6: poets 1 李白 and 2 杜甫; dynasty 7: poet 3 苏轼. 李白 has 静夜思 and 独坐敬亭山;
-// one poem is titled "O'Brien's 石". sys: gonggao3 = 4.1, gonggao4 = the home page below.
+// Dynasty 6: poets 1 李白 and 2 杜甫; dynasty 7: poets 3 苏轼 and 4 毛滂. 李白 has 静夜思 and
+// 独坐敬亭山; 毛滂 and 苏轼 each have a 水调歌头 (毛滂's stored first); one poem is titled
+// "O'Brien's 石". sys: gonggao3 = 4.1, gonggao4 = the home page below.
 bool WriteFixtureDatabase(const QString& path);
 
 inline const QString kFixtureHomePage = QStringLiteral("http://127.0.0.1/home");

@@ -100,8 +100,10 @@ void RequestHandlerTest::answersStatements() {
         handler.Handle(remote::ScrambleText("2", kKeys), remote::ScrambleText(text, kKeys));
     QCOMPARE(outcome.note.starts_with("refused"), !answered);
     QCOMPARE(Rows(outcome.reply), rows);
+    // A stale time prefix is told apart, so that the client can set its clock and repeat.
+    const bool stale = prefix.isValid() && !queryd::IsWithinTolerance(prefix, now);
     if (!answered)
-        QCOMPARE(outcome.reply, std::string{});
+        QCOMPARE(outcome.reply, stale ? std::string(queryd::kStaleStampReply) : std::string{});
 }
 
 void RequestHandlerTest::serverTime() {
@@ -155,7 +157,7 @@ void RequestHandlerTest::repeatedStatementsAreAnsweredFromTheCache() {
     QCOMPARE(second.reply, first.reply);
     QCOMPARE(handler.Cache().Bytes(), bytes);
     // Another dynasty is another key; a refused statement and an empty answer are not kept.
-    QCOMPARE(Rows(ask(QStringLiteral("select zuo from zuo where  n_id=7")).reply), QStringList{"苏轼"});
+    QCOMPARE(Rows(ask(QStringLiteral("select zuo from zuo where  n_id=7")).reply), (QStringList{"苏轼", "毛滂"}));
     QVERIFY(ask(QStringLiteral("select zuo from zuo where  n_id=6; drop table zuo")).note.starts_with("refused"));
     QVERIFY(ask(QStringLiteral("select zuo from zuo where  n_id=8")).reply.empty());
     QCOMPARE(handler.Cache().Entries(), std::size_t(2));

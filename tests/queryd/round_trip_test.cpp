@@ -6,9 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 #include "core/text.h"
 #include "fixture_database.h"
 #include "queryd/embedded_service.h"
+#include "queryd/request_handler.h"
 #include "queryd/service_endpoint.h"
 #include "remote/query_service.h"
 #include "remote/reply_rows.h"
@@ -31,9 +35,11 @@ private slots:
     void poetryPageStatements();
     void hostileBodies_data();
     void hostileBodies();
+    void stalePrefixToldApart();
     void oversizedBodyRefusedUnread();
     void otherPathsAndMethodsRefused();
     void endpointChoice();
+    void statementsAfterAPause();
 
 private:
     std::string Select(const std::string& table, const std::string& fields, const std::string& condition);
@@ -104,6 +110,15 @@ void RoundTripTest::poetryPageStatements_data() {
                                        << QString::fromStdString(
                                               core::GbkToUtf8(remote::PoemTextCondition(Gbk("O'Brien's 石"))))
                                        << QStringList{"山中石在"};
+    QTest::newRow("title shared by two poets, title alone") << "poem" << "content"
+                                  << QString::fromStdString(core::GbkToUtf8(remote::PoemTextCondition(Gbk("水调歌头"))))
+                                  << QStringList{"九金增宋重，八玉变秦余。", "明月几时有？把酒问青天。"};
+    QTest::newRow("title shared by two poets, 苏轼's") << "poem" << "content"
+        << QString::fromStdString(core::GbkToUtf8(*remote::PoetPoemTextCondition(Gbk("水调歌头"), "3")))
+        << QStringList{"明月几时有？把酒问青天。"};
+    QTest::newRow("title of another poet") << "poem" << "content"
+        << QString::fromStdString(core::GbkToUtf8(*remote::PoetPoemTextCondition(Gbk("静夜思"), "3")))
+        << QStringList{};
     QTest::newRow("latest version") << "sys" << "zhuangtai" << QString::fromStdString(remote::NoticeCondition("gonggao3"))
                                     << QStringList{"4.1"};
     QTest::newRow("statement outside the list") << "sys" << "" << "" << QStringList{};
@@ -129,9 +144,6 @@ void RoundTripTest::hostileBodies_data() {
     QTest::newRow("comment") << form("2", prefix + "select zuo from zuo where  n_id=6 /* x */");
     QTest::newRow("quote breaking out of the title")
         << form("2", prefix + "select content from poem where  title like '%' or '1'='1%'");
-    QTest::newRow("time prefix three hours off")
-        << form("2", remote::TimePrefixOf(client_->Clock().TimeOfDay()->addSecs(3 * 3600)) +
-                         "select zhuangtai from sys where gongneng='gonggao3'");
     QTest::newRow("statement without prefix") << form("2", "select zhuangtai from sys where gongneng='gonggao3'");
     QTest::newRow("bad scrambling") << QByteArray::fromStdString("AC=" + remote::ScrambleText("2", kKeys) + "&SQL=1A2A3");
     QTest::newRow("plain SQL") << QByteArray("AC=2&SQL=select * from sys");
@@ -144,6 +156,15 @@ void RoundTripTest::hostileBodies() {
     QVERIFY(result);
     QCOMPARE(result->status, 200);
     QCOMPARE(result->body, std::string{});
+}
+
+void RoundTripTest::stalePrefixToldApart() {
+    const std::string sql = remote::TimePrefixOf(client_->Clock().TimeOfDay()->addSecs(3 * 3600)) +
+                            "select zhuangtai from sys where gongneng='gonggao3'";
+    const std::string body = "AC=" + remote::ScrambleText("2", kKeys) + "&SQL=" + remote::ScrambleText(sql, kKeys);
+    const auto result = raw_->Post(ScriptPath(), body, "application/x-www-form-urlencoded");
+    QVERIFY(result);
+    QCOMPARE(result->body, std::string(queryd::kStaleStampReply));
 }
 
 void RoundTripTest::oversizedBodyRefusedUnread() {
@@ -181,6 +202,44 @@ void RoundTripTest::endpointChoice() {
     const auto none = queryd::ResolveServiceEndpoint(empty.path(), settings);
     QVERIFY(!none.embedded);
     QCOMPARE(none.baseAddress, std::string{});
+}
+
+// The client's service clock stands still while the machine sleeps or the program is
+// stopped, and the system time may be set meanwhile; the server's clock moves on. After
+// eleven minutes the next poets request still gets its rows: the client sets its clock
+// from the server again and repeats the statement.
+void RoundTripTest::statementsAfterAPause() {
+    const queryd::PoemDatabase database(dir_.filePath(queryd::kPoemsFileName));
+    const QDateTime start(QDate(2026, 12, 13), QTime(13, 5, 0));
+    std::atomic<qint64> pausedSeconds{0};
+    const queryd::RequestHandler handler(database, kKeys, [&] { return start.addSecs(pausedSeconds.load()); });
+    httplib::Server server;
+    server.Post("/shujuku/zororardata.asp", [&](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(handler.Handle(request.get_param_value("AC"), request.get_param_value("SQL")).reply,
+                             "text/html");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    const auto stop = qScopeGuard([&] {
+        server.stop();
+        serving.join();
+    });
+
+    remote::QueryService client;
+    client.SetQueryKeyList(kKeys);
+    std::optional<bool> connected;
+    client.ConnectQueryService("http://127.0.0.1:" + std::to_string(port) + "/shujuku/", "zororardata.asp", this,
+                               [&](bool ok) { connected = ok; });
+    QTRY_VERIFY(connected.has_value());
+    QVERIFY(*connected);
+
+    pausedSeconds = 11 * 60;
+    std::optional<std::optional<std::string>> reply;
+    client.Select("zuo", "zuo", remote::DynastyCondition(6), this, [&](std::optional<std::string> text) { reply = text; });
+    QTRY_VERIFY(reply.has_value());
+    QVERIFY(reply->has_value());
+    QCOMPARE(Rows(**reply), (QStringList{"李白", "杜甫"}));
+    QVERIFY(queryd::IsWithinTolerance(*client.Clock().TimeOfDay(), QTime(13, 16, 0), std::chrono::seconds(5)));
 }
 
 QTEST_GUILESS_MAIN(RoundTripTest)

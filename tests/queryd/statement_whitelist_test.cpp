@@ -34,6 +34,11 @@ void StatementWhitelistTest::acceptsTheClientsStatements_data() {
     QTest::newRow("injection attempt stays text when quoted")
         << "select content from poem where  title like '%x'' or ''1''=''1%'" << int(QueryShape::PoemText) << 0LL << 0LL
         << "x' or '1'='1";
+    QTest::newRow("poem text of a poet") << "select content from poem where id2= 3 and title='水调歌头'"
+                                         << int(QueryShape::PoetPoemText) << 0LL << 3LL << "水调歌头";
+    QTest::newRow("poem text of a poet, quotes undoubled")
+        << "select content from poem where id2= 2 and title='O''Brien''s 石'" << int(QueryShape::PoetPoemText) << 0LL
+        << 2LL << "O'Brien's 石";
     QTest::newRow("latest version") << "select zhuangtai from sys where gongneng='gonggao3'" << int(QueryShape::Notice)
                                     << 0LL << 0LL << "gonggao3";
     QTest::newRow("download address") << "select zhuangtai from sys where gongneng='gonggao4'"
@@ -74,6 +79,10 @@ void StatementWhitelistTest::refusesEverythingElse_data() {
     QTest::newRow("quote breaking out with union")
         << "select content from poem where  title like '%x' union select zhuangtai from sys --%'";
     QTest::newRow("stacked after the title") << "select content from poem where  title like '%x%'; delete from poem";
+    QTest::newRow("poet of the poem text not a number")
+        << "select content from poem where id2= 1 or 1=1 and title='x'";
+    QTest::newRow("lone quote ends the exact title") << "select content from poem where id2= 3 and title='x' or 'a'='a'";
+    QTest::newRow("exact title with a pattern") << "select content from poem where id2= 3 and title like '%x%'";
     QTest::newRow("notice key with quote") << "select zhuangtai from sys where gongneng='a' or 'b'='b'";
     QTest::newRow("other column of sys") << "select gongneng from sys where gongneng='gonggao3'";
     QTest::newRow("trailing line break") << "select zuo from zuo where  n_id=6\n";

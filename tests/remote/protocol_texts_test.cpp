@@ -190,6 +190,9 @@ void ProtocolTextsTest::statements_data() {
     QTest::newRow("poem text: quotes doubled")
         << "poem" << "content" << Unicode(remote::PoemTextCondition(Gbk("O'Brien's 石")))
         << "select content from poem where  title like '%O''Brien''s 石%'";
+    QTest::newRow("poem text of a poet: exact title, quotes doubled")
+        << "poem" << "content" << Unicode(*remote::PoetPoemTextCondition(Gbk("O'Brien's 石"), "80"))
+        << "select content from poem where id2= 80 and title='O''Brien''s 石'";
     QTest::newRow("latest version") << "sys" << "zhuangtai" << QString::fromStdString(remote::NoticeCondition("gonggao3"))
                                     << "select zhuangtai from sys where gongneng='gonggao3'";
 }
@@ -216,6 +219,7 @@ void ProtocolTextsTest::poetIdMustBeWholeNumber() {
     QFETCH(QString, poetId);
     QFETCH(bool, sent);
     QCOMPARE(remote::PoetTitlesCondition(6, poetId.toStdString()).has_value(), sent);
+    QCOMPARE(remote::PoetPoemTextCondition("x", poetId.toStdString()).has_value(), sent);
 }
 
 QTEST_APPLESS_MAIN(ProtocolTextsTest)

@@ -118,6 +118,7 @@ private slots:
     void tricklingReplyEndsAtTheTimeLimit();
     void unreachableServiceGivesEmpty();
     void handlerSkippedWhenContextIsGone();
+    void stampRefusedTwiceIsAFailure();
 
 private:
     std::unique_ptr<ScriptedServer> server_;
@@ -288,6 +289,23 @@ void QueryServiceTest::handlerSkippedWhenContextIsGone() {
     QTRY_COMPARE(server_->Requests(), before + 1);
     QTest::qWait(600);
     QVERIFY(!called);
+}
+
+// A service that refuses the time prefix even after the clock was set again ("-1") is a
+// failure the caller can tell from an empty list: one new server time, one repeat, no more.
+void QueryServiceTest::stampRefusedTwiceIsAFailure() {
+    QVERIFY(Connect(*service_, *server_, Gbk("2014-3-8 上午 09:00:00")));
+    const int before = server_->Requests();
+    server_->Answer("-1");
+    std::optional<std::optional<std::string>> reply;
+    service_->Select("zuo", "zuo", " n_id=6", this, [&](std::optional<std::string> text) { reply = text; });
+    QTRY_VERIFY(reply.has_value());
+    QVERIFY(!reply->has_value());
+    QCOMPARE(server_->Requests(), before + 2);  // the statement, then the server time, which fails
+    std::optional<std::string> text;
+    service_->RunQuery("select zuo from zuo where  n_id=6", this, [&](std::string t) { text = t; });
+    QTRY_VERIFY(text.has_value());
+    QCOMPARE(*text, std::string{});
 }
 
 QTEST_GUILESS_MAIN(QueryServiceTest)

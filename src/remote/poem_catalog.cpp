@@ -1,0 +1,65 @@
+#include "remote/poem_catalog.h"
+
+#include "remote/reply_rows.h"
+#include "remote/statements.h"
+
+namespace qiming::remote {
+
+std::vector<PoetRow> PoetRows(std::string_view namesReply, std::string_view idsReply) {
+    std::vector<std::string> names = SplitReplyRows(namesReply);
+    const std::vector<std::string> ids = SplitReplyRows(idsReply);
+    std::vector<PoetRow> rows;
+    rows.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        rows.push_back({i < ids.size() ? ids[i] : std::string(), std::move(names[i])});
+    return rows;
+}
+
+std::vector<std::string> TitleRows(std::string_view reply) { return SplitReplyRows(reply); }
+
+void PoemCatalog::Poets(int dynasty, QObject* context, CatalogHandler<std::vector<PoetRow>> done) {
+    const std::string condition = DynastyCondition(dynasty);
+    runner_.Select("zuo", "zuo", condition, context,
+                   [this, condition, context, done = std::move(done)](std::optional<std::string> names) {
+                       if (!names) {
+                           done(std::nullopt);
+                           return;
+                       }
+                       runner_.Select("zuo", "z_id", condition, context,
+                                      [names = std::move(*names), done](std::optional<std::string> ids) {
+                                          if (!ids)
+                                              done(std::nullopt);
+                                          else
+                                              done(PoetRows(names, *ids));
+                                      });
+                   });
+}
+
+void PoemCatalog::Titles(int dynasty, std::string_view poetId, QObject* context,
+                         CatalogHandler<std::vector<std::string>> done) {
+    const auto condition = PoetTitlesCondition(dynasty, poetId);
+    if (!condition) {
+        done(std::vector<std::string>{});
+        return;
+    }
+    runner_.Select("poem", "title", *condition, context, [done = std::move(done)](std::optional<std::string> reply) {
+        if (!reply)
+            done(std::nullopt);
+        else
+            done(TitleRows(*reply));
+    });
+}
+
+void PoemCatalog::PoemText(std::string_view title, std::string_view poetId, QObject* context,
+                           CatalogHandler<std::string> done) {
+    const auto byPoet = PoetPoemTextCondition(title, poetId);
+    const std::string condition = byPoet ? *byPoet : PoemTextCondition(title);
+    runner_.Select("poem", "content", condition, context, [done = std::move(done)](std::optional<std::string> reply) {
+        if (!reply)
+            done(std::nullopt);
+        else
+            done(FirstReplyValue(*reply));
+    });
+}
+
+}  // namespace qiming::remote
