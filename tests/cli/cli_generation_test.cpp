@@ -38,7 +38,10 @@ private slots:
         // support 丁 丙 10 + 10, 午 10, 寅 (丙 戊) 6, 辰 (戊) 6 = 42 of 105: weak, 喜 火土.
         CliRun run = RunCli({"best", "--family", "王", "--sex", "女", "--length", "2", "--birth", "2014-03-08 08:30"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.lines.size(), 416);
+        // The birth changes the favourable column, never which names are listed.
+        const CliRun withoutBirth = RunCli({"best", "--family", "王", "--sex", "女", "--length", "2"});
+        QVERIFY(!run.lines.isEmpty());
+        QCOMPARE(run.lines.size(), withoutBirth.lines.size());
         bool anyFavourable = false;
         for (const QJsonObject& line : run.lines) {
             const QString element = line["elements"].toString().section('-', 1);

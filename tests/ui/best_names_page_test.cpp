@@ -70,7 +70,8 @@ private slots:
         QVERIFY(model.rowCount() > 0);
         QCOMPARE(Child<QLabel>(w, "标签优选个数")->text(), QString("共 %1 个名字").arg(model.rowCount()));
         QCOMPARE(Child<QProgressBar>(w, "进度条优选")->value(), 100);
-        int previous = 100;
+        // Rows follow the combined rank (numerology, elements, meaning, sound, source), whose
+        // order the generation tests check; here every row must pass the score filter.
         for (int row = 0; row < model.rowCount(); ++row) {
             QCOMPARE(Cell(model, row, 0), QString::number(row + 1));
             const QString name = Cell(model, row, 1);
@@ -78,9 +79,7 @@ private slots:
             QVERIFY(name.startsWith("王"));
             const QString given = Cell(model, row, 2).section(' ', 1, 1);
             QVERIFY2(given != "ming" && given != "hua", qPrintable(given));
-            const int score = Cell(model, row, 7).toInt();
-            QVERIFY(score >= 90 && score <= previous);
-            previous = score;
+            QVERIFY(Cell(model, row, 7).toInt() >= 90);
         }
         // Generate's own list is untouched.
         QCOMPARE(Child<QPushButton>(w, "按钮生成")->text(), QString("生成"));
