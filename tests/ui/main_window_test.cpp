@@ -227,6 +227,7 @@ private slots:
 
     void exportFailureIsReported() {
         MainWindowFixture f;
+        f.window().Results().AddToPickBox("王子轩【100分】");
         f.dialogs.savePath = f.folder.filePath("missing/folder/picked.txt");
         Child<QPushButton>(f.window(), "按钮导出")->click();
         QVERIFY(!f.dialogs.failures.isEmpty());
