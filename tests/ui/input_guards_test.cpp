@@ -36,7 +36,7 @@ namespace {
 
 void ClickToolbar(MainWindow& window, int button) {
     auto* toolbar = Child<QToolBar>(window, "工具条1");
-    QAction* action = Child<QAction>(window, qPrintable(QStringLiteral("工具按钮%1").arg(button)));
+    QAction* action = Child<QAction>(window, qUtf8Printable(QStringLiteral("工具按钮%1").arg(button)));
     QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
 }
 
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, key);
         MainWindowFixture f;
-        auto* box = Child<QComboBox>(f.window(), qPrintable(list));
+        auto* box = Child<QComboBox>(f.window(), qUtf8Printable(list));
         TypeIntoList(box, typed);
         QCOMPARE(box->currentText(), shown);
         QCOMPARE(data::SettingsFile(f.folder.path()).Read(data::kBirthDateSection, key), shown);
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, typed);
         MainWindowFixture f;
-        auto* box = Child<QComboBox>(f.window(), qPrintable(list));
+        auto* box = Child<QComboBox>(f.window(), qUtf8Printable(list));
         const QString before = box->currentText();
         const int items = box->count();
         TypeIntoList(box, typed);

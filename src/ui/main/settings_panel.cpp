@@ -357,13 +357,6 @@ void SettingsPanel::NotifyRequestField(const QString& key) {
             emit requestFieldChanged(key, field.read());
 }
 
-QList<std::pair<QString, QString>> SettingsPanel::RequestState() const {
-    QList<std::pair<QString, QString>> state;
-    for (const RequestField& field : requestFields_)
-        state.append({field.key, field.read()});
-    return state;
-}
-
 void SettingsPanel::RestoreRequestState(const std::function<QString(const QString& key)>& read) {
     for (const RequestField& field : requestFields_)
         if (const QString text = read(field.key); !text.isEmpty())

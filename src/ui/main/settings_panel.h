@@ -5,7 +5,6 @@
 
 #include <array>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "generation/main_generator.h"
@@ -41,10 +40,10 @@ public:
     // list opens at it).
     void SetBirthFields(const BirthFields& fields);
 
-    // The request controls (sex, length, element restrictions, fixed character, score
-    // filter) as settings keys and texts, and back: `read` gives the stored text of a key,
-    // empty when missing; a text a control cannot take leaves it as it is.
-    QList<std::pair<QString, QString>> RequestState() const;
+    // Restores the request controls (sex, length, element restrictions, fixed character,
+    // score filter) from the settings: `read` gives the stored text of a key (the control's
+    // name, see requestFieldChanged), empty when missing; a text a control cannot take
+    // leaves it as it is.
     void RestoreRequestState(const std::function<QString(const QString& key)>& read);
 
     QPushButton* GenerateButton() const { return generate_; }
@@ -57,7 +56,7 @@ signals:
     void birthFieldChanged(const QString& key, const QString& text);
     // A typed birth-date text was refused (the list keeps its last good value): the reason.
     void birthFieldRefused(const QString& message);
-    // A request control changed: its settings key (of RequestState) and its text.
+    // A request control changed: its settings key and its text.
     void requestFieldChanged(const QString& key, const QString& text);
 
 private:
