@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "ui/funtools/tool_page_widgets.h"
-#include "web/tool_runners.h"
 
 namespace qiming::ui {
 
@@ -53,9 +52,9 @@ BloodTypeMatchPage::BloodTypeMatchPage(OnlineToolContext context, QWidget* paren
 }
 
 void BloodTypeMatchPage::OnMatch() {
-    web::RunBloodTypeMatch(context_.client, context_.hosts, ToolText(own_->currentText()),
-                           ToolText(partner_->currentText()), this,
-                           [this](const web::BloodTypeMatch& match) { result_->setPlainText(ShownText(match.text)); });
+    fortune::AnswerBloodTypeMatch({context_.client, context_.hosts, this}, ToolText(own_->currentText()),
+                                  ToolText(partner_->currentText()),
+                                  [this](const auto& answer) { result_->setPlainText(ShownText(answer.output.text)); });
 }
 
 ConstellationMatchPage::ConstellationMatchPage(OnlineToolContext context, QWidget* parent)
@@ -74,13 +73,12 @@ ConstellationMatchPage::ConstellationMatchPage(OnlineToolContext context, QWidge
 }
 
 void ConstellationMatchPage::OnMatch() {
-    web::RunConstellationMatch(context_.client, context_.hosts, ToolText(own_->currentText()),
-                               ToolText(partner_->currentText()), this,
-                               [this](const web::ConstellationMatch& match) {
-                                   result_->setText(ShownText(match.result));
-                                   detail_->setText(ShownText(match.detail));
-                                   text_->setPlainText(ShownText(match.text));
-                               });
+    fortune::AnswerConstellationMatch({context_.client, context_.hosts, this}, ToolText(own_->currentText()),
+                                      ToolText(partner_->currentText()), [this](const auto& answer) {
+                                          result_->setText(ShownText(answer.output.result));
+                                          detail_->setText(ShownText(answer.output.detail));
+                                          text_->setPlainText(ShownText(answer.output.text));
+                                      });
 }
 
 ZodiacMatchPage::ZodiacMatchPage(OnlineToolContext context, QWidget* parent)
@@ -96,9 +94,9 @@ ZodiacMatchPage::ZodiacMatchPage(OnlineToolContext context, QWidget* parent)
 
 void ZodiacMatchPage::OnMatch() {
     result_->clear();
-    web::RunZodiacMatch(context_.client, context_.hosts, ToolText(own_->currentText()),
-                        ToolText(partner_->currentText()), this,
-                        [this](const web::ZodiacMatch& match) { result_->setPlainText(ShownText(match.text)); });
+    fortune::AnswerZodiacMatch({context_.client, context_.hosts, this}, ToolText(own_->currentText()),
+                               ToolText(partner_->currentText()),
+                               [this](const auto& answer) { result_->setPlainText(ShownText(answer.output.text)); });
 }
 
 }  // namespace qiming::ui

@@ -1,11 +1,13 @@
 #pragma once
-// What every online tool page needs: the shared page client, the sites' hosts, and the
-// conversions between the window's text and the tools' GBK text.
+// What every online tool page needs: the shared page client, the sites' hosts, what the
+// offline answers read, and the conversions between the window's text and the tools' GBK
+// text.
 #include <QString>
 
 #include <string>
 
 #include "core/text.h"
+#include "fortune/tool_answers.h"
 #include "ui/funtools/tool_page_widgets.h"
 #include "web/page_client.h"
 #include "web/site_hosts.h"
@@ -15,6 +17,7 @@ namespace qiming::ui {
 struct OnlineToolContext {
     web::PageClient& client;
     web::SiteHosts hosts;
+    fortune::OfflineSources sources;
 };
 
 inline std::string ToolText(const QString& text) { return core::Utf8ToGbk(text.toStdString()); }

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "ui/funtools/tool_page_widgets.h"
-#include "web/tool_runners.h"
 
 namespace qiming::ui {
 
@@ -52,12 +51,13 @@ void AcrosticPoemPage::OnWrite() {
     poem_->clear();
     write_->setEnabled(false);
     status_->setText(ShownText(web::AcrosticWaitingText()));
-    web::RunAcrosticPoem(context_.client, context_.hosts, ToolText(characters_->text()), ToolText(form_->currentText()),
-                         ToolText(mode_->currentText()), this, [this](const web::AcrosticPoem& poem) {
-                             poem_->setPlainText(ShownText(poem.poem));
-                             status_->setText(ShownText(poem.status));
-                             write_->setEnabled(true);
-                         });
+    fortune::AnswerAcrosticPoem({context_.client, context_.hosts, this}, ToolText(characters_->text()),
+                                ToolText(form_->currentText()), ToolText(mode_->currentText()), context_.sources,
+                                [this](const auto& answer) {
+                                    poem_->setPlainText(ShownText(answer.output.poem));
+                                    status_->setText(ShownText(answer.output.status));
+                                    write_->setEnabled(true);
+                                });
 }
 
 NameTestPage::NameTestPage(OnlineToolContext context, std::function<QString()> familyName,
@@ -77,8 +77,11 @@ NameTestPage::NameTestPage(OnlineToolContext context, std::function<QString()> f
 }
 
 void NameTestPage::OnTest() {
-    web::RunNameTest(context_.client, context_.hosts, ToolText(familyName_()), ToolText(givenName_->text()), verdicts_,
-                     this, [this](const web::NameTest& test) { result_->setPlainText(ShownText(test.text)); });
+    fortune::OfflineSources sources = context_.sources;
+    sources.verdicts = &verdicts_;
+    fortune::AnswerNameTest({context_.client, context_.hosts, this}, ToolText(familyName_()),
+                            ToolText(givenName_->text()), birth_ ? birth_() : report::BirthFields{}, sources,
+                            [this](const auto& answer) { result_->setPlainText(ShownText(answer.output.text)); });
 }
 
 }  // namespace qiming::ui
