@@ -50,9 +50,12 @@ private slots:
         QCOMPARE(w.Pages()->widget(ui::kBestNamesPage)->objectName(), QString("页面11"));
         QCOMPARE(Child<QPushButton>(w, "按钮开始优选")->text(), QString("开始优选"));
         QCOMPARE(Child<QLabel>(w, "标签优选个数")->text(), QString("共 0 个名字"));
-        QCOMPARE(Child<QTableView>(w, "超级列表框优选")->model()->columnCount(), 9);
-        QCOMPARE(Child<QTableView>(w, "超级列表框优选")->model()->headerData(8, Qt::Horizontal).toString(),
-                 QString("喜用神"));
+        QCOMPARE(Child<QTableView>(w, "超级列表框优选")->model()->columnCount(), 14);
+        const QAbstractItemModel& model = *Child<QTableView>(w, "超级列表框优选")->model();
+        QStringList titles;
+        for (int column = 8; column < model.columnCount(); ++column)
+            titles << model.headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(titles, (QStringList{"喜用神", "综合", "寓意", "出处", "音律", "提示"}));
     }
 
     void searchListsTheRankedNamesWithTheirCount() {
@@ -70,7 +73,7 @@ private slots:
         QVERIFY(model.rowCount() > 0);
         QCOMPARE(Child<QLabel>(w, "标签优选个数")->text(), QString("共 %1 个名字").arg(model.rowCount()));
         QCOMPARE(Child<QProgressBar>(w, "进度条优选")->value(), 100);
-        int previous = 100;
+        double previous = 100;
         for (int row = 0; row < model.rowCount(); ++row) {
             QCOMPARE(Cell(model, row, 0), QString::number(row + 1));
             const QString name = Cell(model, row, 1);
@@ -78,9 +81,12 @@ private slots:
             QVERIFY(name.startsWith("王"));
             const QString given = Cell(model, row, 2).section(' ', 1, 1);
             QVERIFY2(given != "ming" && given != "hua", qPrintable(given));
-            const int score = Cell(model, row, 7).toInt();
-            QVERIFY(score >= 90 && score <= previous);
-            previous = score;
+            QVERIFY(Cell(model, row, 7).toInt() >= 90);
+            const double rank = Cell(model, row, 9).toDouble();  // 综合, the list's order
+            QVERIFY(rank <= previous);
+            previous = rank;
+            QVERIFY(!Cell(model, row, 10).isEmpty());  // 寓意
+            QVERIFY(Cell(model, row, 12).contains(u'平') || Cell(model, row, 12).contains(u'仄'));  // 音律
         }
         // Generate's own list is untouched.
         QCOMPARE(Child<QPushButton>(w, "按钮生成")->text(), QString("生成"));
