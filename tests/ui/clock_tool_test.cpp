@@ -309,7 +309,7 @@ private slots:
         if (dateBox == "公历日期框")
             tool.Child<QDateEdit>(dateBox.constData())->setDate(QDate(2014, 3, 8));
         else
-            tool.Child<ui::LunarDatePicker>(dateBox.constData())->SetLunarDate(2014, 1, 8);
+            tool.Child<ui::LunarDatePicker>(dateBox.constData())->SetLunarDate(2014, 2, false, 8);
         const QString sep = QStringLiteral(" ");
         const calendar::FourPillars nextDay = calendar::FourPillarsOf({{2014, 3, 9}, 0, 30, 0});
         auto* result = tool.Child<QLineEdit>(resultBox.constData());
@@ -334,6 +334,38 @@ private slots:
         picker->DayList()->setCurrentIndex(9);
         QCOMPARE(picker->Date(), QDate(2014, 11, 2));
         QCOMPARE(changed.size(), 1);
+    }
+
+    void lunarPickerKeepsMonthAndDayWhenTheYearChanges_data() {
+        QTest::addColumn<QDate>("chosen");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        // 2014-12-22 is lunar 2014 十一月 初一; 2023 has 闰二月, so 十一月 sits one place later.
+        QTest::newRow("into a year with a leap month") << QDate(2014, 12, 22).addDays(14) << 2023 << "十一月" << "十五";
+        QTest::newRow("leap month the year lacks") << QDate(2014, 10, 24).addDays(9) << 2015 << "九月" << "初十";
+        // 2015-02-18 is lunar 2014 腊月 三十; 2015's 腊月 has 29 days.
+        QTest::newRow("day past the month's end") << QDate(2015, 2, 18) << 2015 << "腊月" << "廿九";
+    }
+    void lunarPickerKeepsMonthAndDayWhenTheYearChanges() {
+        QFETCH(QDate, chosen);
+        QFETCH(int, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        ClockToolFixture tool;
+        auto* picker = tool.Child<ui::LunarDatePicker>("农历日期框1");
+        picker->SetDate(chosen);
+        QSignalSpy changed(picker, &ui::LunarDatePicker::dateChanged);
+        picker->YearList()->setCurrentIndex(picker->YearList()->findData(year));
+        QCOMPARE(picker->YearList()->currentText(), QString::number(year));
+        QCOMPARE(picker->MonthList()->currentText(), month);
+        QCOMPARE(picker->DayList()->currentText(), day);
+        QCOMPARE(changed.size(), 1);
+        const calendar::LunarDate lunar = calendar::LunarDateOf(
+            {changed.first().first().toDate().year(), changed.first().first().toDate().month(),
+             changed.first().first().toDate().day()});
+        QCOMPARE(lunar.year, year);
+        QCOMPARE(Q(clocktool::LunarMonthTitle(lunar.month, lunar.leap)), month);
     }
 
     void monthViewFollowsTheMouse() {
