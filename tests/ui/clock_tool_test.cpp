@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -385,6 +386,26 @@ private slots:
         QVERIFY(!view->grab().isNull());
     }
 
+    void monthViewJumpsYears() {
+        ClockToolFixture tool;
+        auto* view = tool.Child<ui::LunarMonthView>("农历月历1");
+        view->SetSelectedDate(QDate(2014, 3, 15));
+        QTest::keyClick(view, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(view->SelectedDate(), QDate(2013, 3, 15));
+        QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(view->SelectedDate(), QDate(2015, 3, 15));
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->PreviousYearArea().center());
+        QCOMPARE(view->SelectedDate(), QDate(2014, 3, 15));
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->NextYearArea().center());
+        QCOMPARE(view->SelectedDate(), QDate(2015, 3, 15));
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->NextMonthArea().center());
+        QCOMPARE(view->SelectedDate(), QDate(2015, 4, 15));
+        view->SetSelectedDate(QDate(2016, 2, 29));
+        QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(view->SelectedDate(), QDate(2017, 2, 28));
+    }
+
     void clockFaceAt154207() {
         ClockToolFixture tool(At(15, 42, 7));
         tool.window->ClockTick();
@@ -419,6 +440,19 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(tool.Child<QLabel>(names[i])->text(), values[i]);
         QCOMPARE(tool.Child<QLabel>("标签1")->text(), QString("中国北京标准时间:"));
+    }
+
+    void worldClockTextsAreWhole() {
+        // Two-digit month, day, hour, minute and second in every zone.
+        ClockToolFixture tool(CivilDateTime{{2014, 12, 28}, 23, 58, 58});
+        tool.window->ClockTick();
+        for (const char* name : {"标签5", "标签6", "标签7", "标签10"}) {
+            auto* value = tool.Child<QLabel>(name);
+            QVERIFY(value->text().contains(QRegularExpression("星期[一二三四五六日]$")));
+            QVERIFY2(value->fontMetrics().horizontalAdvance(value->text()) <= value->contentsRect().width(),
+                     qPrintable(value->text()));
+            QVERIFY(value->font().pixelSize() >= 8);
+        }
     }
 
     void timeZoneList() {
