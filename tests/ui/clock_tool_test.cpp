@@ -1,6 +1,9 @@
 // The "农历时钟工具" window on a hand-set clock, with the system clock, power and
 // message boxes recorded instead of used.
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -117,9 +120,38 @@ private slots:
         QCOMPARE(tool.window->windowTitle(), QString("农历时钟工具"));
         QCOMPARE(tabs->count(), 5);
         tabs->setCurrentIndex(page);
-        QCOMPARE(tabs->geometry(), QRect(QPoint(4, 4), tabSize));
-        QCOMPARE(tool.window->size(), tabSize + QSize(14, 38));
+        QCOMPARE(tabs->pos(), QPoint(4, 4));
+        QCOMPARE(tool.window->size(), tabs->size() + QSize(14, 38));
+        // The card's backdrop (246×266) is a little more than the page area that this tab
+        // bar leaves at 250×290: that page grows by the difference, the others keep their size.
+        if (page == ClockToolWindow::kCardPage)
+            QVERIFY(tabs->size().expandedTo(tabSize) == tabs->size() && tabs->width() - tabSize.width() <= 8 &&
+                    tabs->height() - tabSize.height() <= 8);
+        else
+            QCOMPARE(tabs->size(), tabSize);
+        tool.window->show();
+        QTRY_VERIFY(tabs->currentWidget()->rect().contains(tabs->currentWidget()->childrenRect()));
         QCOMPARE(tool.Child<QFrame>("图片框4")->isHidden(), page != ClockToolWindow::kCardPage);
+    }
+
+    void pagesGrowForALargerFont() {
+        // The font of a 120 DPI screen: the tab bar stays whole, no page is cut.
+        const QFont normal = QApplication::font();
+        QFont larger = normal;
+        larger.setPointSizeF(normal.pointSizeF() * 1.25);
+        QApplication::setFont(larger);
+        const auto restore = qScopeGuard([&normal] { QApplication::setFont(normal); });
+        ClockToolFixture tool;
+        tool.window->show();
+        auto* tabs = tool.Child<QTabWidget>("万年历选择夹");
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            QVERIFY2(tabs->tabBar()->width() >= tabs->tabBar()->sizeHint().width(), qPrintable(tabs->tabText(page)));
+            QWidget* shown = tabs->currentWidget();
+            QVERIFY2(shown->rect().contains(shown->childrenRect()), qPrintable(tabs->tabText(page)));
+            QVERIFY(tool.window->rect().contains(tabs->geometry()));
+        }
     }
 
     void openingMakesANewModelessWindowEachTime() {

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
 
@@ -37,6 +38,7 @@
 #include "ui/common/entry_list_model.h"
 #include "ui/funtools/fun_tools_page.h"
 #include "ui/naming/favourites_page.h"
+#include "ui/naming/poetry_page.h"
 #include "ui/main/generator_runner.h"
 #include "ui/main/name_table_model.h"
 #include "ui/windows/report_window.h"
@@ -326,6 +328,22 @@ private slots:
         QTest::qWait(300);
         QVERIFY(f.dialogs.questions.isEmpty());
         QCOMPARE(f.dialogs.messages.size(), 1);
+    }
+
+    void windowOpensNoSmallerThanItsPagesNeed() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        QCOMPARE(w.minimumSize(), w.minimumSize().expandedTo(w.minimumSizeHint()));
+        QVERIFY(w.width() >= w.minimumWidth());
+        QVERIFY(w.height() >= w.minimumHeight());
+        w.Pages()->setCurrentIndex(ui::kPoetryPage);
+        auto* poetry = w.findChild<ui::PoetryPage*>();
+        QVERIFY(poetry);
+        for (QTreeWidget* list : {poetry->Poets(), poetry->Titles()}) {
+            QTRY_VERIFY(list->isVisible());
+            QVERIFY2(list->viewport()->height() >= 8 * (list->fontMetrics().height() + 2),
+                     qPrintable(QString::number(list->viewport()->height())));
+        }
     }
 
     void resultMenuActsOnPageZero() {
