@@ -2,12 +2,14 @@
 
 #include "app/naming_mode_pages.h"
 
+#include <QDateTime>
 #include <QDir>
 
 #include "app/pet_english_pages.h"
 #include "app/knowledge_pages.h"
 #include "app/fun_tools_pages.h"
 #include "data/data_folder.h"
+#include "data/database_repair.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
 #include "remote/query_url.h"
@@ -59,24 +61,47 @@ Application::~Application() {
 
 void Application::OpenDatabase() {
     // Favourites and verdicts never depend on the network: the database opens first.
-    if (!database_.OpenDatabase(QDir(dataFolder_).filePath(data::kDatabaseFileName))) {
-        dialogs_.Fail(nullptr, QStringLiteral("出错"), database_.EngineError());
-        return;
+    const QString path = QDir(dataFolder_).filePath(data::kDatabaseFileName);
+    const data::DatabaseOpening opening = data::OpenProgramDatabase(database_, path, QDateTime::currentDateTime());
+    if (!opening.notice.isEmpty())
+        dialogs_.Inform(nullptr, QStringLiteral("数据文件"), opening.notice);
+    if (!opening.error.isEmpty())
+        dialogs_.Fail(nullptr, QStringLiteral("出错"), opening.error);
+    // A folder the program may not write to still lets it read the favourites and texts.
+    if (!opening.open)
+        database_.OpenDatabaseReadOnly(path);
+    QString error;
+    verdicts_ = data::LoadThreeTalentsTable(database_, &error);
+    if (verdicts_.empty()) {
+        // Scores never go without the three talents: the program's own copy stands in.
+        dialogs_.Fail(nullptr, QStringLiteral("数据库错误"),
+                      QStringLiteral("无法读取数据文件中的三才配置表（%1），评分使用程序自带的三才配置。")
+                          .arg(error.isEmpty() ? database_.EngineError() : error));
+        verdicts_ = data::CompiledThreeTalentsTable();
     }
-    verdicts_ = data::LoadThreeTalentsTable(database_);
-    favourites_ = std::make_unique<data::FavouritesStore>(database_);
+    if (database_.IsOpen())
+        favourites_ = std::make_unique<data::FavouritesStore>(database_);
 }
 
 void Application::ConnectWindows() {
     ui::MainWindow* window = window_.get();
     connect(window, &ui::MainWindow::reportRequested, this, [this, window](const QString& request, bool modal) {
-        const core::NumerologyTexts* texts = database_.IsOpen() ? &reportTexts_ : nullptr;
-        auto* report = new ui::ReportWindow(request, window->Settings().ReadBirthFields(), texts, window);
-        report->setModal(modal);
-        report->show();
+        if (!reportWindow_.Current() && !window->AcceptBirthMoment())
+            return;
+        reportWindow_.Open([&] {
+            const core::NumerologyTexts* texts = database_.IsOpen() ? &reportTexts_ : nullptr;
+            auto* report = new ui::ReportWindow(request, window->Settings().ReadBirthFields(), texts, window);
+            report->setModal(modal);
+            if (const QString reason = reportTexts_.TakeEngineError(); !reason.isEmpty())
+                window->ShowDatabaseFailure(reason);
+            return report;
+        });
     });
-    connect(window, &ui::MainWindow::eightCharactersRequested, this, [window] {
-        (new ui::EightCharactersWindow(window->Settings().ReadBirthFields(), window))->show();
+    connect(window, &ui::MainWindow::eightCharactersRequested, this, [this, window] {
+        if (!eightCharactersWindow_.Current() && !window->AcceptBirthMoment())
+            return;
+        eightCharactersWindow_.Open(
+            [window] { return new ui::EightCharactersWindow(window->Settings().ReadBirthFields(), window); });
     });
     connect(window, &ui::MainWindow::updateCheckRequested, this, &Application::CheckForUpdate);
 }

@@ -18,6 +18,7 @@
 #include "wiring/knowledge_endpoint.h"
 #include "queryd/service_endpoint.h"
 #include "remote/query_service.h"
+#include "ui/common/single_window.h"
 
 namespace qiming::platform {
 class Desktop;
@@ -80,6 +81,8 @@ private:
     platform::SystemClockSetter systemTime_;
     platform::SystemPowerControl power_;
     std::unique_ptr<ui::MainWindow> window_;
+    ui::SingleWindow reportWindow_;
+    ui::SingleWindow eightCharactersWindow_;
 };
 
 }  // namespace qiming::app

@@ -251,6 +251,7 @@ private slots:
 
     void exportFailureIsReported() {
         MainWindowFixture f;
+        f.window().Results().AddToPickBox("王子轩【100分】");
         f.dialogs.savePath = f.folder.filePath("missing/folder/picked.txt");
         Child<QPushButton>(f.window(), "按钮导出")->click();
         QVERIFY(!f.dialogs.failures.isEmpty());
@@ -353,7 +354,7 @@ private slots:
         SelectResultRow(w, 1);
         QSignalSpy reports(&w, &MainWindow::reportRequested);
         const QList<QAction*> actions = w.ResultMenu()->actions();
-        QCOMPARE(actions.size(), 4);
+        QCOMPARE(actions.size(), 5);
         actions[0]->trigger();  // 名字评分
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports[0][0].toString(), entries[1]);
@@ -363,7 +364,7 @@ private slots:
         QCOMPARE(w.Results().PickedEntries().size(), 1);
         actions[1]->trigger();  // 复制此名
         QCOMPARE(f.dialogs.messages, QStringList{"复制成功"});
-        actions[3]->trigger();  // 查看自选
+        actions[4]->trigger();  // 查看自选
         QCOMPARE(w.Pages()->currentIndex(), int(ui::kFavouritesPage));
     }
 

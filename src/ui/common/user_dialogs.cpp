@@ -29,13 +29,18 @@ bool SystemDialogs::Ask(QWidget* parent, const QString& caption, const QString& 
     return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString SystemDialogs::ChooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
+QString SystemDialogs::ChooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+                                     QString* selectedFilter) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(filter);
+    dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().first();
 }
 

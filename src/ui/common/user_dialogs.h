@@ -26,8 +26,10 @@ public:
     // Yes/No question; true for Yes.
     virtual bool Ask(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A save dialog; the chosen path (with `defaultSuffix` added when the name has none)
-    // or empty when cancelled.
-    virtual QString ChooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) = 0;
+    // or empty when cancelled. `filter` may offer several file types separated by ";;";
+    // `selectedFilter`, when given, is the type shown first and receives the one chosen.
+    virtual QString ChooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+                                   QString* selectedFilter = nullptr) = 0;
 };
 
 // Real dialogs: QMessageBox and QFileDialog.
@@ -38,7 +40,8 @@ public:
     void Notify(QWidget* parent, const QString& caption, const QString& text, std::function<void()> closed) override;
     void Fail(QWidget* parent, const QString& caption, const QString& text) override;
     bool Ask(QWidget* parent, const QString& caption, const QString& text) override;
-    QString ChooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) override;
+    QString ChooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+                           QString* selectedFilter = nullptr) override;
 };
 
 // Shows nothing: records every message and answers questions and save dialogs with
@@ -51,13 +54,24 @@ public:
         questions.append(text);
         return answerYes;
     }
-    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return savePath; }
+    // Records the offered filters and the one shown first; answers with `savePath` and,
+    // when `chosenFilter` is set, that file type.
+    QString ChooseSaveFile(QWidget*, const QString& filter, const QString&, QString* selectedFilter = nullptr) override {
+        offeredFilters = filter;
+        shownFilter = selectedFilter ? *selectedFilter : QString();
+        if (selectedFilter && !chosenFilter.isEmpty())
+            *selectedFilter = chosenFilter;
+        return savePath;
+    }
 
     QStringList messages;
     QStringList failures;
     QStringList questions;
     bool answerYes = true;
     QString savePath;
+    QString chosenFilter;
+    QString offeredFilters;
+    QString shownFilter;
 };
 
 }  // namespace qiming::ui

@@ -1,5 +1,7 @@
 #include "ui/main/birth_fields.h"
 
+#include <algorithm>
+
 namespace qiming::ui {
 
 namespace {
@@ -27,6 +29,28 @@ QStringList MonthItems() { return TwoDigitRange(1, 12); }
 QStringList DayItems() { return TwoDigitRange(1, 31); }
 QStringList HourItems() { return TwoDigitRange(1, 23) << QStringLiteral("00"); }
 QStringList MinuteItems() { return TwoDigitRange(1, 59) << QStringLiteral("00"); }
+
+std::optional<QString> BirthListValue(const QStringList& items, const QString& typed) {
+    const QString text = typed.trimmed();
+    if (items.contains(text))
+        return text;
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber);
+    if (!isNumber || text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')))
+        return std::nullopt;
+    for (const QString& item : items)
+        if (item.toInt() == value)
+            return item;
+    return std::nullopt;
+}
+
+QString BirthListRefusal(const QStringList& items, const QString& typed, const QString& what) {
+    auto byValue = [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); };
+    const QString lowest = *std::min_element(items.begin(), items.end(), byValue);
+    const QString highest = *std::max_element(items.begin(), items.end(), byValue);
+    return QStringLiteral("“%1”不是有效的%2，请输入%3至%4之间的数或从列表中选择。")
+        .arg(typed.trimmed(), what, lowest, highest);
+}
 
 report::BirthFields ToCalendarFields(const BirthFields& fields) {
     return {fields.year.toStdString(), fields.month.toStdString(), fields.day.toStdString(), fields.hour.toStdString(),

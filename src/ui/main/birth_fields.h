@@ -29,6 +29,14 @@ QStringList DayItems();
 QStringList HourItems();
 QStringList MinuteItems();
 
+// The item of a birth-date list that a typed text means: the text itself when it is an
+// item, else the item of the same number ("1" → "01", "2014" → "2014"); nothing when no
+// item has that value. Surrounding blanks are ignored.
+std::optional<QString> BirthListValue(const QStringList& items, const QString& typed);
+
+// The message that refuses a typed text for a list; `what` names the field (月份, 小时 …).
+QString BirthListRefusal(const QStringList& items, const QString& typed, const QString& what);
+
 // The same fields as the calendar module reads them.
 report::BirthFields ToCalendarFields(const BirthFields& fields);
 

@@ -40,29 +40,32 @@ QTimer* GeneratorRunner::TimerFor(generation::Sex sex, int length) const { retur
 
 bool GeneratorRunner::IsRunning(generation::Sex sex, int length) const { return TimerFor(sex, length)->isActive(); }
 
-QString GeneratorRunner::RunControl(const QString& caption, generation::Sex sex, int length) {
-    if (length != 2 && length != 3)
-        return caption;
-    QTimer* timer = TimerFor(sex, length);
-    if (caption == QStringLiteral("生成")) {
+void GeneratorRunner::PressGenerate(generation::Sex sex, int length) {
+    using generation::RunState;
+    if (state_ == RunState::Idle) {
+        if (length != 2 && length != 3)
+            return;
         results_.Clear();
-        timer->start(kTickMilliseconds);
-        return QStringLiteral("暂停");
+        runTimer_ = TimerFor(sex, length);
     }
-    if (caption == QStringLiteral("暂停")) {
-        timer->stop();
-        return QStringLiteral("继续");
-    }
-    if (caption == QStringLiteral("继续")) {
-        timer->start(kTickMilliseconds);
-        return QStringLiteral("暂停");
-    }
-    return caption;
+    const RunState next = generation::AfterGeneratePress(state_);
+    if (next == RunState::Running)
+        runTimer_->start(kTickMilliseconds);
+    else
+        runTimer_->stop();
+    SetState(next);
 }
 
 void GeneratorRunner::StopAll() {
     for (QTimer* timer : timers_)
         timer->stop();
+    runTimer_ = nullptr;
+    SetState(generation::RunState::Idle);
+}
+
+void GeneratorRunner::SetState(generation::RunState state) {
+    state_ = state;
+    emit stateChanged(state);
 }
 
 void GeneratorRunner::FillBuckets(generation::Sex sex) { generator_.FillBuckets(sex); }

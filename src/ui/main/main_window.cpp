@@ -16,15 +16,19 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "calendar/calendar_facility.h"
 #include "core/five_grids.h"
 #include "core/lookups.h"
 #include "core/text.h"
 #include "data/favourites_store.h"
 #include "data/settings_file.h"
 #include "generation/best_names.h"
+#include "generation/family_name.h"
 #include "generation/score_label.h"
+#include "generation/text_export.h"
 #include "platform/desktop.h"
 #include "qtgbk/gbk_qstring.h"
+#include "report/birth_moment.h"
 #include "ui/common/app_icons.h"
 #include "ui/naming/best_names_page.h"
 #include "ui/windows/contact_window.h"
@@ -100,6 +104,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     runner_ = new GeneratorRunner(
         services_.verdicts, resultsPage_->Results(), [this] { return currentFamilyName_; },
         [this] { return settingsPanel_->ReadGenerationSettings(); }, this);
+    connect(runner_, &GeneratorRunner::stateChanged, this, &MainWindow::ShowGenerateCaption);
     BuildToolbar();
     BuildResultMenu();
     BuildTray();
@@ -112,7 +117,12 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     connect(settingsPanel_, &SettingsPanel::birthFieldChanged, this, [this](const QString& key, const QString& text) {
         services_.settings.Write(data::kBirthDateSection, key, text);
     });
+    connect(settingsPanel_, &SettingsPanel::birthFieldRefused, this,
+            [this](const QString& message) { services_.dialogs.Fail(this, QStringLiteral("提示"), message); });
     RestoreInputs();
+    connect(settingsPanel_, &SettingsPanel::requestFieldChanged, this, [this](const QString& key, const QString& text) {
+        services_.settings.Write(data::kRequestSection, key, text);
+    });
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::OnPageChanged);
     pages_->setCurrentIndex(kWelcomePage);
 }
@@ -139,6 +149,7 @@ void MainWindow::BuildPages() {
     connect(resultsPage_, &ResultsPage::reportRequested, this, &MainWindow::reportRequested);
     connect(resultsPage_, &ResultsPage::generateRequested, this, &MainWindow::RequestMainGeneration);
     connect(favouritesPage_, &FavouritesPage::reportRequested, this, &MainWindow::reportRequested);
+    connect(favouritesPage_, &FavouritesPage::databaseFailed, this, &MainWindow::ShowDatabaseFailure);
     connect(bestNamesPage_, &BestNamesPage::reportRequested, this, &MainWindow::reportRequested);
     connect(scorePage_->ScoreButton(), &QPushButton::clicked, this, &MainWindow::OnScoreButton);
     connect(bestNamesPage_->StartButton(), &QPushButton::clicked, this, &MainWindow::OnBestNames);
@@ -182,6 +193,11 @@ void MainWindow::BuildResultMenu() {
             onPage(&NameMenuPage::CopySelected));
     connect(resultMenu_->addAction(QStringLiteral("加入列表")), &QAction::triggered, this,
             onPage(&NameMenuPage::AddSelectedToList));
+    // The main list has no other way into the favourites table; the other lists store
+    // favourites through 加入列表.
+    addFavourite_ = resultMenu_->addAction(QStringLiteral("加入收藏"));
+    addFavourite_->setObjectName(QStringLiteral("菜单加入收藏"));
+    connect(addFavourite_, &QAction::triggered, this, &MainWindow::AddSelectedResultToFavourites);
     connect(resultMenu_->addAction(QStringLiteral("查看自选")), &QAction::triggered, this, &MainWindow::ShowFavourites);
     for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(resultsPage_->ResultList()),
                                     static_cast<QAbstractItemView*>(bestNamesPage_->View())})
@@ -190,6 +206,7 @@ void MainWindow::BuildResultMenu() {
 }
 
 void MainWindow::ShowNameMenu(QWidget* list, const QPoint& position) {
+    addFavourite_->setVisible(pages_->currentIndex() == kNamingPage);
     auto* view = qobject_cast<QAbstractScrollArea*>(list);
     resultMenu_->popup((view ? view->viewport() : list)->mapToGlobal(position));
 }
@@ -259,40 +276,80 @@ void MainWindow::RestoreInputs() {
     currentFamilyName_ = services_.settings.FamilyName();
     settingsPanel_->SetFamilyNameText(currentFamilyName_);
     settingsPanel_->SetBirthFields(fields);
+    settingsPanel_->RestoreRequestState(
+        [this](const QString& key) { return services_.settings.Read(data::kRequestSection, key); });
 }
 
 void MainWindow::OnGenerate() {
+    // From the welcome page a press acts as on the naming page, which is shown before the
+    // welcome tab goes (hiding the current tab would select whichever tab follows it).
+    if (pages_->currentIndex() == kWelcomePage)
+        pages_->setCurrentIndex(kNamingPage);
     pages_->setTabVisible(kWelcomePage, false);
     services_.settings.WriteFamilyName(settingsPanel_->FamilyNameText());
-    if (auto* page = CurrentPageAs<GeneratingPage>())
-        page->Generate();
+    auto* page = CurrentPageAs<GeneratingPage>();
+    if (!page)
+        return;
+    // English names do not use the family name; the naming page checks it itself, so that
+    // a running generator can always be paused.
+    const int index = pages_->currentIndex();
+    if (index != kNamingPage && index != kEnglishPage && !AcceptFamilyName())
+        return;
+    page->Generate();
+}
+
+bool MainWindow::AcceptFamilyName() {
+    const auto gbk = core::TryUtf8ToGbk(settingsPanel_->FamilyNameText().toStdString());
+    if (gbk && generation::IsFamilyName(*gbk))
+        return true;
+    const std::string_view message = generation::kFamilyNameMessage;
+    services_.dialogs.Fail(this, QStringLiteral("提示"), QString::fromUtf8(message.data(), qsizetype(message.size())));
+    settingsPanel_->FamilyNameBox()->setFocus();
+    return false;
 }
 
 void MainWindow::RequestMainGeneration() {
     resultsPage_->ResultList()->show();
-    currentFamilyName_ = settingsPanel_->FamilyNameText();
-    if (currentFamilyName_.isEmpty()) {
-        settingsPanel_->FamilyNameBox()->setFocus();
-        return;
+    if (runner_->State() != generation::RunState::Running) {
+        if (!AcceptFamilyName())
+            return;
+        currentFamilyName_ = settingsPanel_->FamilyNameText();
+        if (settingsPanel_->AnyElementRestriction())
+            runner_->FillBuckets(settingsPanel_->SelectedSex());
     }
-    if (settingsPanel_->AnyElementRestriction())
-        runner_->FillBuckets(settingsPanel_->SelectedSex());
-    QPushButton* generate = settingsPanel_->GenerateButton();
-    generate->setText(runner_->RunControl(generate->text(), settingsPanel_->SelectedSex(), settingsPanel_->SelectedLength()));
-    generate->setEnabled(true);
+    runner_->PressGenerate(settingsPanel_->SelectedSex(), settingsPanel_->SelectedLength());
+    settingsPanel_->GenerateButton()->setEnabled(true);
 }
 
-void MainWindow::OnStop() {
-    runner_->StopAll();
-    settingsPanel_->GenerateButton()->setText(QStringLiteral("生成"));
+void MainWindow::OnStop() { runner_->StopAll(); }
+
+void MainWindow::ShowGenerateCaption() {
+    // On the naming page the button controls the generator's run and names its state; on
+    // the other pages it starts that page's mode.
+    const generation::RunState state =
+        pages_->currentIndex() == kNamingPage ? runner_->State() : generation::RunState::Idle;
+    const std::string_view caption = generation::GenerateCaption(state);
+    settingsPanel_->GenerateButton()->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
 }
 
 void MainWindow::OnExport() {
-    const QString path = services_.dialogs.ChooseSaveFile(this, QStringLiteral("*.txt"), QStringLiteral("txt"));
+    const QString text = resultsPage_->PickBoxText();
+    if (text.trimmed().isEmpty()) {
+        services_.dialogs.Inform(this, kProgramName, QStringLiteral("自选列表中还没有名字，没有导出文件。"));
+        return;
+    }
+    using generation::TextEncoding;
+    const TextEncoding last = generation::EncodingNamed(services_.settings.Read(data::kExportSection, data::kExportEncodingKey))
+                                  .value_or(TextEncoding::Gbk);
+    QString filter = generation::FilterOf(last);
+    const QString path = services_.dialogs.ChooseSaveFile(this, generation::TextExportFilters().join(QStringLiteral(";;")),
+                                                          QStringLiteral("txt"), &filter);
     if (path.isEmpty())
         return;
+    const TextEncoding encoding = generation::EncodingOfFilter(filter);
+    services_.settings.Write(data::kExportSection, data::kExportEncodingKey, generation::EncodingName(encoding));
     QSaveFile file(path);
-    const std::string bytes = qtgbk::ToGbk(resultsPage_->PickBoxText());
+    const std::string bytes = generation::EncodeExportText(text, encoding);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
         !file.commit())
         services_.dialogs.Fail(this, kProgramName,
@@ -301,7 +358,7 @@ void MainWindow::OnExport() {
 }
 
 void MainWindow::OnPageChanged() {
-    settingsPanel_->GenerateButton()->setText(QStringLiteral("生成"));
+    ShowGenerateCaption();
     favouritesPage_->LoadFavouritesView();
 }
 
@@ -314,12 +371,22 @@ void MainWindow::OnScoreButton() {
                          false);
 }
 
+void MainWindow::ShowDatabaseFailure(const QString& reason) {
+    services_.dialogs.Fail(this, QStringLiteral("数据库错误"), reason);
+}
+
+bool MainWindow::AcceptBirthMoment() {
+    if (report::BirthMomentOf(ToCalendarFields(settingsPanel_->ReadBirthFields())))
+        return true;
+    services_.dialogs.Fail(this, QStringLiteral("提示"), QString::fromUtf8(calendar::kUncoveredMomentMessage.data(),
+                                                                        qsizetype(calendar::kUncoveredMomentMessage.size())));
+    return false;
+}
+
 void MainWindow::OnBestNames() {
-    const QString familyName = settingsPanel_->FamilyNameText();
-    if (familyName.isEmpty()) {
-        settingsPanel_->FamilyNameBox()->setFocus();
+    if (!AcceptFamilyName() || !AcceptBirthMoment())
         return;
-    }
+    const QString familyName = settingsPanel_->FamilyNameText();
     generation::BestNamesQuery query;
     query.familyName = qtgbk::ToGbk(familyName);
     query.pool = generation::PoolOf(settingsPanel_->SelectedSex());
@@ -363,13 +430,24 @@ void MainWindow::TriggerToolbar(ToolbarButton button) {
                                                                            : kPetNamePage);
             break;
         case ToolbarButton::EightCharacters: emit eightCharactersRequested(); break;
-        case ToolbarButton::Contact: {
-            auto* contact = new ContactWindow(services_.deploy.homePage, services_.deploy.messenger, services_.desktop, this);
-            contact->show();
+        case ToolbarButton::Contact:
+            contactWindow_.Open([this] {
+                return new ContactWindow(services_.deploy.homePage, services_.deploy.messenger, services_.desktop, this);
+            });
             break;
-        }
         case ToolbarButton::HomePage: services_.desktop.OpenAddress(services_.deploy.homePage); break;
     }
+}
+
+void MainWindow::AddSelectedResultToFavourites() {
+    if (pages_->currentIndex() != kNamingPage)
+        return;
+    const QString entry = resultsPage_->SelectedEntry();
+    if (entry.isEmpty())
+        return;
+    const QString name = entry.section(QStringLiteral("【"), 0, 0);  // without the score label
+    services_.dialogs.Inform(this, kProgramName,
+                             favouritesPage_->AddFavourite(name) ? QStringLiteral("增加成功") : QStringLiteral("增加失败"));
 }
 
 void MainWindow::ShowFavourites() {

@@ -6,7 +6,9 @@
 
 #include "core/three_talents.h"
 #include "data/deploy_settings.h"
+#include "ui/common/single_window.h"
 
+class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -95,6 +97,16 @@ public:
     // Shows the shared pop-up menu 右键菜单 for a name list of a page.
     void ShowNameMenu(QWidget* list, const QPoint& position);
 
+    // True when the birth inputs spell a real moment the calendar covers; otherwise shows
+    // the one message naming the accepted range and returns false. Every window that
+    // analyses the birth asks this first.
+    bool AcceptBirthMoment();
+    // True when the family-name box holds one or two Chinese characters; otherwise shows
+    // why, puts the focus there and returns false.
+    bool AcceptFamilyName();
+    // A failed read or write of the local database: the engine's description in a message box.
+    void ShowDatabaseFailure(const QString& reason);
+
     void TriggerToolbar(ToolbarButton button);
     // Shows the window in its normal state (tray double click, "打开主窗口").
     void ShowFromTray();
@@ -130,6 +142,7 @@ private:
     template <typename Role>
     Role* CurrentPageAs() const;
     void OnStop();
+    void ShowGenerateCaption();
     void OnExport();
     void OnPageChanged();
     void OnScoreButton();
@@ -137,6 +150,8 @@ private:
     bool ToolbarAllowsNamingModes(bool needsGenerateEnabled) const;
 
     void ShowFavourites();
+    // "加入收藏" of the main list: stores the selected name in the favourites table.
+    void AddSelectedResultToFavourites();
 
     bool ConfirmExit();
 
@@ -151,7 +166,9 @@ private:
     GeneratorRunner* runner_ = nullptr;
     bool grownToFitPages_ = false;
     QMenu* resultMenu_ = nullptr;
+    QAction* addFavourite_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
+    SingleWindow contactWindow_;
     bool exitConfirmed_ = false;
 };
 

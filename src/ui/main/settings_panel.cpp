@@ -14,8 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "calendar/places.h"
 #include "core/text.h"
+#include "data/settings_file.h"
 #include "qtgbk/gbk_qstring.h"
 
 namespace qiming::ui {
@@ -25,6 +28,18 @@ namespace {
 // Element radio buttons in the order 金 木 水 火 土, matching core::Element.
 constexpr std::array<const char*, 5> kElementNames = {"金", "木", "水", "火", "土"};
 
+
+const QString kChecked = QStringLiteral("1");
+const QString kUnchecked = QStringLiteral("0");
+
+// Selects the item showing `text`, or only shows the text when no item does.
+void ShowInList(QComboBox* list, const QString& text) {
+    const int index = list->findText(text, Qt::MatchExactly);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+    else
+        list->setEditText(text);
+}
 
 QHBoxLayout* Row(QWidget* owner) {
     auto* row = new QHBoxLayout(owner);
@@ -42,6 +57,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("请设
     layout->addWidget(BuildRestrictionRow());
     layout->addWidget(BuildRequestRow());
     layout->addWidget(BuildButtonsRow());
+    KeepRequestFields();
 }
 
 QWidget* SettingsPanel::BuildBabyRow() {
@@ -54,11 +70,11 @@ QWidget* SettingsPanel::BuildBabyRow() {
     male_ = new QRadioButton(QStringLiteral("男"), box);
     male_->setObjectName(QStringLiteral("单选框选择男"));
     male_->setChecked(true);
-    auto* female = new QRadioButton(QStringLiteral("女"), box);
-    female->setObjectName(QStringLiteral("单选框选择女"));
+    female_ = new QRadioButton(QStringLiteral("女"), box);
+    female_->setObjectName(QStringLiteral("单选框选择女"));
     auto* sexGroup = new QButtonGroup(box);
     sexGroup->addButton(male_);
-    sexGroup->addButton(female);
+    sexGroup->addButton(female_);
     auto* blood = new QComboBox(box);
     blood->setObjectName(QStringLiteral("组合框10_血型"));
     blood->setEditable(true);
@@ -71,7 +87,7 @@ QWidget* SettingsPanel::BuildBabyRow() {
     row->addWidget(familyName_);
     row->addWidget(new QLabel(QStringLiteral("性别："), box));
     row->addWidget(male_);
-    row->addWidget(female);
+    row->addWidget(female_);
     row->addWidget(new QLabel(QStringLiteral("血型："), box));
     row->addWidget(blood);
     row->addWidget(dateKind);
@@ -79,13 +95,32 @@ QWidget* SettingsPanel::BuildBabyRow() {
     return box;
 }
 
-QComboBox* SettingsPanel::AddBirthList(const QString& objectName, const QStringList& items, const QString& key) {
+QComboBox* SettingsPanel::AddBirthList(const QString& objectName, const QStringList& items, const QString& key,
+                                       const QString& what) {
     auto* list = new QComboBox(this);
     list->setObjectName(objectName);
     list->setEditable(true);
     list->addItems(items);
-    connect(list, &QComboBox::currentTextChanged, this,
-            [this, key](const QString& text) { emit birthFieldChanged(key, text); });
+    // Typing offers matching items in a pop-up but never completes the text in place, and
+    // nothing typed is added to the list.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    auto lastGood = std::make_shared<QString>(list->currentText());
+    connect(list, &QComboBox::currentTextChanged, this, [this, list, key, lastGood](const QString& text) {
+        if (list->findText(text, Qt::MatchExactly) < 0)
+            return;  // still being typed
+        *lastGood = text;
+        emit birthFieldChanged(key, text);
+    });
+    connect(list->lineEdit(), &QLineEdit::editingFinished, this, [this, list, items, what, lastGood] {
+        const QString typed = list->currentText();
+        if (const std::optional<QString> value = BirthListValue(items, typed)) {
+            ShowInList(list, *value);
+            return;
+        }
+        ShowInList(list, *lastGood);
+        emit birthFieldRefused(BirthListRefusal(items, typed, what));
+    });
     return list;
 }
 
@@ -93,16 +128,16 @@ QWidget* SettingsPanel::BuildBirthGroup() {
     auto* group = new QGroupBox(QStringLiteral("宝宝生日"), this);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(6, 2, 6, 2);
-    const std::array<std::tuple<const char*, QStringList, const char*>, 5> lists = {{
-        {"组合框年1", YearItems(), "年"},
-        {"组合框月1", MonthItems(), "月"},
-        {"组合框日1", DayItems(), "日"},
-        {"组合框时1", HourItems(), "时"},
-        {"组合框分1", MinuteItems(), "分"},
+    const std::array<std::tuple<const char*, QStringList, const char*, const char*>, 5> lists = {{
+        {"组合框年1", YearItems(), "年", "年份"},
+        {"组合框月1", MonthItems(), "月", "月份"},
+        {"组合框日1", DayItems(), "日", "日期"},
+        {"组合框时1", HourItems(), "时", "小时"},
+        {"组合框分1", MinuteItems(), "分", "分钟"},
     }};
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        const auto& [name, items, unit] = lists[i];
-        birthLists_[i] = AddBirthList(QString::fromUtf8(name), items, QString::fromUtf8(unit));
+        const auto& [name, items, unit, what] = lists[i];
+        birthLists_[i] = AddBirthList(QString::fromUtf8(name), items, QString::fromUtf8(unit), QString::fromUtf8(what));
         // As wide as its longest item in the current font: never squeezed, never stretched.
         birthLists_[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         row->addWidget(birthLists_[i]);
@@ -320,7 +355,74 @@ BirthFields SettingsPanel::ReadBirthFields() const {
 void SettingsPanel::SetBirthFields(const BirthFields& fields) {
     const std::array<QString, 5> texts = {fields.year, fields.month, fields.day, fields.hour, fields.minute};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        birthLists_[i]->setCurrentText(texts[i]);
+        ShowInList(birthLists_[i], texts[i]);
+}
+
+void SettingsPanel::KeepCheckBox(QAbstractButton* box) {
+    requestFields_.push_back({box->objectName(), [box] { return box->isChecked() ? kChecked : kUnchecked; },
+                              [box](const QString& text) { box->setChecked(text == kChecked); }});
+    connect(box, &QAbstractButton::toggled, this, [this, box] { NotifyRequestField(box->objectName()); });
+}
+
+void SettingsPanel::KeepList(QComboBox* list) {
+    requestFields_.push_back({list->objectName(), [list] { return list->currentText(); },
+                              [list](const QString& text) {
+                                  if (const int index = list->findText(text, Qt::MatchExactly); index >= 0)
+                                      list->setCurrentIndex(index);
+                              }});
+    connect(list, &QComboBox::currentTextChanged, this, [this, list] { NotifyRequestField(list->objectName()); });
+}
+
+void SettingsPanel::KeepTextBox(QLineEdit* box) {
+    requestFields_.push_back({box->objectName(), [box] { return box->text(); },
+                              [box](const QString& text) { box->setText(text); }});
+    connect(box, &QLineEdit::textChanged, this, [this, box] { NotifyRequestField(box->objectName()); });
+}
+
+void SettingsPanel::KeepElementGroup(QCheckBox* check, QButtonGroup* group) {
+    const QString key = check->objectName() + data::kElementSuffix;
+    requestFields_.push_back({key,
+                              [group] {
+                                  const int id = group->checkedId();
+                                  return id < 0 ? QString() : QString::fromUtf8(kElementNames[id]);
+                              },
+                              [group](const QString& text) {
+                                  for (int e = 0; e < 5; ++e)
+                                      if (text == QString::fromUtf8(kElementNames[e]))
+                                          group->button(e)->setChecked(true);
+                              }});
+    connect(group, &QButtonGroup::idToggled, this, [this, key] { NotifyRequestField(key); });
+}
+
+void SettingsPanel::KeepRequestFields() {
+    // The sex is kept as the state of 男 (女 is its opposite).
+    requestFields_.push_back({male_->objectName(), [this] { return male_->isChecked() ? kChecked : kUnchecked; },
+                              [this](const QString& text) {
+                                  (text == kChecked ? male_ : female_)->setChecked(true);
+                              }});
+    connect(male_, &QAbstractButton::toggled, this, [this] { NotifyRequestField(male_->objectName()); });
+    KeepList(length_);
+    for (std::size_t g = 0; g < restrict_.size(); ++g) {
+        KeepCheckBox(restrict_[g]);
+        KeepElementGroup(restrict_[g], elementGroups_[g]);
+    }
+    KeepCheckBox(fixCharacter_);
+    KeepList(fixPosition_);
+    KeepTextBox(fixedText_);
+    KeepCheckBox(useThreshold_);
+    KeepTextBox(threshold_);
+}
+
+void SettingsPanel::NotifyRequestField(const QString& key) {
+    for (const RequestField& field : requestFields_)
+        if (field.key == key)
+            emit requestFieldChanged(key, field.read());
+}
+
+void SettingsPanel::RestoreRequestState(const std::function<QString(const QString& key)>& read) {
+    for (const RequestField& field : requestFields_)
+        if (const QString text = read(field.key); !text.isEmpty())
+            field.restore(text);
 }
 
 }  // namespace qiming::ui

@@ -47,7 +47,10 @@ void FavouritesPage::LoadFavouritesView() {
     if (!store_)
         return;
     std::vector<std::string> fresh;
-    for (const QString& stored : store_->List()) {
+    const QStringList names = store_->List();
+    if (ReportFailure())
+        return;
+    for (const QString& stored : names) {
         std::string name = qtgbk::ToGbk(stored);
         if (!name.empty() && shownNames_.insert(name).second)
             fresh.push_back(std::move(name));
@@ -55,7 +58,22 @@ void FavouritesPage::LoadFavouritesView() {
     model_->AppendNames(fresh);
 }
 
-bool FavouritesPage::AddFavourite(const QString& name) { return store_ && store_->Add(name); }
+bool FavouritesPage::AddFavourite(const QString& name) {
+    if (!store_)
+        return false;
+    const bool added = store_->Add(name);
+    if (!added)
+        ReportFailure();
+    return added;
+}
+
+bool FavouritesPage::ReportFailure() {
+    const QString reason = store_->EngineError();
+    if (reason.isEmpty())
+        return false;
+    emit databaseFailed(reason);
+    return true;
+}
 
 std::string FavouritesPage::SelectedName() const {
     const QModelIndex index = view_->currentIndex();
@@ -71,14 +89,20 @@ void FavouritesPage::DeleteSelectedName() {
     if (store_->Delete(qtgbk::FromGbk(name))) {
         model_->RemoveRowsOf(name);
         shownNames_.erase(name);
+    } else if (ReportFailure()) {
+        return;
     }
     LoadFavouritesView();
 }
 
 void FavouritesPage::DeleteAll() {
-    if (store_ && store_->Clear()) {
+    if (!store_)
+        return;
+    if (store_->Clear()) {
         model_->Clear();
         shownNames_.clear();
+    } else if (ReportFailure()) {
+        return;
     }
     LoadFavouritesView();
 }

@@ -39,9 +39,13 @@ public:
 
 signals:
     void reportRequested(const QString& request, bool modal);
+    // A read or write of the favourites table failed: the engine's description.
+    void databaseFailed(const QString& reason);
 
 private:
     std::string SelectedName() const;
+    // Passes on the store's engine error, if its last operation failed.
+    bool ReportFailure();
 
     data::FavouritesStore* store_;
     const core::ThreeTalentsTable& verdicts_;

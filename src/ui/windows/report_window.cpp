@@ -1,6 +1,6 @@
 #include "ui/windows/report_window.h"
 
-#include <QCloseEvent>
+#include <QHideEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -36,10 +36,12 @@ ReportWindow::ReportWindow(const QString& request, const BirthFields& birth, con
         mainWindow_->hide();
 }
 
-void ReportWindow::closeEvent(QCloseEvent* event) {
-    if (mainWindow_)
+void ReportWindow::hideEvent(QHideEvent* event) {
+    // Every way of closing a dialog ends in hide(); a hide by the window system (being
+    // minimised) is spontaneous and leaves the main window as it is.
+    if (mainWindow_ && !event->spontaneous())
         mainWindow_->show();
-    QDialog::closeEvent(event);
+    QDialog::hideEvent(event);
 }
 
 }  // namespace qiming::ui

@@ -1,7 +1,9 @@
 #pragma once
 // "名字评分": the written report on one name (name + score label) for the baby's birth
-// data. The main window is hidden while it is open.
+// data. The main window is hidden while it is open and comes back however the report goes
+// away (close button, Esc, Alt+F4, done()).
 #include <QDialog>
+#include <QPointer>
 
 #include "ui/main/birth_fields.h"
 
@@ -22,11 +24,11 @@ public:
     QTextEdit* ReportBox() const { return box_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QTextEdit* box_ = nullptr;
-    QWidget* mainWindow_ = nullptr;
+    QPointer<QWidget> mainWindow_;
 };
 
 }  // namespace qiming::ui
