@@ -48,7 +48,9 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
     InstallPetAndEnglishPages(*window_);
     InstallKnowledgePages(*window_, KnowledgeBaseUrl());
     ui::FunToolsPage* funTools =
-        InstallFunToolsPages(*window_, deploy_, verdicts_, QUrl(QString::fromStdString(KnowledgeBaseUrl())));
+        InstallFunToolsPages(*window_, deploy_, verdicts_,
+                             {database_.IsOpen() ? &reportTexts_ : nullptr, &verdicts_, &queryService_},
+                             QUrl(QString::fromStdString(KnowledgeBaseUrl())));
     connect(funTools, &ui::FunToolsPage::clockToolRequested, this, &Application::OpenClockTool);
     ConnectWindows();
 }

@@ -5,6 +5,7 @@
 
 #include "core/three_talents.h"
 #include "data/deploy_settings.h"
+#include "fortune/tool_answers.h"
 
 namespace qiming::ui {
 class FunToolsPage;
@@ -14,10 +15,12 @@ class MainWindow;
 namespace qiming::app {
 
 // Installs both pages in `window`, sharing one page client owned by the window; the four
-// browsers start on `knowledgeSite`. `verdicts` must outlive the window. Returns page 6,
-// whose clockToolRequested() the program connects to the clock tool.
+// browsers start on `knowledgeSite`. `verdicts` and what `offline` points to must outlive
+// the window. Returns page 6, whose clockToolRequested() the program connects to the clock
+// tool.
 ui::FunToolsPage* InstallFunToolsPages(ui::MainWindow& window, const data::DeploySettings& deploy,
-                                       const core::ThreeTalentsTable& verdicts, const QUrl& knowledgeSite);
+                                       const core::ThreeTalentsTable& verdicts, fortune::OfflineSources offline,
+                                       const QUrl& knowledgeSite);
 
 
 }  // namespace qiming::app

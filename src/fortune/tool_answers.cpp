@@ -1,5 +1,6 @@
 #include "fortune/tool_answers.h"
 
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -15,40 +16,50 @@ namespace {
 template <typename Output>
 using Give = std::function<void(Output)>;
 
-// The site's answer, or the offline one when the site is not set or its page gives what
-// an empty page gives (unreachable, timed out, another layout).
-template <typename Output>
-void Answer(ToolSite site, const web::ToolRequest& request, std::function<void(web::ToolDone<Output>)> askSite,
-            std::function<bool(const Output&)> emptyReading, std::function<void(Give<Output>)> offline,
-            AnswerDone<Output> done) {
-    auto giveOffline = [offline = std::move(offline), done]() {
-        offline([done](Output output) { done({std::move(output), true}); });
-    };
-    if (!request.ready()) {
-        QMetaObject::invokeMethod(site.context ? site.context : &site.client, giveOffline, Qt::QueuedConnection);
-        return;
-    }
-    askSite([emptyReading = std::move(emptyReading), giveOffline, done](const Output& output) {
-        if (emptyReading(output))
-            giveOffline();
-        else
-            done({output, false});
-    });
+auto Fields(web::ConstellationMatch& o) { return std::tie(o.result, o.detail, o.text); }
+auto Fields(web::ZodiacMatch& o) { return std::tie(o.text); }
+auto Fields(web::BloodTypeMatch& o) { return std::tie(o.text); }
+auto Fields(web::BoyOrGirlPrediction& o) { return std::tie(o.text); }
+auto Fields(web::NumberReading& o) { return std::tie(o.number, o.luck, o.personality); }
+auto Fields(web::FingerprintReading& o) { return std::tie(o.codeTitle, o.code, o.personality); }
+auto Fields(web::AcrosticPoem& o) { return std::tie(o.poem); }
+auto Fields(web::NameTest& o) { return std::tie(o.text); }
+
+bool PutAboveNotice(std::string& field, const std::string& line) {
+    if (!field.starts_with(OfflineNotice()))
+        return false;
+    field.insert(0, line + "\r\n");
+    return true;
+}
+bool PutAboveNotice(std::optional<std::string>& field, const std::string& line) {
+    return field && PutAboveNotice(*field, line);
 }
 
-auto Fields(const web::ConstellationMatch& o) { return std::tie(o.result, o.detail, o.text); }
-auto Fields(const web::ZodiacMatch& o) { return std::tie(o.text); }
-auto Fields(const web::BloodTypeMatch& o) { return std::tie(o.text); }
-auto Fields(const web::BoyOrGirlPrediction& o) { return std::tie(o.text); }
-auto Fields(const web::NumberReading& o) { return std::tie(o.number, o.luck, o.personality); }
-auto Fields(const web::FingerprintReading& o) { return std::tie(o.codeTitle, o.code, o.personality); }
-auto Fields(const web::AcrosticPoem& o) { return std::tie(o.poem); }
-auto Fields(const web::NameTest& o) { return std::tie(o.text); }
-
-// Whether an output is what the tool reads from a page without its markers.
+// The offline answer with the line saying why the site gave none above its notice line.
 template <typename Output>
-std::function<bool(const Output&)> SameAs(Output emptyPageReading) {
-    return [empty = std::move(emptyPageReading)](const Output& output) { return Fields(output) == Fields(empty); };
+Output WithSiteFailure(Output output, const std::string& line) {
+    std::apply([&line](auto&... field) { (PutAboveNotice(field, line) || ...); }, Fields(output));
+    return output;
+}
+
+// The site's answer when its host is set and the site gives a reading; otherwise the
+// offline one, below the line that says why the site gave none (no line for a site that
+// is simply not set: answering offline is then the normal case).
+template <typename Output>
+void Answer(ToolSite site, const web::ToolRequest& request,
+            std::function<void(web::ToolDone<Output>, web::ToolFailed)> askSite,
+            std::function<void(Give<Output>)> offline, AnswerDone<Output> done) {
+    auto giveOffline = [offline = std::move(offline), done](const std::string& failure) {
+        offline([done, failure](Output output) {
+            done({failure.empty() ? std::move(output) : WithSiteFailure(std::move(output), failure), true});
+        });
+    };
+    if (!request.ready()) {
+        QMetaObject::invokeMethod(
+            site.context ? site.context : &site.client, [giveOffline] { giveOffline({}); }, Qt::QueuedConnection);
+        return;
+    }
+    askSite([done](const Output& output) { done({output, false}); }, giveOffline);
 }
 
 template <typename Output>
@@ -62,63 +73,57 @@ void AnswerConstellationMatch(ToolSite site, std::string_view ownSign, std::stri
                               AnswerDone<web::ConstellationMatch> done) {
     Answer<web::ConstellationMatch>(
         site, web::ConstellationMatchRequest(site.hosts, ownSign, partnerSign),
-        [=, own = std::string(ownSign), partner = std::string(partnerSign)](auto then) {
-            web::RunConstellationMatch(site.client, site.hosts, own, partner, site.context, then);
+        [=, own = std::string(ownSign), partner = std::string(partnerSign)](auto then, auto failed) {
+            web::RunConstellationMatch(site.client, site.hosts, own, partner, site.context, then, failed);
         },
-        SameAs(web::ReadConstellationMatchPage("")), Ready(OfflineConstellationMatch(ownSign, partnerSign)),
-        std::move(done));
+        Ready(OfflineConstellationMatch(ownSign, partnerSign)), std::move(done));
 }
 
 void AnswerZodiacMatch(ToolSite site, std::string_view ownAnimal, std::string_view partnerAnimal,
                        AnswerDone<web::ZodiacMatch> done) {
     Answer<web::ZodiacMatch>(
         site, web::ZodiacMatchRequest(site.hosts, ownAnimal, partnerAnimal),
-        [=, own = std::string(ownAnimal), partner = std::string(partnerAnimal)](auto then) {
-            web::RunZodiacMatch(site.client, site.hosts, own, partner, site.context, then);
+        [=, own = std::string(ownAnimal), partner = std::string(partnerAnimal)](auto then, auto failed) {
+            web::RunZodiacMatch(site.client, site.hosts, own, partner, site.context, then, failed);
         },
-        SameAs(web::ReadZodiacMatchPage("")), Ready(OfflineZodiacMatch(ownAnimal, partnerAnimal)), std::move(done));
+        Ready(OfflineZodiacMatch(ownAnimal, partnerAnimal)), std::move(done));
 }
 
 void AnswerBloodTypeMatch(ToolSite site, std::string_view ownType, std::string_view partnerType,
                           AnswerDone<web::BloodTypeMatch> done) {
     Answer<web::BloodTypeMatch>(
         site, web::BloodTypeMatchRequest(site.hosts, ownType, partnerType),
-        [=, own = std::string(ownType), partner = std::string(partnerType)](auto then) {
-            web::RunBloodTypeMatch(site.client, site.hosts, own, partner, site.context, then);
+        [=, own = std::string(ownType), partner = std::string(partnerType)](auto then, auto failed) {
+            web::RunBloodTypeMatch(site.client, site.hosts, own, partner, site.context, then, failed);
         },
-        SameAs(web::ReadBloodTypeMatchPage("")), Ready(OfflineBloodTypeMatch(ownType, partnerType)), std::move(done));
+        Ready(OfflineBloodTypeMatch(ownType, partnerType)), std::move(done));
 }
 
 void AnswerBoyOrGirl(ToolSite site, std::string_view motherName, std::string_view age, std::string_view month,
                      AnswerDone<web::BoyOrGirlPrediction> done) {
     Answer<web::BoyOrGirlPrediction>(
         site, web::BoyOrGirlRequest(site.hosts, motherName, age, month),
-        [=, name = std::string(motherName), a = std::string(age), m = std::string(month)](auto then) {
-            web::RunBoyOrGirlPrediction(site.client, site.hosts, name, a, m, site.context, then);
+        [=, name = std::string(motherName), a = std::string(age), m = std::string(month)](auto then, auto failed) {
+            web::RunBoyOrGirlPrediction(site.client, site.hosts, name, a, m, site.context, then, failed);
         },
-        SameAs(web::ReadBoyOrGirlPage("")), Ready(OfflineBoyOrGirl(motherName, age, month)), std::move(done));
+        Ready(OfflineBoyOrGirl(motherName, age, month)), std::move(done));
 }
 
 void AnswerNumberReading(ToolSite site, std::string_view number, web::NumberKind kind, const OfflineSources& sources,
                          AnswerDone<web::NumberReading> done) {
     Answer<web::NumberReading>(
         site, web::NumberReadingRequest(site.hosts, number, kind),
-        [=, n = std::string(number)](auto then) {
-            web::RunNumberReading(site.client, site.hosts, n, kind, site.context, then);
+        [=, n = std::string(number)](auto then, auto failed) {
+            web::RunNumberReading(site.client, site.hosts, n, kind, site.context, then, failed);
         },
-        SameAs(web::ReadNumberReadingPage("")), Ready(OfflineNumberReading(number, sources.texts)), std::move(done));
+        Ready(OfflineNumberReading(number, sources.texts)), std::move(done));
 }
 
 void AnswerFingerprint(ToolSite site, std::string_view code, AnswerDone<web::FingerprintReading> done) {
     Answer<web::FingerprintReading>(
         site, web::FingerprintRequest(site.hosts, code),
-        [=, c = std::string(code)](auto then) {
-            web::RunFingerprintReading(site.client, site.hosts, c, site.context, then);
-        },
-        // A code of four bytes or fewer is refused before the page is read: that is the
-        // tool's own answer, not a failing site.
-        [shortCode = code.size() <= 4, sameAsEmpty = SameAs(web::ReadFingerprintPage("", code))](const auto& output) {
-            return !shortCode && sameAsEmpty(output);
+        [=, c = std::string(code)](auto then, auto failed) {
+            web::RunFingerprintReading(site.client, site.hosts, c, site.context, then, failed);
         },
         Ready(OfflineFingerprintReading(code)), std::move(done));
 }
@@ -131,10 +136,9 @@ void AnswerAcrosticPoem(ToolSite site, std::string_view characters, std::string_
     QObject* context = site.context ? site.context : &site.client;
     Answer<web::AcrosticPoem>(
         site, web::AcrosticPoemRequest(site.hosts, characters, form, mode),
-        [=, c = std::string(characters), f = std::string(form), m = std::string(mode)](auto then) {
-            web::RunAcrosticPoem(site.client, site.hosts, c, f, m, site.context, then);
+        [=, c = std::string(characters), f = std::string(form), m = std::string(mode)](auto then, auto failed) {
+            web::RunAcrosticPoem(site.client, site.hosts, c, f, m, site.context, then, failed);
         },
-        SameAs(web::ReadAcrosticPoemPage("")),
         [request, poems, context](Give<web::AcrosticPoem> give) {
             if (poems == nullptr || request.characters.empty()) {
                 give({OfflineNotice(), core::Utf8ToGbk(poems ? AcrosticStatus(request, {})
@@ -153,10 +157,9 @@ void AnswerNameTest(ToolSite site, std::string_view familyName, std::string_view
     const core::ThreeTalentsTable& verdicts = *sources.verdicts;
     Answer<web::NameTest>(
         site, web::NameTestRequest(site.hosts, familyName, givenName),
-        [=, &verdicts, family = std::string(familyName), given = std::string(givenName)](auto then) {
-            web::RunNameTest(site.client, site.hosts, family, given, verdicts, site.context, then);
+        [=, &verdicts, family = std::string(familyName), given = std::string(givenName)](auto then, auto failed) {
+            web::RunNameTest(site.client, site.hosts, family, given, verdicts, site.context, then, failed);
         },
-        SameAs(web::ReadNameTestPage("", familyName, givenName, verdicts)),
         Ready(OfflineNameTest(familyName, givenName, birth, sources.texts, verdicts)), std::move(done));
 }
 

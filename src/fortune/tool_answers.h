@@ -1,7 +1,8 @@
 #pragma once
 // Every online tool with its offline answer: the site's answer when its host is set and
 // the site answers in the expected layout; otherwise the program's own answer (marked
-// `offline`, its first line the offline notice). `done` runs later on the context's thread
+// `offline`, beginning with the offline notice line, and for a set site that failed with
+// the line saying why above it). `done` runs later on the context's thread
 // (the client's when no context is given), never inside the call.
 #include <QObject>
 

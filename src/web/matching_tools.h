@@ -13,14 +13,20 @@ struct ConstellationMatch {
     std::string result;  // label 标签星座配对结果
     std::string detail;  // label 标签星座配对结果1
     std::string text;    // edit box 编辑框星座配对结果
+
+    bool operator==(const ConstellationMatch&) const = default;
 };
 
 struct ZodiacMatch {
     std::string text;  // edit box 编辑框生肖查看
+
+    bool operator==(const ZodiacMatch&) const = default;
 };
 
 struct BloodTypeMatch {
     std::string text;  // edit box 编辑框血型配对
+
+    bool operator==(const BloodTypeMatch&) const = default;
 };
 
 // Own and partner's signs as the lists show them, e.g. 白羊座.

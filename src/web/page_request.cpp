@@ -121,10 +121,13 @@ void PageRequest::Finish(bool timedOut) {
         return;
     finished_ = true;
     timeLimit_.stop();
+    std::string failure;
     if (reply_) {
         disconnect(reply_, nullptr, this, nullptr);
         if (!timedOut && reply_->isFinished())
             OnReadyRead();
+        if (!timedOut && reply_->isFinished() && reply_->error() != QNetworkReply::NoError)
+            failure = reply_->errorString().toStdString();
         reply_->abort();
         reply_->deleteLater();
     }
@@ -134,6 +137,7 @@ void PageRequest::Finish(bool timedOut) {
         result.timedOut = true;
     } else {
         result = ReadResult();
+        result.failure = std::move(failure);
     }
     if (!hasContext_ || context_)
         then_(result);

@@ -81,9 +81,13 @@ ToolRequest FingerprintRequest(const SiteHosts& hosts, std::string_view code) {
                            "act=ok&zwdm=" + std::string(code) + "&Submit1=%C1%A2%BF%CC%B2%E2%CB%E3");
 }
 
-FingerprintReading ReadFingerprintPage(std::string_view page, std::string_view code) {
+bool FingerprintCodeIsReadable(std::string_view code) {
     constexpr std::size_t kShortestCode = 5;
-    if (code.size() < kShortestCode)
+    return code.size() >= kShortestCode;
+}
+
+FingerprintReading ReadFingerprintPage(std::string_view page, std::string_view code) {
+    if (!FingerprintCodeIsReadable(code))
         return {.codeTitle = {}, .code = Utf8ToGbk("指纹代码出错，请输入5个x或o的字母"), .personality = std::nullopt};
     static const std::string marker = Utf8ToGbk("性格解析：<font color=ff1100>");
     return {.codeTitle = FingerprintCodeTitle(), .code = std::string(code), .personality = core::TextBetween(page, marker, "</font>")};

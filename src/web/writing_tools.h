@@ -13,6 +13,8 @@ namespace qiming::web {
 struct AcrosticPoem {
     std::string poem;    // edit box 编辑框_诗词, one line of the poem after another
     std::string status;  // label 标签藏头诗提示
+
+    bool operator==(const AcrosticPoem&) const = default;
 };
 
 // Status shown while the poem is being fetched: "请稍后......".
@@ -27,6 +29,8 @@ AcrosticPoem AcrosticPoemMessage(std::string message);
 
 struct NameTest {
     std::string text;  // edit box 编辑框生辰八字
+
+    bool operator==(const NameTest&) const = default;
 };
 
 ToolRequest NameTestRequest(const SiteHosts& hosts, std::string_view familyName, std::string_view givenName);

@@ -1,6 +1,7 @@
-// The tools with their offline answers: with no site set, or a site whose page lacks the
-// tool's markers, the answer is the program's own (offline, notice line first); with a
-// site answering in its layout, the site's answer as before.
+// The tools with their offline answers: with no site set the answer is the program's own
+// (offline, notice line first); a set site that cannot be reached or whose page lacks the
+// tool's markers gets the line saying so above the notice; a site answering in its layout
+// gives the site's answer as before.
 #include <QTest>
 
 #include <functional>
@@ -111,9 +112,17 @@ void ToolAnswersTest::answers() {
     QCOMPARE(sites.RequestsTo(path.toStdString()).size(), std::size_t(1));
 
     sites.UseUnmarkedPages();
-    const std::optional<Given> failing = run(AllSitesAt(sites.host()));
-    QVERIFY(failing && failing->offline);
-    QVERIFY2(failing->text.startsWith(notice), qPrintable(failing->text));
+    const std::optional<Given> unreadable = run(AllSitesAt(sites.host()));
+    QVERIFY(unreadable && unreadable->offline);
+    const QString unreadableLine = QStringLiteral("网站 %1 的回答无法读取").arg(QString::fromStdString(sites.host()));
+    QVERIFY2(unreadable->text.startsWith(unreadableLine), qPrintable(unreadable->text));
+    QVERIFY2(unreadable->text.contains("\r\n" + notice), qPrintable(unreadable->text));
+
+    // Nothing listens on port 1 of the loopback address: the connection is refused at once.
+    const std::optional<Given> unreachable = run(AllSitesAt("127.0.0.1:1"));
+    QVERIFY(unreachable && unreachable->offline);
+    QVERIFY2(unreachable->text.startsWith(QStringLiteral("无法连接网站 127.0.0.1:1（")), qPrintable(unreachable->text));
+    QVERIFY2(unreachable->text.contains("\r\n" + notice), qPrintable(unreachable->text));
 }
 
 QTEST_GUILESS_MAIN(ToolAnswersTest)

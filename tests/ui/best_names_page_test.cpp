@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -50,9 +51,12 @@ private slots:
         QCOMPARE(w.Pages()->widget(ui::kBestNamesPage)->objectName(), QString("页面11"));
         QCOMPARE(Child<QPushButton>(w, "按钮开始优选")->text(), QString("开始优选"));
         QCOMPARE(Child<QLabel>(w, "标签优选个数")->text(), QString("共 0 个名字"));
-        QCOMPARE(Child<QTableView>(w, "超级列表框优选")->model()->columnCount(), 9);
-        QCOMPARE(Child<QTableView>(w, "超级列表框优选")->model()->headerData(8, Qt::Horizontal).toString(),
-                 QString("喜用神"));
+        QCOMPARE(Child<QTableView>(w, "超级列表框优选")->model()->columnCount(), 14);
+        const QAbstractItemModel& model = *Child<QTableView>(w, "超级列表框优选")->model();
+        QStringList titles;
+        for (int column = 8; column < model.columnCount(); ++column)
+            titles << model.headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(titles, (QStringList{"喜用神", "综合", "寓意", "出处", "音律", "提示"}));
     }
 
     void searchListsTheRankedNamesWithTheirCount() {
@@ -71,7 +75,9 @@ private slots:
         QCOMPARE(Child<QLabel>(w, "标签优选个数")->text(), QString("共 %1 个名字").arg(model.rowCount()));
         QCOMPARE(Child<QProgressBar>(w, "进度条优选")->value(), 100);
         // Rows follow the combined rank (numerology, elements, meaning, sound, source), whose
-        // order the generation tests check; here every row must pass the score filter.
+        // order the generation tests check; here every row must pass the score filter and
+        // show its quality columns.
+        double previous = 100;
         for (int row = 0; row < model.rowCount(); ++row) {
             QCOMPARE(Cell(model, row, 0), QString::number(row + 1));
             const QString name = Cell(model, row, 1);
@@ -80,9 +86,50 @@ private slots:
             const QString given = Cell(model, row, 2).section(' ', 1, 1);
             QVERIFY2(given != "ming" && given != "hua", qPrintable(given));
             QVERIFY(Cell(model, row, 7).toInt() >= 90);
+            const double rank = Cell(model, row, 9).toDouble();  // 综合, the list's order
+            QVERIFY(rank <= previous);
+            previous = rank;
+            QVERIFY(!Cell(model, row, 10).isEmpty());  // 寓意
+            QVERIFY(Cell(model, row, 12).contains(u'平') || Cell(model, row, 12).contains(u'仄'));  // 音律
         }
         // Generate's own list is untouched.
         QCOMPARE(Child<QPushButton>(w, "按钮生成")->text(), QString("生成"));
+    }
+
+    void rankWeightsAndFlaggedNamesReachTheSearch() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        ChooseSmallSearch(w);
+        const auto search = [&w] {
+            QSignalSpy finished(&w.BestNames(), &ui::BestNamesPage::searchFinished);
+            Child<QPushButton>(w, "按钮开始优选")->click();
+            return finished.wait(20000);
+        };
+        // Numerology alone: the combined rank is the five-grid score.
+        for (const char* part : {"喜用神", "寓意", "音律", "独特", "出处"})
+            Child<QSpinBox>(w, qUtf8Printable(QStringLiteral("编辑框权重") + QString::fromUtf8(part)))->setValue(0);
+        Child<QSpinBox>(w, "编辑框权重数理")->setValue(1);
+        QVERIFY(search());
+        const QAbstractItemModel& model = *Child<QTableView>(w, "超级列表框优选")->model();
+        const int shownWithoutFlagged = model.rowCount();
+        QVERIFY(shownWithoutFlagged > 0);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QCOMPARE(Cell(model, row, ui::BestNamesModel::kRankColumn), Cell(model, row, 7) + ".0");
+            QVERIFY(!model.data(model.index(row, 1), Qt::ForegroundRole).isValid());
+        }
+
+        // Flagged names come back, in dark red, with the reason in 提示.
+        Child<QCheckBox>(w, "选择框显示不宜")->setChecked(true);
+        QVERIFY(search());
+        QVERIFY(model.rowCount() > shownWithoutFlagged);
+        int flagged = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (!model.data(model.index(row, 1), Qt::ForegroundRole).isValid())
+                continue;
+            ++flagged;
+            QVERIFY(!Cell(model, row, ui::BestNamesModel::kHintColumn).isEmpty());
+        }
+        QCOMPARE(flagged, model.rowCount() - shownWithoutFlagged);
     }
 
     void favourableColumnFollowsTheBirth() {

@@ -171,7 +171,7 @@ private slots:
         QVERIFY(dragon.open(QIODevice::WriteOnly));
         dragon.write("属龙的人2012年总体运势\r\n\r\n断言：展蓬张帆游大海，忽然一阵顶头风\r\n");
         dragon.close();
-        ui::ZodiacYearPage page(texts.path());
+        ui::ZodiacYearPage page(texts.path(), QDate(2024, 3, 1));
         auto* list = Child<QComboBox>(page, QStringLiteral("组合框生肖人士运程"));
         auto* box = Child<QPlainTextEdit>(page, QStringLiteral("编辑框龙年总体运势"));
         QCOMPARE(list->count(), 12);
@@ -187,6 +187,32 @@ private slots:
         list->setEditText(QStringLiteral("生肖龙的2012年的运程"));  // no trailing space: no match
         page.ShowZodiacYearText();
         QCOMPARE(box->toPlainText().split('\n').value(0), QString("属龙的人2012年总体运势"));
+    }
+
+    // The second list gives the outlook of the 干支 year of the page's date.
+    void zodiacOutlookOfTheCurrentYear() {
+        ui::ZodiacYearPage page(QString(), QDate(2024, 3, 1));
+        auto* list = Child<QComboBox>(page, QStringLiteral("组合框生肖本年运程"));
+        auto* box = Child<QPlainTextEdit>(page, QStringLiteral("编辑框龙年总体运势"));
+        QCOMPARE(list->count(), 12);
+        list->setCurrentIndex(10);
+        emit list->activated(10);
+        const QString text = box->toPlainText();
+        QVERIFY2(text.startsWith(QStringLiteral("属狗的人2024年（甲辰年，龙年）运程")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("冲太岁")));
+    }
+
+    // The almanac shows the page's year and any year chosen; 2012 keeps its fixed table.
+    void almanacOfTheChosenYear() {
+        std::unique_ptr<QWidget> page(ui::MakeAuspiciousDaysPage(QDate(2031, 5, 1)));
+        auto* years = Child<QComboBox>(*page, QStringLiteral("组合框黄道吉日年份"));
+        auto* box = Child<QPlainTextEdit>(*page, QStringLiteral("编辑框3"));
+        QCOMPARE(years->currentText(), QString("2031"));
+        QVERIFY(box->toPlainText().startsWith(QStringLiteral("2031年黄道吉日表（建除十二神")));
+        years->setCurrentText(QStringLiteral("2012"));
+        QCOMPARE(box->toPlainText().section('\n', 0, 0), QString("2012年黄道吉日表"));
+        years->setCurrentText(QStringLiteral("1999"));
+        QVERIFY(box->toPlainText().startsWith(QStringLiteral("1999年黄道吉日表（")));
     }
 
     void programShowsEachAnimalsYearText_data() {
@@ -249,6 +275,8 @@ private slots:
             for (int column = 0; column < years.size(); ++column)
                 QCOMPARE((years[column].toInt() - 1900) % 12, column);
         }
+        // The almanac opens on the current year; choosing 2012 shows the fixed 2012 table.
+        Child<QComboBox>(page, QStringLiteral("组合框黄道吉日年份"))->setCurrentText(QStringLiteral("2012"));
         const QStringList days = Child<QPlainTextEdit>(page, QStringLiteral("编辑框3"))->toPlainText().split('\n');
         QCOMPARE(days.value(0), QString("2012年黄道吉日表"));
         QCOMPARE(days.value(1), QString("2012年1月1日  农历十二月初八  星期日  冲兔 煞东"));

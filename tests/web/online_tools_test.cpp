@@ -49,6 +49,9 @@ private slots:
     void requestBytes();
     void missingHostNamesTheSetting_data();
     void missingHostNamesTheSetting();
+    void failingSiteGivesOneLine_data();
+    void failingSiteGivesOneLine();
+    void siteFailureTexts();
     void constellation_data();
     void constellation();
     void zodiac_data();
@@ -210,8 +213,81 @@ void OnlineToolsTest::missingHostNamesTheSetting() {
     QFETCH(Launch, launch);
     QFETCH(QByteArray, setting);
     const std::string text = Await<std::string>([&](auto sink) { launch(*client_, SiteHosts{}, nullptr, sink); });
-    QCOMPARE(B(text), B(G("未设置站点地址：")) + setting);
+    const QList<QByteArray> parts = setting.split('/');
+    QCOMPARE(B(text), B(G("没有设置提供此功能的网站，无法在线查询。请在数据文件夹的 deploy.ini 中填写网站地址（[")) +
+                          parts[0] + B(G("] 一节的 ")) + parts[1] + B(G(" 项）。")));
     QVERIFY(sites_->Requests().empty());
+}
+
+// A site that cannot be reached, does not answer in time or answers a page without the
+// tool's markers: one line says so and why, instead of empty boxes and bare prefixes.
+void OnlineToolsTest::failingSiteGivesOneLine_data() {
+    QTest::addColumn<Launch>("launch");
+    QTest::addColumn<QString>("failure");
+    const auto launches = [] {
+        std::vector<std::pair<QByteArray, Launch>> rows;
+        rows.emplace_back("constellation", [](PageClient& c, const SiteHosts& h, QObject* x, auto done) {
+            RunConstellationMatch(c, h, G("白羊座"), G("双鱼座"), x, [done](const auto& o) { done(o.result); });
+        });
+        rows.emplace_back("zodiac", [](PageClient& c, const SiteHosts& h, QObject* x, auto done) {
+            RunZodiacMatch(c, h, G("鼠"), G("猪"), x, [done](const auto& o) { done(o.text); });
+        });
+        rows.emplace_back("blood type", [](PageClient& c, const SiteHosts& h, QObject* x, auto done) {
+            RunBloodTypeMatch(c, h, "A", "O", x, [done](const auto& o) { done(o.text); });
+        });
+        rows.emplace_back("boy or girl", [](PageClient& c, const SiteHosts& h, QObject* x, auto done) {
+            RunBoyOrGirlPrediction(c, h, G("李娜"), "25", "3", x, [done](const auto& o) { done(o.text); });
+        });
+        rows.emplace_back("number", [](PageClient& c, const SiteHosts& h, QObject* x, auto done) {
+            RunNumberReading(c, h, "12345", NumberKind::QQ, x, [done](const auto& o) { done(o.number); });
+        });
+        rows.emplace_back("fingerprint", [](PageClient& c, const SiteHosts& h, QObject* x, auto done) {
+            RunFingerprintReading(c, h, "xxoox", x, [done](const auto& o) { done(o.code); });
+        });
+        rows.emplace_back("acrostic", [](PageClient& c, const SiteHosts& h, QObject* x, auto done) {
+            RunAcrosticPoem(c, h, G("春华"), G("七言律诗"), G("藏头"), x, [done](const auto& o) { done(o.status); });
+        });
+        rows.emplace_back("name test", [](PageClient& c, const SiteHosts& h, QObject* x, auto done) {
+            RunNameTest(c, h, G("王"), G("子轩"), NoVerdicts(), x, [done](const auto& o) { done(o.text); });
+        });
+        return rows;
+    }();
+    for (const auto& [name, launch] : launches)
+        for (const char* failure : {"unreachable", "unmarked"})
+            QTest::newRow(name + ", " + failure) << launch << QString(failure);
+}
+
+void OnlineToolsTest::failingSiteGivesOneLine() {
+    QFETCH(Launch, launch);
+    QFETCH(QString, failure);
+    SiteHosts hosts = hosts_;
+    std::string expected;
+    if (failure == QLatin1String("unreachable")) {
+        hosts = AllSitesAt("127.0.0.1:1");
+        expected = UnreachableSiteText("127.0.0.1:1", "Connection refused");
+    } else {
+        sites_->UseUnmarkedPages();
+        expected = UnreadableSiteText(sites_->host());
+    }
+    const std::string text = Await<std::string>([&](auto sink) { launch(*client_, hosts, nullptr, sink); });
+    QCOMPARE(Utf(text), Utf(expected));
+}
+
+// A site too slow for the time limit is named with the reason; so is one the system could
+// not reach. A page that came is no failure.
+void OnlineToolsTest::siteFailureTexts() {
+    const ToolRequest request = MakeToolRequest("127.0.0.1:8080", kSiteSettingC, "/yuce/snsn.asp", "a=1");
+    PageResult timedOut;
+    timedOut.timedOut = true;
+    timedOut.body = TimeoutPageText();
+    QCOMPARE(Utf(SiteFailureText(request, timedOut).value_or("")),
+             QString("无法连接网站 127.0.0.1:8080（等待超时，网站没有回应）"));
+    PageResult refused;
+    refused.failure = "Connection refused";
+    QCOMPARE(Utf(SiteFailureText(request, refused).value_or("")), QString("无法连接网站 127.0.0.1:8080（Connection refused）"));
+    PageResult page;
+    page.body = "<html></html>";
+    QVERIFY(!SiteFailureText(request, page).has_value());
 }
 
 void OnlineToolsTest::constellation_data() {
@@ -221,7 +297,6 @@ void OnlineToolsTest::constellation_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("marked") << "marked" << B(G("星座配对结果：白羊座和双鱼座：配对指数80")) << B(G("爱情建议\r\n多沟通"))
                             << B(G("两人性格互补\r\n彼此包容"));
-    QTest::newRow("unmarked") << "unmarked" << B(G("星座配对结果：")) << B("") << B("");
     QTest::newRow("only lower-case <br> becomes a line break")
         << "<span>返回首页</a></span>a<BR>b<br />c<br>d</div>" << B(G("星座配对结果：")) << B("a<BR>b<br />c\r\nd")
         << B("");
@@ -245,7 +320,6 @@ void OnlineToolsTest::zodiac_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("marked") << "marked" << B(G("鼠  和  猪\r\n\r\n天作之合\r\n相敬如宾\r\n\r\n白头偕老\r\n"));
-    QTest::newRow("unmarked") << "unmarked" << B("\r\n");
     QTest::newRow("headline missing, cells listed")
         << "<td valign=\"middle\">天作之合</td>" << B(G("\r\n\r\n天作之合\r\n"));
     QTest::newRow("headline only") << "><font color=#FF0000>鼠&nbsp;猪</font></td>" << B(G("鼠  猪\r\n"));
@@ -274,7 +348,6 @@ void OnlineToolsTest::bloodType_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("marked") << "marked" << B(G("配对血型：A型和O型\r\n\r\n配对指数：90分\r\n\r\n性格互补\r\n感情稳定"));
-    QTest::newRow("unmarked") << "unmarked" << B(G("配对血型：\r\n\r\n\r\n\r\n"));
 }
 
 void OnlineToolsTest::bloodType() {
@@ -290,7 +363,6 @@ void OnlineToolsTest::boyOrGirl_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("marked") << "marked" << B(G("生男孩的几率较大 \r\n仅供参考祝好运"));
-    QTest::newRow("unmarked") << "unmarked" << B("");
 }
 
 void OnlineToolsTest::boyOrGirl() {
@@ -309,8 +381,6 @@ void OnlineToolsTest::numberReading_data() {
     QTest::addColumn<QByteArray>("personality");
     QTest::newRow("marked") << "marked" << B(G("您分析的号码：12345")) << B(G("号码吉凶分析：吉，大展鸿图"))
                             << B(G("主人个性分析：聪明好学"));
-    QTest::newRow("unmarked") << "unmarked" << B(G("您分析的号码：")) << B(G("号码吉凶分析："))
-                              << B(G("主人个性分析："));
 }
 
 void OnlineToolsTest::numberReading() {
@@ -336,7 +406,6 @@ void OnlineToolsTest::fingerprint_data() {
     const QByteArray title = B(G("您的指纹代码为：\r\n"));
     const QByteArray error = B(G("指纹代码出错，请输入5个x或o的字母"));
     QTest::newRow("marked") << "marked" << B("xxoox") << title << B("xxoox") << true << B(G("性格开朗，乐于助人"));
-    QTest::newRow("unmarked") << "unmarked" << B("xxoox") << title << B("xxoox") << true << B("");
     QTest::newRow("four letters: error, title emptied, reading kept")
         << "marked" << B("xoxo") << B("") << error << false << B("");
     QTest::newRow("five characters of any kind pass") << "marked" << B("12345") << title << B("12345") << true
@@ -363,30 +432,31 @@ void OnlineToolsTest::fingerprint() {
 void OnlineToolsTest::acrosticPoem_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QByteArray>("poem");
-    QTest::newRow("marked") << "marked" << B(G("春风拂面暖人心\r\n华灯初上照归人\r\n"));
-    QTest::newRow("unmarked") << "unmarked" << B("");
-    QTest::newRow("items without the red span") << "<ul><li>春风</li><li>华灯</li></ul>" << B("");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("marked") << "marked" << B(G("春风拂面暖人心\r\n华灯初上照归人\r\n")) << true;
+    QTest::newRow("items without the red span: nothing to read")
+        << "<ul><li>春风</li><li>华灯</li></ul>" << B("") << false;
     QTest::newRow("red span in other letter case is not a poem line")
-        << "<li><FONT style=\"color:red\">春</font>风</li>" << B("");
+        << "<li><FONT style=\"color:red\">春</font>风</li>" << B("") << false;
 }
 
 void OnlineToolsTest::acrosticPoem() {
     QFETCH(QString, page);
     QFETCH(QByteArray, poem);
+    QFETCH(bool, read);
     UsePage(page, "/baiduapp/cts.php");
     QCOMPARE(B(AcrosticWaitingText()), B(G("请稍后......")));
     const auto result = Await<AcrosticPoem>([&](auto sink) {
         RunAcrosticPoem(*client_, hosts_, G("春华"), G("七言律诗"), G("藏头"), nullptr, sink);
     });
     QCOMPARE(B(result.poem), poem);
-    QCOMPARE(B(result.status), B(G("已完成")));
+    QCOMPARE(B(result.status), read ? B(G("已完成")) : B(UnreadableSiteText(sites_->host())));
 }
 
 void OnlineToolsTest::nameTest_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("marked");
     QTest::newRow("marked") << "marked" << true;
-    QTest::newRow("unmarked") << "unmarked" << false;
 }
 
 void OnlineToolsTest::nameTest() {
@@ -400,7 +470,8 @@ void OnlineToolsTest::nameTest() {
     // Only the site's total score changes; the other 85 stays.
     const std::string expected = G("姓名：王子轩天格：5\r\n总评数理得分：") + std::to_string(ownScore) +
                                  G("分 吉\r\n说明：85岁长寿\r\n见网站");
-    QCOMPARE(B(test.text), marked ? B(expected) : B(""));
+    QVERIFY(marked);
+    QCOMPARE(B(test.text), B(expected));
 }
 
 QTEST_GUILESS_MAIN(OnlineToolsTest)

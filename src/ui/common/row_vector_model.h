@@ -56,9 +56,12 @@ public:
         return parent.isValid() ? 0 : static_cast<int>(titles_.size());
     }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
-        if (role != Qt::DisplayRole || !index.isValid() || !RowAt(index.row()))
+        if (!index.isValid() || !RowAt(index.row()))
             return {};
-        return Cell(rows_[static_cast<std::size_t>(index.row())], index.row(), index.column());
+        const Row& row = rows_[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole)
+            return Cell(row, index.row(), index.column());
+        return CellRole(row, index.row(), index.column(), role);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= titles_.size())
@@ -95,6 +98,8 @@ public:
 protected:
     // What the cell of `row` (now at `position`) shows in `column`.
     virtual QString Cell(const Row& row, int position, int column) const = 0;
+    // What the cell gives for a role other than the shown text (colours, …); none by default.
+    virtual QVariant CellRole(const Row&, int /*position*/, int /*column*/, int /*role*/) const { return {}; }
     // Defaults to the shown number when the cell reads as one, else NumberSequenceKey when
     // it is a row of numbers, else the shown text.
     virtual SortKey SortKeyOf(const Row& row, int position, int column) const {

@@ -56,11 +56,11 @@ void FunToolsPage::BuildInnerPages(const FunToolsServices& services) {
     const QUrl& site = services.knowledgeSite;
     boyOrGirl_ = new BoyOrGirlPage(online);
     const QList<QWidget*> pages = {
-        MakeAuspiciousDaysPage(),
+        MakeAuspiciousDaysPage(QDate::currentDate()),
         MakeFestivalsPage(),
         boyOrGirl_,
         new BloodTypeMatchPage(online),
-        new ZodiacYearPage(services.zodiacTextFolder),
+        new ZodiacYearPage(services.zodiacTextFolder, QDate::currentDate()),
         MakeZodiacTablePage(),
         new FingerprintPage(online),
         new ConstellationMatchPage(online),

@@ -9,7 +9,6 @@
 
 #include "ui/common/named_widgets.h"
 #include "ui/funtools/tool_page_widgets.h"
-#include "web/tool_runners.h"
 
 namespace qiming::ui {
 
@@ -54,9 +53,9 @@ BloodTypeMatchPage::BloodTypeMatchPage(OnlineToolContext context, QWidget* paren
 }
 
 void BloodTypeMatchPage::OnMatch() {
-    web::RunBloodTypeMatch(context_.client, context_.hosts, qtgbk::ToGbk(own_->currentText()),
-                           qtgbk::ToGbk(partner_->currentText()), this,
-                           [this](const web::BloodTypeMatch& match) { result_->setPlainText(ShownText(match.text)); });
+    fortune::AnswerBloodTypeMatch({context_.client, context_.hosts, this}, qtgbk::ToGbk(own_->currentText()),
+                                  qtgbk::ToGbk(partner_->currentText()),
+                                  [this](const auto& answer) { result_->setPlainText(ShownText(answer.output.text)); });
 }
 
 ConstellationMatchPage::ConstellationMatchPage(OnlineToolContext context, QWidget* parent)
@@ -75,13 +74,12 @@ ConstellationMatchPage::ConstellationMatchPage(OnlineToolContext context, QWidge
 }
 
 void ConstellationMatchPage::OnMatch() {
-    web::RunConstellationMatch(context_.client, context_.hosts, qtgbk::ToGbk(own_->currentText()),
-                               qtgbk::ToGbk(partner_->currentText()), this,
-                               [this](const web::ConstellationMatch& match) {
-                                   result_->setText(ShownText(match.result));
-                                   detail_->setText(ShownText(match.detail));
-                                   text_->setPlainText(ShownText(match.text));
-                               });
+    fortune::AnswerConstellationMatch({context_.client, context_.hosts, this}, qtgbk::ToGbk(own_->currentText()),
+                                      qtgbk::ToGbk(partner_->currentText()), [this](const auto& answer) {
+                                          result_->setText(ShownText(answer.output.result));
+                                          detail_->setText(ShownText(answer.output.detail));
+                                          text_->setPlainText(ShownText(answer.output.text));
+                                      });
 }
 
 ZodiacMatchPage::ZodiacMatchPage(OnlineToolContext context, QWidget* parent)
@@ -97,9 +95,9 @@ ZodiacMatchPage::ZodiacMatchPage(OnlineToolContext context, QWidget* parent)
 
 void ZodiacMatchPage::OnMatch() {
     result_->clear();
-    web::RunZodiacMatch(context_.client, context_.hosts, qtgbk::ToGbk(own_->currentText()),
-                        qtgbk::ToGbk(partner_->currentText()), this,
-                        [this](const web::ZodiacMatch& match) { result_->setPlainText(ShownText(match.text)); });
+    fortune::AnswerZodiacMatch({context_.client, context_.hosts, this}, qtgbk::ToGbk(own_->currentText()),
+                               qtgbk::ToGbk(partner_->currentText()),
+                               [this](const auto& answer) { result_->setPlainText(ShownText(answer.output.text)); });
 }
 
 }  // namespace qiming::ui

@@ -83,11 +83,9 @@ void BoyOrGirlPage::FillLists() {
 
 void BoyOrGirlPage::OnPredict() {
     result_->clear();
-    web::RunBoyOrGirlPrediction(context_.client, context_.hosts, qtgbk::ToGbk(motherName_->text()),
-                                qtgbk::ToGbk(age_->currentText()), qtgbk::ToGbk(month_->currentText()), this,
-                                [this](const web::BoyOrGirlPrediction& prediction) {
-                                    result_->setPlainText(ShownText(prediction.text));
-                                });
+    fortune::AnswerBoyOrGirl({context_.client, context_.hosts, this}, qtgbk::ToGbk(motherName_->text()),
+                             qtgbk::ToGbk(age_->currentText()), qtgbk::ToGbk(month_->currentText()),
+                             [this](const auto& answer) { result_->setPlainText(ShownText(answer.output.text)); });
 }
 
 void BoyOrGirlPage::OnPlan() {
@@ -131,12 +129,12 @@ void NumberReadingPage::OnRead() {
                                  : mobile_->isChecked() ? web::NumberKind::Mobile
                                  : other_->isChecked()  ? web::NumberKind::Other
                                                         : web::NumberKind::None;
-    web::RunNumberReading(context_.client, context_.hosts, qtgbk::ToGbk(number_->text()), kind, this,
-                          [this](const web::NumberReading& reading) {
-                              numberResult_->setPlainText(ShownText(reading.number));
-                              luckResult_->setPlainText(ShownText(reading.luck));
-                              personalityResult_->setPlainText(ShownText(reading.personality));
-                          });
+    fortune::AnswerNumberReading({context_.client, context_.hosts, this}, qtgbk::ToGbk(number_->text()), kind,
+                                 context_.sources, [this](const auto& answer) {
+                                     numberResult_->setPlainText(ShownText(answer.output.number));
+                                     luckResult_->setPlainText(ShownText(answer.output.luck));
+                                     personalityResult_->setPlainText(ShownText(answer.output.personality));
+                                 });
 }
 
 FingerprintPage::FingerprintPage(OnlineToolContext context, QWidget* parent)
@@ -155,8 +153,9 @@ FingerprintPage::FingerprintPage(OnlineToolContext context, QWidget* parent)
 }
 
 void FingerprintPage::OnRead() {
-    web::RunFingerprintReading(context_.client, context_.hosts, qtgbk::ToGbk(code_->text()), this,
-                               [this](const web::FingerprintReading& reading) {
+    fortune::AnswerFingerprint({context_.client, context_.hosts, this}, qtgbk::ToGbk(code_->text()),
+                               [this](const auto& answer) {
+                                   const web::FingerprintReading& reading = answer.output;
                                    // Once a wrong code has emptied the title, it stays empty.
                                    if (reading.codeTitle.empty())
                                        codeTitle_->clear();

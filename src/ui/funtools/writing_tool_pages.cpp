@@ -11,7 +11,6 @@
 
 #include "ui/common/named_widgets.h"
 #include "ui/funtools/tool_page_widgets.h"
-#include "web/tool_runners.h"
 
 namespace qiming::ui {
 
@@ -53,12 +52,13 @@ void AcrosticPoemPage::OnWrite() {
     poem_->clear();
     write_->setEnabled(false);
     status_->setText(ShownText(web::AcrosticWaitingText()));
-    web::RunAcrosticPoem(context_.client, context_.hosts, qtgbk::ToGbk(characters_->text()), qtgbk::ToGbk(form_->currentText()),
-                         qtgbk::ToGbk(mode_->currentText()), this, [this](const web::AcrosticPoem& poem) {
-                             poem_->setPlainText(ShownText(poem.poem));
-                             status_->setText(ShownText(poem.status));
-                             write_->setEnabled(true);
-                         });
+    fortune::AnswerAcrosticPoem({context_.client, context_.hosts, this}, qtgbk::ToGbk(characters_->text()),
+                                qtgbk::ToGbk(form_->currentText()), qtgbk::ToGbk(mode_->currentText()), context_.sources,
+                                [this](const auto& answer) {
+                                    poem_->setPlainText(ShownText(answer.output.poem));
+                                    status_->setText(ShownText(answer.output.status));
+                                    write_->setEnabled(true);
+                                });
 }
 
 NameTestPage::NameTestPage(OnlineToolContext context, std::function<QString()> familyName,
@@ -78,8 +78,11 @@ NameTestPage::NameTestPage(OnlineToolContext context, std::function<QString()> f
 }
 
 void NameTestPage::OnTest() {
-    web::RunNameTest(context_.client, context_.hosts, qtgbk::ToGbk(familyName_()), qtgbk::ToGbk(givenName_->text()), verdicts_,
-                     this, [this](const web::NameTest& test) { result_->setPlainText(ShownText(test.text)); });
+    fortune::OfflineSources sources = context_.sources;
+    sources.verdicts = &verdicts_;
+    fortune::AnswerNameTest({context_.client, context_.hosts, this}, qtgbk::ToGbk(familyName_()),
+                            qtgbk::ToGbk(givenName_->text()), birth_ ? birth_() : report::BirthFields{}, sources,
+                            [this](const auto& answer) { result_->setPlainText(ShownText(answer.output.text)); });
 }
 
 }  // namespace qiming::ui

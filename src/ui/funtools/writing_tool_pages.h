@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/three_talents.h"
+#include "report/birth_moment.h"
 #include "ui/funtools/online_tool_context.h"
 
 class QComboBox;
@@ -43,6 +44,8 @@ public:
     // `familyName` reads the family-name box of the settings area; `verdicts` outlive the page.
     NameTestPage(OnlineToolContext context, std::function<QString()> familyName,
                  const core::ThreeTalentsTable& verdicts, QWidget* parent = nullptr);
+    // The birth the offline test analyses (its eight characters and favourable elements).
+    void SetBirthSource(std::function<report::BirthFields()> birth) { birth_ = std::move(birth); }
 
 private:
     void OnTest();
@@ -50,6 +53,7 @@ private:
     OnlineToolContext context_;
     std::function<QString()> familyName_;
     const core::ThreeTalentsTable& verdicts_;
+    std::function<report::BirthFields()> birth_;
     QLineEdit* givenName_ = nullptr;
     QPlainTextEdit* result_ = nullptr;
 };

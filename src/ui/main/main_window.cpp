@@ -390,9 +390,11 @@ void MainWindow::OnBestNames() {
     generation::BestNamesQuery query;
     query.familyName = qtgbk::ToGbk(familyName);
     query.pool = generation::PoolOf(settingsPanel_->SelectedSex());
+    query.sex = generation::LeanOf(settingsPanel_->SelectedSex());
     query.length = settingsPanel_->SelectedLength();
     query.settings = settingsPanel_->ReadGenerationSettings();
     query.filters = bestNamesPage_->ReadFilters();
+    bestNamesPage_->ReadRanking(query);
     bestNamesPage_->Start(std::move(query), ToCalendarFields(settingsPanel_->ReadBirthFields()));
 }
 

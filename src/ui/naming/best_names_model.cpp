@@ -1,6 +1,8 @@
 #include "ui/naming/best_names_model.h"
 
-#include "core/text.h"
+#include <QColor>
+#include <QStringList>
+
 #include "qtgbk/gbk_qstring.h"
 #include "ui/main/name_table_model.h"
 
@@ -8,11 +10,28 @@ namespace qiming::ui {
 
 namespace {
 
-
 QStringList BestNamesTitles() {
     QStringList titles = NameColumnTitles();
-    titles.append(QStringLiteral("喜用神"));
+    titles << QStringLiteral("喜用神") << QStringLiteral("综合") << QStringLiteral("寓意") << QStringLiteral("出处")
+           << QStringLiteral("音律") << QStringLiteral("提示");
     return titles;
+}
+
+const QColor kFlaggedColour(160, 0, 0);
+
+QString MeaningText(const quality::NameQuality& q) {
+    QStringList parts;
+    for (const quality::CharacterMeaning& m : q.meanings)
+        parts << QString::fromStdString(m.character) + u'：' +
+                     QString::fromUtf8(m.gloss.data(), static_cast<qsizetype>(m.gloss.size()));
+    return parts.join(u'；');
+}
+
+QString HintText(const quality::NameQuality& q) {
+    QStringList parts;
+    for (const quality::Warning& w : q.warnings)
+        parts << QString::fromStdString(w.text);
+    return parts.join(u'；');
 }
 
 }  // namespace
@@ -25,15 +44,44 @@ QString BestNamesModel::Cell(const generation::RankedName& name, int position, i
         return QString::number(position + 1);
     if (column == kFavourableColumn)
         return qtgbk::FromGbk(generation::ElementMaskText(name.carried));
-    return qtgbk::FromGbk(generation::NameRowColumn(Computed(name, position), column));
+    if (column == kRankColumn)
+        return QString::number(name.rankTenths / 10.0, 'f', 1);
+    Compute(name, position);
+    if (column > kRankColumn)
+        return QualityColumn(column);
+    return qtgbk::FromGbk(generation::NameRowColumn(cached_, column));
 }
 
-const generation::NameRow& BestNamesModel::Computed(const generation::RankedName& name, int position) const {
-    if (position != cachedRow_) {
-        cached_ = generation::FillNameRow(name.fullName, verdicts_);
-        cachedRow_ = position;
+QVariant BestNamesModel::CellRole(const generation::RankedName& name, int, int, int role) const {
+    return role == Qt::ForegroundRole && name.flagged ? QVariant(kFlaggedColour) : QVariant();
+}
+
+BestNamesModel::SortKey BestNamesModel::SortKeyOf(const generation::RankedName& name, int position, int column) const {
+    if (column == kRankColumn)
+        return qint64{name.rankTenths};
+    return RowVectorModel::SortKeyOf(name, position, column);
+}
+
+void BestNamesModel::Compute(const generation::RankedName& name, int position) const {
+    if (position == cachedRow_)
+        return;
+    cached_ = generation::FillNameRow(name.fullName, verdicts_);
+    cachedQuality_ = quality::CheckName(name.fullName);
+    cachedRow_ = position;
+}
+
+QString BestNamesModel::QualityColumn(int column) const {
+    const quality::NameQuality& q = cachedQuality_;
+    switch (column) {
+        case kMeaningColumn: return MeaningText(q);
+        case kSourceColumn:
+            return q.source == nullptr ? QString()
+                                       : QString::fromUtf8(q.source->line) + QStringLiteral("（") +
+                                             QString::fromUtf8(q.source->poet) + QStringLiteral("《") +
+                                             QString::fromUtf8(q.source->title) + QStringLiteral("》）");
+        case kSoundColumn: return QString::fromStdString(q.reading + ' ' + q.tones);
+        default: return HintText(q);
     }
-    return cached_;
 }
 
 }  // namespace qiming::ui

@@ -1,10 +1,13 @@
 #pragma once
-// The ranked names of page 优选名字: the eight columns of every name list plus 喜用神, the
-// favourable elements the given name carries. Columns 1-7 are computed when shown, so the
-// model stays fast at a million rows.
+// The ranked names of page 优选名字: the eight columns of every name list, then 喜用神 (the
+// favourable elements the given name carries), 综合 (the rank), 寓意 (the given characters'
+// glosses), 出处 (the poem line, with poet), 音律 (reading and tones) and 提示 (warnings).
+// Columns 1-7 and the quality columns are computed when shown, so the model stays fast at a
+// million rows; flagged names are shown in dark red.
 #include "core/three_talents.h"
 #include "generation/best_names.h"
 #include "generation/name_row.h"
+#include "quality/name_check.h"
 #include "ui/common/row_vector_model.h"
 
 namespace qiming::ui {
@@ -13,20 +16,31 @@ class BestNamesModel : public RowVectorModel<generation::RankedName> {
     Q_OBJECT
 public:
     static constexpr int kFavourableColumn = generation::kNameRowColumns;
+    static constexpr int kRankColumn = kFavourableColumn + 1;
+    static constexpr int kMeaningColumn = kRankColumn + 1;
+    static constexpr int kSourceColumn = kMeaningColumn + 1;
+    static constexpr int kSoundColumn = kSourceColumn + 1;
+    static constexpr int kHintColumn = kSoundColumn + 1;
 
     explicit BestNamesModel(const core::ThreeTalentsTable& verdicts, QObject* parent = nullptr);
 
 protected:
     // 序号 counts from 1 in the shown order.
     QString Cell(const generation::RankedName& name, int position, int column) const override;
+    QVariant CellRole(const generation::RankedName& name, int position, int column, int role) const override;
+    SortKey SortKeyOf(const generation::RankedName& name, int position, int column) const override;
     void RowsRearranged() override { cachedRow_ = -1; }
 
 private:
-    const generation::NameRow& Computed(const generation::RankedName& name, int position) const;
+    // The numerology row and the quality checks of the name at `position`, worked out once
+    // for the last position asked.
+    void Compute(const generation::RankedName& name, int position) const;
+    QString QualityColumn(int column) const;
 
     const core::ThreeTalentsTable& verdicts_;
     mutable int cachedRow_ = -1;
     mutable generation::NameRow cached_;
+    mutable quality::NameQuality cachedQuality_;
 };
 
 }  // namespace qiming::ui

@@ -27,6 +27,9 @@ namespace qiming::ui {
 namespace {
 
 constexpr int kPercent = 100;
+constexpr int kHighestWeight = 10;
+// The rank weights' labels and control names, in the order of generation::RankWeights.
+constexpr std::array<const char*, 6> kWeightLabels = {"数理", "喜用神", "寓意", "音律", "独特", "出处"};
 QString CountText(std::size_t count) { return QStringLiteral("共 %1 个名字").arg(count); }
 
 }  // namespace
@@ -81,6 +84,23 @@ QWidget* BestNamesPage::BuildFilterRow() {
     progress_->setValue(0);
     count_ = new QLabel(CountText(0), row);
     count_->setObjectName(QStringLiteral("标签优选个数"));
+    showFlagged_ = new QCheckBox(QStringLiteral("显示不宜的名字"), row);
+    showFlagged_->setObjectName(QStringLiteral("选择框显示不宜"));
+    const generation::RankWeights defaults;
+    const std::array<int, 6> defaultWeights = {defaults.numerology, defaults.favourable, defaults.meaning,
+                                               defaults.sound,      defaults.uniqueness, defaults.source};
+    auto* ranking = new QHBoxLayout;
+    ranking->addWidget(new QLabel(QStringLiteral("排序权重："), row));
+    for (std::size_t i = 0; i < weights_.size(); ++i) {
+        weights_[i] = new QSpinBox(row);
+        weights_[i]->setObjectName(QStringLiteral("编辑框权重") + QString::fromUtf8(kWeightLabels[i]));
+        weights_[i]->setRange(0, kHighestWeight);
+        weights_[i]->setValue(defaultWeights[i]);
+        ranking->addWidget(new QLabel(QString::fromUtf8(kWeightLabels[i]), row));
+        ranking->addWidget(weights_[i]);
+    }
+    ranking->addStretch(1);
+    ranking->addWidget(showFlagged_);
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(new QLabel(QStringLiteral("最低分数："), row));
@@ -97,6 +117,7 @@ QWidget* BestNamesPage::BuildFilterRow() {
     auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(filters);
+    layout->addLayout(ranking);
     layout->addLayout(run);
     return row;
 }
@@ -108,6 +129,15 @@ generation::NameFilters BestNamesPage::ReadFilters() const {
         .avoidedNames = generation::SplitNameList(qtgbk::ToGbk(avoidedNames_->text())),
         .commonOnly = commonOnly_->isChecked(),
     };
+}
+
+void BestNamesPage::ReadRanking(generation::BestNamesQuery& query) const {
+    query.showFlagged = showFlagged_->isChecked();
+    generation::RankWeights& w = query.weights;
+    for (auto [field, box] : {std::pair{&w.numerology, weights_[0]}, std::pair{&w.favourable, weights_[1]},
+                              std::pair{&w.meaning, weights_[2]}, std::pair{&w.sound, weights_[3]},
+                              std::pair{&w.uniqueness, weights_[4]}, std::pair{&w.source, weights_[5]}})
+        *field = box->value();
 }
 
 void BestNamesPage::Start(generation::BestNamesQuery query, const report::BirthFields& birth) {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <array>
+
 #include <atomic>
 #include <memory>
 
@@ -36,6 +38,8 @@ public:
 
     // The filters as the page's controls read now (GBK texts).
     generation::NameFilters ReadFilters() const;
+    // Sets the rank weights and whether flagged names are shown, as the controls read now.
+    void ReadRanking(generation::BestNamesQuery& query) const;
     // Searches for `query`; the favourable elements are the elements the eight characters
     // of `birth` lack, worked out on the worker.
     void Start(generation::BestNamesQuery query, const report::BirthFields& birth);
@@ -77,6 +81,8 @@ private:
     QLineEdit* avoidedCharacters_ = nullptr;
     QLineEdit* avoidedNames_ = nullptr;
     QCheckBox* commonOnly_ = nullptr;
+    QCheckBox* showFlagged_ = nullptr;
+    std::array<QSpinBox*, 6> weights_{};  // numerology favourable meaning sound uniqueness source
     QPushButton* start_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* count_ = nullptr;
