@@ -103,7 +103,10 @@ protected:
     // Defaults to the shown number when the cell reads as one, else NumberSequenceKey when
     // it is a row of numbers, else the shown text.
     virtual SortKey SortKeyOf(const Row& row, int position, int column) const {
-        const QString text = Cell(row, position, column);
+        return KeyOfText(Cell(row, position, column));
+    }
+    // The number a text reads as, else its NumberSequenceKey, else the text itself.
+    static SortKey KeyOfText(const QString& text) {
         bool isNumber = false;
         const qint64 number = text.toLongLong(&isNumber);
         if (isNumber)
