@@ -1,6 +1,7 @@
 // Combination mode at its largest: 1 000 characters give 1 000 000 names, listed by the
 // worker into the page's table in batches while the window's event loop runs. Reports the
-// time until the last row is in the list and the peak resident memory of the process.
+// time until the last row is in the list and the peak resident memory of the process, and
+// the time a click on a column title takes to sort the million rows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -53,5 +54,27 @@ void BM_CombinationListOfAMillionRows(benchmark::State& state) {
     state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_CombinationListOfAMillionRows)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A click on a column title of the full list: the million rows sorted by that column
+// (0 序号 … 7 评分), from the order they were listed in.
+void BM_SortAMillionRowsByColumn(benchmark::State& state) {
+    const int column = static_cast<int>(state.range(0));
+    const qiming::core::ThreeTalentsTable verdicts;
+    const qiming::generation::PairedNames pairs("\xCD\xF5", Characters(1000));  // 王
+    std::vector<std::string> names;
+    names.reserve(pairs.size());
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+        names.push_back(pairs[k]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        qiming::ui::NameTableModel model(verdicts);
+        model.AppendNames(names);
+        state.ResumeTiming();
+        model.sort(column, Qt::AscendingOrder);
+        benchmark::DoNotOptimize(model.NameAt(0));
+    }
+    state.counters["rows"] = static_cast<double>(names.size());
+}
+BENCHMARK(BM_SortAMillionRowsByColumn)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

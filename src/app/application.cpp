@@ -123,6 +123,10 @@ void Application::ConnectQueryService() {
 }
 
 void Application::CheckForUpdate() {
+    if (deploy_.remoteHost.trimmed().isEmpty()) {
+        dialogs_.Inform(window_.get(), Text(remote::kUpdateCaption), Text(remote::kUpdatesNotChecked));
+        return;
+    }
     queryService_.QueryFirstValue("sys", "zhuangtai", "gongneng='gonggao3'", {}, this, [this](const std::string& latest) {
         const QString caption = Text(remote::kUpdateCaption);
         switch (remote::CheckForUpdate(latest)) {

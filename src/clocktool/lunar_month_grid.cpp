@@ -1,5 +1,7 @@
 #include "clocktool/lunar_month_grid.h"
 
+#include <algorithm>
+
 #include <array>
 
 #include "calendar/solar_terms.h"
@@ -136,6 +138,17 @@ std::vector<LunarYearMonth> LunarYearMonths(int lunarYear) {
     const bool complete = !months.empty() && months.front().month == 1 && !months.front().leap &&
                           months.back().month == 12 && months.back().length >= 29;
     return complete ? months : std::vector<LunarYearMonth>{};
+}
+
+int PlaceOfMonth(const std::vector<LunarYearMonth>& months, int month, bool leap) {
+    const auto place = [&](bool wantLeap) {
+        const auto found = std::find_if(months.begin(), months.end(), [&](const LunarYearMonth& candidate) {
+            return candidate.month == month && candidate.leap == wantLeap;
+        });
+        return found == months.end() ? -1 : static_cast<int>(found - months.begin());
+    };
+    const int exact = place(leap);
+    return exact >= 0 || !leap ? exact : place(false);
 }
 
 }  // namespace qiming::clocktool

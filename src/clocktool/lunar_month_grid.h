@@ -44,4 +44,9 @@ struct LunarYearMonth {
 // when the calendar does not cover the whole year.
 std::vector<LunarYearMonth> LunarYearMonths(int lunarYear);
 
+// The place in `months` (a year's months from LunarYearMonths) of the month with that
+// number and leap flag; a leap month the year lacks gives its plain month. -1 when
+// `months` holds no such month (an empty year).
+int PlaceOfMonth(const std::vector<LunarYearMonth>& months, int month, bool leap);
+
 }  // namespace qiming::clocktool

@@ -36,4 +36,17 @@ std::string NameRowColumn(const NameRow& row, int column) {
     }
 }
 
+std::string NameRowColumnOf(std::string_view name, int column, const core::ThreeTalentsTable& verdicts) {
+    switch (column) {
+        case 1: return std::string(name);
+        case 2: return core::PinyinText(name, true);
+        case 3: return core::ElementsText(name);
+        case 4: return core::SimplifiedStrokesText(name);
+        case 5: return core::StrokesText(name);
+        case 6: return core::FiveGridsText(name);
+        case 7: return std::to_string(core::ScoreName(name, verdicts));
+        default: return {};
+    }
+}
+
 }  // namespace qiming::generation

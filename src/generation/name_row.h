@@ -30,4 +30,9 @@ NameRow FillNameRow(std::string_view name, const core::ThreeTalentsTable& verdic
 // Text of column 1-7 of a row (GBK; the score in decimal).
 std::string NameRowColumn(const NameRow& row, int column);
 
+// The same text computed for one column alone, equal to
+// NameRowColumn(FillNameRow(name, verdicts), column): sorting a million rows by a column
+// needs only that column.
+std::string NameRowColumnOf(std::string_view name, int column, const core::ThreeTalentsTable& verdicts);
+
 }  // namespace qiming::generation

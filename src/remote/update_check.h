@@ -15,6 +15,11 @@ std::string_view ProgramVersionTag(std::string_view versionText = kProgramVersio
 inline constexpr std::string_view kUpdateQuestion = "版本不是最新版本，是否要更新";
 inline constexpr std::string_view kUpdateCaption = "提示";
 inline constexpr std::string_view kUpdateUnreachable = "无法连接更新服务器，请稍后再试";
+// Said instead of checking when no remote host is set: the built-in service knows only
+// this program's own version, so asking it could never find an update.
+inline constexpr std::string_view kUpdatesNotChecked =
+    "未设置更新服务器，本程序不检查软件更新。\n"
+    "如需检查更新，请在数据文件夹的 deploy.ini 文件中 [remote] 一节的 host 填写服务器地址。";
 
 enum class UpdateAction {
     Nothing,           // the newest release is this one

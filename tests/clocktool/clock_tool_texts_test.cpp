@@ -284,6 +284,27 @@ private slots:
         QVERIFY(LunarYearMonths(1850).empty());
     }
 
+    void placeOfMonth_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("leap");
+        QTest::addColumn<int>("place");
+        QTest::newRow("after a leap month") << 2023 << 11 << false << 11;
+        QTest::newRow("before a leap month") << 2023 << 2 << false << 1;
+        QTest::newRow("the leap month") << 2023 << 2 << true << 2;
+        QTest::newRow("leap month the year lacks") << 2015 << 9 << true << 8;
+        QTest::newRow("other leap month") << 2014 << 2 << true << 1;
+        QTest::newRow("no leap month") << 2015 << 11 << false << 10;
+        QTest::newRow("year outside the calendar") << 1850 << 11 << false << -1;
+    }
+    void placeOfMonth() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(bool, leap);
+        QFETCH(int, place);
+        QCOMPARE(PlaceOfMonth(LunarYearMonths(year), month, leap), place);
+    }
+
     void timeZoneNames() {
         const auto& names = TimeZoneNames();
         QCOMPARE(names.size(), std::size_t{120});

@@ -205,6 +205,15 @@ private slots:
         QCOMPARE(QString::fromUtf8(NameRowTitles()[0].data()), QString("序号"));
         QCOMPARE(QString::fromUtf8(NameRowTitles()[7].data()), QString("评分"));
     }
+
+    void oneColumnAloneEqualsTheWholeRow() {
+        core::ThreeTalentsTable none;
+        for (const char* name : {"王子轩", "欧阳明月", "李白", "司马光", "张"}) {
+            const NameRow row = FillNameRow(Gbk(name), none);
+            for (int c = 0; c <= kNameRowColumns; ++c)
+                QCOMPARE(Utf(NameRowColumnOf(Gbk(name), c, none)), Utf(NameRowColumn(row, c)));
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(MainGeneratorTest)

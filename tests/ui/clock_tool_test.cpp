@@ -1,6 +1,9 @@
 // The "农历时钟工具" window on a hand-set clock, with the system clock, power and
 // message boxes recorded instead of used.
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -116,9 +120,38 @@ private slots:
         QCOMPARE(tool.window->windowTitle(), QString("农历时钟工具"));
         QCOMPARE(tabs->count(), 5);
         tabs->setCurrentIndex(page);
-        QCOMPARE(tabs->geometry(), QRect(QPoint(4, 4), tabSize));
-        QCOMPARE(tool.window->size(), tabSize + QSize(14, 38));
+        QCOMPARE(tabs->pos(), QPoint(4, 4));
+        QCOMPARE(tool.window->size(), tabs->size() + QSize(14, 38));
+        // The card's backdrop (246×266) is a little more than the page area that this tab
+        // bar leaves at 250×290: that page grows by the difference, the others keep their size.
+        if (page == ClockToolWindow::kCardPage)
+            QVERIFY(tabs->size().expandedTo(tabSize) == tabs->size() && tabs->width() - tabSize.width() <= 8 &&
+                    tabs->height() - tabSize.height() <= 8);
+        else
+            QCOMPARE(tabs->size(), tabSize);
+        tool.window->show();
+        QTRY_VERIFY(tabs->currentWidget()->rect().contains(tabs->currentWidget()->childrenRect()));
         QCOMPARE(tool.Child<QFrame>("图片框4")->isHidden(), page != ClockToolWindow::kCardPage);
+    }
+
+    void pagesGrowForALargerFont() {
+        // The font of a 120 DPI screen: the tab bar stays whole, no page is cut.
+        const QFont normal = QApplication::font();
+        QFont larger = normal;
+        larger.setPointSizeF(normal.pointSizeF() * 1.25);
+        QApplication::setFont(larger);
+        const auto restore = qScopeGuard([&normal] { QApplication::setFont(normal); });
+        ClockToolFixture tool;
+        tool.window->show();
+        auto* tabs = tool.Child<QTabWidget>("万年历选择夹");
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            QVERIFY2(tabs->tabBar()->width() >= tabs->tabBar()->sizeHint().width(), qPrintable(tabs->tabText(page)));
+            QWidget* shown = tabs->currentWidget();
+            QVERIFY2(shown->rect().contains(shown->childrenRect()), qPrintable(tabs->tabText(page)));
+            QVERIFY(tool.window->rect().contains(tabs->geometry()));
+        }
     }
 
     void openingMakesANewModelessWindowEachTime() {
@@ -309,7 +342,7 @@ private slots:
         if (dateBox == "公历日期框")
             tool.Child<QDateEdit>(dateBox.constData())->setDate(QDate(2014, 3, 8));
         else
-            tool.Child<ui::LunarDatePicker>(dateBox.constData())->SetLunarDate(2014, 1, 8);
+            tool.Child<ui::LunarDatePicker>(dateBox.constData())->SetLunarDate(2014, 2, false, 8);
         const QString sep = QStringLiteral(" ");
         const calendar::FourPillars nextDay = calendar::FourPillarsOf({{2014, 3, 9}, 0, 30, 0});
         auto* result = tool.Child<QLineEdit>(resultBox.constData());
@@ -336,6 +369,38 @@ private slots:
         QCOMPARE(changed.size(), 1);
     }
 
+    void lunarPickerKeepsMonthAndDayWhenTheYearChanges_data() {
+        QTest::addColumn<QDate>("chosen");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        // 2014-12-22 is lunar 2014 十一月 初一; 2023 has 闰二月, so 十一月 sits one place later.
+        QTest::newRow("into a year with a leap month") << QDate(2014, 12, 22).addDays(14) << 2023 << "十一月" << "十五";
+        QTest::newRow("leap month the year lacks") << QDate(2014, 10, 24).addDays(9) << 2015 << "九月" << "初十";
+        // 2015-02-18 is lunar 2014 腊月 三十; 2015's 腊月 has 29 days.
+        QTest::newRow("day past the month's end") << QDate(2015, 2, 18) << 2015 << "腊月" << "廿九";
+    }
+    void lunarPickerKeepsMonthAndDayWhenTheYearChanges() {
+        QFETCH(QDate, chosen);
+        QFETCH(int, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        ClockToolFixture tool;
+        auto* picker = tool.Child<ui::LunarDatePicker>("农历日期框1");
+        picker->SetDate(chosen);
+        QSignalSpy changed(picker, &ui::LunarDatePicker::dateChanged);
+        picker->YearList()->setCurrentIndex(picker->YearList()->findData(year));
+        QCOMPARE(picker->YearList()->currentText(), QString::number(year));
+        QCOMPARE(picker->MonthList()->currentText(), month);
+        QCOMPARE(picker->DayList()->currentText(), day);
+        QCOMPARE(changed.size(), 1);
+        const calendar::LunarDate lunar = calendar::LunarDateOf(
+            {changed.first().first().toDate().year(), changed.first().first().toDate().month(),
+             changed.first().first().toDate().day()});
+        QCOMPARE(lunar.year, year);
+        QCOMPARE(Q(clocktool::LunarMonthTitle(lunar.month, lunar.leap)), month);
+    }
+
     void monthViewFollowsTheMouse() {
         ClockToolFixture tool;
         auto* view = tool.Child<ui::LunarMonthView>("农历月历1");
@@ -351,6 +416,26 @@ private slots:
         QTest::keyClick(view, Qt::Key_PageUp);
         QCOMPARE(view->SelectedDate(), QDate(2014, 2, 23));
         QVERIFY(!view->grab().isNull());
+    }
+
+    void monthViewJumpsYears() {
+        ClockToolFixture tool;
+        auto* view = tool.Child<ui::LunarMonthView>("农历月历1");
+        view->SetSelectedDate(QDate(2014, 3, 15));
+        QTest::keyClick(view, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(view->SelectedDate(), QDate(2013, 3, 15));
+        QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(view->SelectedDate(), QDate(2015, 3, 15));
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->PreviousYearArea().center());
+        QCOMPARE(view->SelectedDate(), QDate(2014, 3, 15));
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->NextYearArea().center());
+        QCOMPARE(view->SelectedDate(), QDate(2015, 3, 15));
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->NextMonthArea().center());
+        QCOMPARE(view->SelectedDate(), QDate(2015, 4, 15));
+        view->SetSelectedDate(QDate(2016, 2, 29));
+        QTest::keyClick(view, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(view->SelectedDate(), QDate(2017, 2, 28));
     }
 
     void clockFaceAt154207() {
@@ -387,6 +472,19 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(tool.Child<QLabel>(names[i])->text(), values[i]);
         QCOMPARE(tool.Child<QLabel>("标签1")->text(), QString("中国北京标准时间:"));
+    }
+
+    void worldClockTextsAreWhole() {
+        // Two-digit month, day, hour, minute and second in every zone.
+        ClockToolFixture tool(CivilDateTime{{2014, 12, 28}, 23, 58, 58});
+        tool.window->ClockTick();
+        for (const char* name : {"标签5", "标签6", "标签7", "标签10"}) {
+            auto* value = tool.Child<QLabel>(name);
+            QVERIFY(value->text().contains(QRegularExpression("星期[一二三四五六日]$")));
+            QVERIFY2(value->fontMetrics().horizontalAdvance(value->text()) <= value->contentsRect().width(),
+                     qPrintable(value->text()));
+            QVERIFY(value->font().pixelSize() >= 8);
+        }
     }
 
     void timeZoneList() {

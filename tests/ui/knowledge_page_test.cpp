@@ -1,3 +1,4 @@
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -52,6 +53,21 @@ private slots:
         QCOMPARE(w.Pages()->currentIndex(), int(ui::kKnowledgePage));
         QVERIFY(!filled.wait(300));
         QCOMPARE(tree->topLevelItemCount(), 366);
+    }
+
+    void tabOpenedDirectlyFillsTheTreeOnce() {
+        MainWindowFixture f;
+        ui::MainWindow& w = f.window();
+        QTabBar* tabs = w.Pages()->tabBar();
+        QVERIFY(tabs->isVisible());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(ui::kKnowledgePage).center());
+        QCOMPARE(w.Pages()->currentIndex(), int(ui::kKnowledgePage));
+        QTRY_COMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
+        QCOMPARE(KnowledgeTree(w)->topLevelItem(365)->data(0, Qt::UserRole).toInt(), 366);
+        w.Pages()->setCurrentIndex(0);
+        w.TriggerToolbar(ui::ToolbarButton::Knowledge);
+        QTest::qWait(200);
+        QCOMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
     }
 
     void pressesWhileTheTreeIsFillingFillItOnce() {

@@ -10,10 +10,14 @@
 #include <QTextBlock>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
 #include <QtTest>
 
 #include <set>
@@ -27,11 +31,14 @@
 #include "generation/element_buckets.h"
 #include "main_window_fixture.h"
 #include "platform/single_instance.h"
+#include "data/deploy_settings.h"
+#include "queryd/embedded_service.h"
 #include "queryd/poem_database_writer.h"
 #include "ui/clock/clock_tool_window.h"
 #include "ui/common/entry_list_model.h"
 #include "ui/funtools/fun_tools_page.h"
 #include "ui/naming/favourites_page.h"
+#include "ui/naming/poetry_page.h"
 #include "ui/main/generator_runner.h"
 #include "ui/main/name_table_model.h"
 #include "ui/windows/report_window.h"
@@ -56,6 +63,19 @@ QStringList GenerateNames(MainWindow& window, int count) {
     return entries;
 }
 
+
+// deploy.ini of `folder` names `host` as the remote query service.
+void SetRemoteHost(const QString& folder, const QString& host) {
+    QFile deploy(QDir(folder).filePath("deploy.ini"));
+    QVERIFY(deploy.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(deploy.readAll());
+    deploy.close();
+    const QRegularExpression hostLine("^host=.*$", QRegularExpression::MultilineOption);
+    QVERIFY(text.contains(hostLine));
+    text.replace(hostLine, "host=" + host);
+    QVERIFY(deploy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    deploy.write(text.toUtf8());
+}
 
 void SelectResultRow(MainWindow& window, int row) {
     QListView* list = Child<QListView>(window, "超级列表框1");
@@ -240,11 +260,7 @@ private slots:
     }
 
     void databaseOpensWhenTheServiceIsUnreachable() {
-        MainWindowFixture f([](const QString& folder) {
-            QFile deploy(QDir(folder).filePath("deploy.ini"));
-            QVERIFY(deploy.open(QIODevice::Append));
-            deploy.write("\n[remote]\nhost=127.0.0.1:1\n");
-        });
+        MainWindowFixture f([](const QString& folder) { SetRemoteHost(folder, "127.0.0.1:1"); });
         QTRY_VERIFY_WITH_TIMEOUT(f.dialogs.failures.contains("网络连接失败，请检查网络是否链接"), 20000);
         QVERIFY(f.window().Favourites().AddFavourite("王子轩"));
         f.window().TriggerToolbar(ui::ToolbarButton::Favourites);
@@ -268,12 +284,20 @@ private slots:
         QFETCH(QStringList, questions);
         QFETCH(QStringList, opened);
         QFETCH(bool, quits);
-        MainWindowFixture f([&](const QString& folder) {
-            queryd::PoemDatabaseWriter poems(QDir(folder).filePath("poems.db"));
+        // A remote service of its own, named in deploy.ini: the built-in one is never asked.
+        QTemporaryDir remoteFolder;
+        const QString remotePoems = QDir(remoteFolder.path()).filePath("poems.db");
+        {
+            queryd::PoemDatabaseWriter poems(remotePoems);
             QVERIFY(poems.SetNotice("gonggao3", latest));
             QVERIFY(poems.SetNotice("gonggao4", "https://example.org/get"));
             QVERIFY(poems.Finish());
-        });
+        }
+        const auto remote =
+            queryd::StartEmbeddedQueryService(remotePoems, data::DefaultDeploySettings().keyList.toStdString());
+        QVERIFY(remote);
+        const int port = QUrl(QString::fromStdString(remote->BaseUrl())).port();
+        MainWindowFixture f([&](const QString& folder) { SetRemoteHost(folder, QString("127.0.0.1:%1").arg(port)); });
         QSignalSpy quit(f.program.get(), &app::Application::quitRequested);
         f.dialogs.answerYes = answerYes;
         QTRY_VERIFY_WITH_TIMEOUT(f.program->QueryService().Clock().TimeOfDay().has_value(), 10000);
@@ -285,10 +309,42 @@ private slots:
     }
 
     void updateCheckWithoutServiceSaysSo() {
-        MainWindowFixture f;  // no poems.db: no service
+        MainWindowFixture f([](const QString& folder) { SetRemoteHost(folder, "127.0.0.1:1"); });
         emit f.window().updateCheckRequested();
         QTRY_COMPARE_WITH_TIMEOUT(f.dialogs.messages, QStringList{"无法连接更新服务器，请稍后再试"}, 10000);
         QVERIFY(f.dialogs.questions.isEmpty());
+    }
+
+    void updateCheckWithTheBuiltInServiceSaysUpdatesAreNotChecked() {
+        MainWindowFixture f([](const QString& folder) {
+            queryd::PoemDatabaseWriter poems(QDir(folder).filePath("poems.db"));
+            QVERIFY(poems.SetNotice("gonggao3", "5.0"));
+            QVERIFY(poems.Finish());
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(f.program->QueryService().Clock().TimeOfDay().has_value(), 10000);
+        emit f.window().updateCheckRequested();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages.first().startsWith("未设置更新服务器，本程序不检查软件更新。"));
+        QVERIFY(f.dialogs.messages.first().contains("deploy.ini"));
+        QTest::qWait(300);
+        QVERIFY(f.dialogs.questions.isEmpty());
+        QCOMPARE(f.dialogs.messages.size(), 1);
+    }
+
+    void windowOpensNoSmallerThanItsPagesNeed() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        QCOMPARE(w.minimumSize(), w.minimumSize().expandedTo(w.minimumSizeHint()));
+        QVERIFY(w.width() >= w.minimumWidth());
+        QVERIFY(w.height() >= w.minimumHeight());
+        w.Pages()->setCurrentIndex(ui::kPoetryPage);
+        auto* poetry = w.findChild<ui::PoetryPage*>();
+        QVERIFY(poetry);
+        for (QTreeWidget* list : {poetry->Poets(), poetry->Titles()}) {
+            QTRY_VERIFY(list->isVisible());
+            QVERIFY2(list->viewport()->height() >= 8 * (list->fontMetrics().height() + 2),
+                     qPrintable(QString::number(list->viewport()->height())));
+        }
     }
 
     void resultMenuActsOnPageZero() {

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/text.h"
@@ -266,7 +267,15 @@ private slots:
         busy->show();
         QTRY_VERIFY(busy->Ticks() > 0);
         QCOMPARE(busy->Counter()->text(), QString::number(busy->Ticks()) + "%");
-        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 120000);  // after 2000 ticks of 10 ms
+        // The remaining ticks of 10 ms each, stepped instead of waited for.
+        auto* timer = busy->findChild<QTimer*>("时钟忙碌");
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 10);
+        timer->stop();
+        while (alive && busy->Ticks() < ui::BusyWindow::kLastTick)
+            QMetaObject::invokeMethod(timer, "timeout");
+        QCOMPARE(busy->Counter()->text(), QString("2000%"));
+        QTRY_VERIFY(alive.isNull());
     }
 
     void poetryNamesFollowTheElementGroups() {

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWebEngineView>
 
 #include "ui/clock/card_page.h"
 #include "ui/clock/clock_tool_window.h"
@@ -33,6 +34,13 @@
 #include "ui/main/settings_panel.h"
 
 namespace qiming::tools {
+
+namespace {
+
+constexpr int kBrowserLoadMilliseconds = 10000;
+constexpr int kBrowserPaintMilliseconds = 1500;
+
+}  // namespace
 
 ScreenshotSession::ScreenshotSession(const QString& dataFolder, const QString& outputFolder)
     : out_(outputFolder), program_(WithSamplePoems(dataFolder), desktop_, dialogs_) {
@@ -80,6 +88,30 @@ void ScreenshotSession::RunBestNamesSearch() {
     page.StartButton()->click();
     loop.exec();
     page.View()->selectRow(0);
+}
+
+// Shows fun page k. A browser the page creates on its first showing is waited for until
+// its page has loaded (at most 10 s) and then a moment more, as it paints after loading;
+// taken at once, the picture would show an empty box.
+void ScreenshotSession::ShowFunPageLoaded(ui::FunToolsPage& funTools, int k) {
+    const QList<QWebEngineView*> before = funTools.findChildren<QWebEngineView*>();
+    QEventLoop loop;
+    int loading = 0;
+    QTimer::singleShot(kBrowserLoadMilliseconds, &loop, &QEventLoop::quit);
+    funTools.ShowFunPage(k);
+    for (QWebEngineView* browser : funTools.findChildren<QWebEngineView*>()) {
+        if (before.contains(browser))
+            continue;
+        ++loading;
+        QObject::connect(browser, &QWebEngineView::loadFinished, &loop, [&loop, &loading] {
+            if (--loading == 0)
+                loop.quit();
+        });
+    }
+    if (loading == 0)
+        return;
+    loop.exec();
+    WaitMilliseconds(kBrowserPaintMilliseconds);
 }
 
 void ScreenshotSession::WaitUntil(const std::function<bool()>& done) {
@@ -158,7 +190,7 @@ void ScreenshotSession::ShootFunPages() {
         emit animals->activated(4);
     }
     for (int k = 0; funTools && k < ui::kFunPageCount; ++k) {
-        funTools->ShowFunPage(k);
+        ShowFunPageLoaded(*funTools, k);
         Save(&window, QStringLiteral("fun-%1.png").arg(k));
     }
 }

@@ -15,6 +15,10 @@
 
 class QWidget;
 
+namespace qiming::ui {
+class FunToolsPage;
+}
+
 namespace qiming::tools {
 
 class ScreenshotSession {
@@ -29,6 +33,7 @@ private:
     void FillSampleContent();
     void FillNamingModes();
     void WaitUntil(const std::function<bool()>& done);
+    void ShowFunPageLoaded(ui::FunToolsPage& funTools, int k);
     void RunBestNamesSearch();
     void FillPetAndEnglishPages();
     void ShowKnowledgeArticle();

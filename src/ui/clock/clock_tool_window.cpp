@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QCloseEvent>
 #include <QSize>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -29,6 +31,16 @@ constexpr int kWindowExtraWidth = 14;
 constexpr int kWindowExtraHeight = 38;
 constexpr int kTickMilliseconds = 1000;
 constexpr int kCardRefreshMilliseconds = 60000;
+
+// The tab widget's size for `page`: its usual size, grown where a larger font (120 DPI,
+// 150 % scale) needs room for the whole tab bar and for the page's widgets under it.
+QSize TabWidgetSize(const QTabWidget& pages, int page, const QSize& usual) {
+    const QSize bar = pages.tabBar()->sizeHint();
+    const QRect content = pages.widget(page)->childrenRect();
+    const int frame = 2 * pages.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &pages);
+    const QSize needed(std::max(bar.width(), content.right() + 1) + frame, bar.height() + content.bottom() + 1 + frame);
+    return usual.expandedTo(needed);
+}
 
 }  // namespace
 
@@ -110,7 +122,8 @@ void ClockToolWindow::ApplyPageLayout() {
     default:
         break;
     }
-    const QSize tabSize = kTabSizes[static_cast<std::size_t>(std::clamp(page, 0, static_cast<int>(kTasksPage)))];
+    const int shown = std::clamp(page, 0, static_cast<int>(kTasksPage));
+    const QSize tabSize = TabWidgetSize(*pages_, shown, kTabSizes[static_cast<std::size_t>(shown)]);
     pages_->setGeometry(4, 4, tabSize.width(), tabSize.height());
     setFixedSize(tabSize.width() + kWindowExtraWidth, tabSize.height() + kWindowExtraHeight);
 }

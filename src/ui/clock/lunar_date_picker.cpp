@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <optional>
 
 #include "calendar/calendar_facility.h"
 #include "calendar/lunar_names.h"
@@ -29,8 +30,11 @@ LunarDatePicker::LunarDatePicker(QWidget* parent)
     connect(years_, &QComboBox::currentIndexChanged, this, [this] {
         if (filling_)
             return;
+        // The chosen month and day stay when the year changes; a leap month the new
+        // year lacks becomes its plain month, a day past the month's end its last day.
+        const std::optional<clocktool::LunarYearMonth> month = ChosenMonth();
         filling_ = true;
-        FillMonths(months_->currentIndex());
+        FillMonths(month ? month->month : 1, month && month->leap);
         FillDays(days_->currentIndex() + 1);
         filling_ = false;
         OnPartChosen();
@@ -50,12 +54,19 @@ LunarDatePicker::LunarDatePicker(QWidget* parent)
     SetDate(QDate::currentDate());
 }
 
-void LunarDatePicker::FillMonths(int monthIndex) {
+void LunarDatePicker::FillMonths(int month, bool leap) {
     yearMonths_ = clocktool::LunarYearMonths(years_->currentData().toInt());
     months_->clear();
-    for (const clocktool::LunarYearMonth& month : yearMonths_)
-        months_->addItem(Utf8(clocktool::LunarMonthTitle(month.month, month.leap)));
-    months_->setCurrentIndex(std::clamp(monthIndex, 0, std::max(0, months_->count() - 1)));
+    for (const clocktool::LunarYearMonth& each : yearMonths_)
+        months_->addItem(Utf8(clocktool::LunarMonthTitle(each.month, each.leap)));
+    months_->setCurrentIndex(std::max(0, clocktool::PlaceOfMonth(yearMonths_, month, leap)));
+}
+
+std::optional<clocktool::LunarYearMonth> LunarDatePicker::ChosenMonth() const {
+    const int index = months_->currentIndex();
+    if (index < 0 || index >= static_cast<int>(yearMonths_.size()))
+        return std::nullopt;
+    return yearMonths_[static_cast<std::size_t>(index)];
 }
 
 void LunarDatePicker::FillDays(int day) {
@@ -72,16 +83,16 @@ void LunarDatePicker::FillDays(int day) {
 void LunarDatePicker::OnPartChosen() { emit dateChanged(Date()); }
 
 QDate LunarDatePicker::Date() const {
-    const int index = months_->currentIndex();
-    if (index < 0 || index >= static_cast<int>(yearMonths_.size()) || days_->currentIndex() < 0)
+    const std::optional<clocktool::LunarYearMonth> month = ChosenMonth();
+    if (!month || days_->currentIndex() < 0)
         return {};
-    return ToQDate(yearMonths_[static_cast<std::size_t>(index)].firstDay).addDays(days_->currentIndex());
+    return ToQDate(month->firstDay).addDays(days_->currentIndex());
 }
 
-void LunarDatePicker::SetLunarDate(int year, int monthIndex, int day) {
+void LunarDatePicker::SetLunarDate(int year, int month, bool leap, int day) {
     filling_ = true;
     years_->setCurrentIndex(std::clamp(year, kFirstYear, kLastYear) - kFirstYear);
-    FillMonths(monthIndex);
+    FillMonths(month, leap);
     FillDays(day);
     filling_ = false;
     OnPartChosen();
@@ -91,11 +102,7 @@ void LunarDatePicker::SetDate(const QDate& date) {
     const calendar::LunarDate lunar = calendar::LunarDateOf(ToCivilDate(date));
     if (lunar.year < kFirstYear || lunar.year > kLastYear)
         return;
-    const auto months = clocktool::LunarYearMonths(lunar.year);
-    const auto found = std::find_if(months.begin(), months.end(), [&](const clocktool::LunarYearMonth& month) {
-        return month.month == lunar.month && month.leap == lunar.leap;
-    });
-    SetLunarDate(lunar.year, static_cast<int>(found - months.begin()), lunar.day);
+    SetLunarDate(lunar.year, lunar.month, lunar.leap, lunar.day);
 }
 
 }  // namespace qiming::ui

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "clocktool/lunar_month_grid.h"
@@ -25,9 +26,9 @@ public:
     // Chooses the lunar date of a Gregorian day inside the lists' years.
     void SetDate(const QDate& date);
 
-    // Lunar year, the month's place in its year (0-based, leap months counted)
-    // and the day 1..30.
-    void SetLunarDate(int year, int monthIndex, int day);
+    // Lunar year, month 1..12 (a leap month the year lacks gives its plain month)
+    // and day 1..30 (past the month's end gives its last day).
+    void SetLunarDate(int year, int month, bool leap, int day);
 
     QComboBox* YearList() const { return years_; }
     QComboBox* MonthList() const { return months_; }
@@ -37,7 +38,8 @@ signals:
     void dateChanged(const QDate& date);
 
 private:
-    void FillMonths(int monthIndex);
+    void FillMonths(int month, bool leap);
+    std::optional<clocktool::LunarYearMonth> ChosenMonth() const;
     void FillDays(int day);
     void OnPartChosen();
 

@@ -82,6 +82,10 @@ QRect LunarMonthView::PreviousMonthArea() const { return {0, 0, kArrowWidth, kHe
 
 QRect LunarMonthView::NextMonthArea() const { return {width() - kArrowWidth, 0, kArrowWidth, kHeaderHeight}; }
 
+QRect LunarMonthView::PreviousYearArea() const { return PreviousMonthArea().translated(kArrowWidth, 0); }
+
+QRect LunarMonthView::NextYearArea() const { return NextMonthArea().translated(-kArrowWidth, 0); }
+
 QString LunarMonthView::Title() const {
     const calendar::LunarDate lunar = SelectedLunarDate();
     QString title = QStringLiteral("%1年%2月").arg(selected_.year()).arg(selected_.month());
@@ -100,7 +104,9 @@ void LunarMonthView::PaintHeader(QPainter& painter) const {
     painter.setPen(Qt::white);
     painter.drawText(PreviousMonthArea(), Qt::AlignCenter, QStringLiteral("◀"));
     painter.drawText(NextMonthArea(), Qt::AlignCenter, QStringLiteral("▶"));
-    painter.drawText(QRect(kArrowWidth, 0, width() - 2 * kArrowWidth, kHeaderHeight), Qt::AlignCenter, Title());
+    painter.drawText(PreviousYearArea(), Qt::AlignCenter, QStringLiteral("«"));
+    painter.drawText(NextYearArea(), Qt::AlignCenter, QStringLiteral("»"));
+    painter.drawText(QRect(2 * kArrowWidth, 0, width() - 4 * kArrowWidth, kHeaderHeight), Qt::AlignCenter, Title());
 }
 
 void LunarMonthView::PaintWeekdays(QPainter& painter) const {
@@ -174,6 +180,14 @@ void LunarMonthView::mousePressEvent(QMouseEvent* event) {
         SetSelectedDate(selected_.addMonths(1));
         return;
     }
+    if (PreviousYearArea().contains(at)) {
+        SetSelectedDate(selected_.addYears(-1));
+        return;
+    }
+    if (NextYearArea().contains(at)) {
+        SetSelectedDate(selected_.addYears(1));
+        return;
+    }
     EnsureGrid();
     for (int index = 0; index < static_cast<int>(cells_.size()); ++index) {
         if (CellRect(index).contains(at)) {
@@ -204,11 +218,12 @@ void LunarMonthView::keyPressEvent(QKeyEvent* event) {
         SetSelectedDate(selected_.addDays(7));
         break;
     case Qt::Key_PageUp:
-        SetSelectedDate(selected_.addMonths(-1));
+    case Qt::Key_PageDown: {
+        const int step = event->key() == Qt::Key_PageUp ? -1 : 1;
+        const bool years = event->modifiers().testFlag(Qt::ControlModifier);
+        SetSelectedDate(years ? selected_.addYears(step) : selected_.addMonths(step));
         break;
-    case Qt::Key_PageDown:
-        SetSelectedDate(selected_.addMonths(1));
-        break;
+    }
     default:
         QWidget::keyPressEvent(event);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A month calendar whose cells show the Gregorian day with its lunar day, the
 // lunar month on 初一, solar terms and festivals. View mode 1 puts the Gregorian
-// day first, view mode 0 the lunar text.
+// day first, view mode 0 the lunar text. Arrows, PageUp/PageDown and the wheel step
+// months; the inner arrows and Ctrl+PageUp/PageDown step years.
 #include <QDate>
 #include <QWidget>
 
@@ -37,6 +38,12 @@ public:
 
     // The cell rectangle of a day of the shown month, for tests and mouse handling.
     QRect CellRect(int index) const;
+    // The header's arrows: a month back or on at its ends, a year back or on beside them
+    // (also Ctrl+PageUp and Ctrl+PageDown).
+    QRect PreviousMonthArea() const;
+    QRect NextMonthArea() const;
+    QRect PreviousYearArea() const;
+    QRect NextYearArea() const;
 
 signals:
     void selectedDateChanged(const QDate& date);
@@ -53,8 +60,6 @@ private:
     void PaintWeekdays(QPainter& painter) const;
     void PaintCell(QPainter& painter, int index) const;
     QString Title() const;
-    QRect PreviousMonthArea() const;
-    QRect NextMonthArea() const;
 
     QDate selected_;
     QDate today_;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,23 @@ QLineEdit* TimeBox(const QString& name, const QRect& place, QWidget* parent) {
 
 int NumberIn(const QString& text) { return clocktool::LeadingNumber(text.toStdString()); }
 
+// The widest world-clock text: two-digit month, day, hour, minute and second.
+const QString kWidestWorldClockText = QStringLiteral("2000年12月28日20时08分08秒 星期三");
+constexpr int kWorldClockPixelSize = 11;
+constexpr int kSmallestWorldClockPixelSize = 8;
+
+// The label's font at the largest pixel size up to 11 at which every world-clock text is
+// whole within the label's width.
+void FitWorldClockFont(QLabel* label) {
+    QFont font = label->font();
+    for (int size = kWorldClockPixelSize; size >= kSmallestWorldClockPixelSize; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(kWidestWorldClockText) <= label->contentsRect().width())
+            break;
+    }
+    label->setFont(font);
+}
+
 }  // namespace
 
 TimePage::TimePage(const ClockToolServices& services, QWidget* parent) : QWidget(parent), services_(services) {
@@ -74,7 +92,8 @@ void TimePage::BuildClockArea() {
               QString::fromUtf8(kWorldClockRows[i].captionName));
         QLabel* value = Named(Caption(QString(), {6, top + 18, 196, 18}, group),
                               QString::fromUtf8(kWorldClockRows[i].valueName));
-        value->setStyleSheet(QStringLiteral("color: #00007f; font-size: 11px;"));
+        value->setStyleSheet(QStringLiteral("color: #00007f;"));
+        FitWorldClockFont(value);
         worldClockValues_[i] = value;
     }
 }

@@ -1,32 +1,70 @@
 #include "ui/common/app_icons.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace qiming::ui {
 
-QIcon GlyphIcon(const QString& glyph, const QColor& colour) {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        QPixmap pixmap(size, size);
+namespace {
+
+const QColor kDisabledTile(160, 160, 160);
+
+// Draws the tile at whatever size is asked, so toolbar icons stay sharp at any screen
+// scale instead of being stretched from a few fixed pixmaps.
+class GlyphIconEngine final : public QIconEngine {
+public:
+    GlyphIconEngine(QString glyph, QColor colour) : glyph_(std::move(glyph)), colour_(colour) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        const QRectF square(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0, side, side);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::TextAntialiasing);
+        QPainterPath tile;
+        tile.addRoundedRect(square.adjusted(side / 16.0, side / 16.0, -side / 16.0, -side / 16.0), side / 5.0,
+                            side / 5.0);
+        painter->fillPath(tile, mode == QIcon::Disabled ? kDisabledTile : colour_);
+        QFont font;
+        font.setPixelSize(std::max(1, side * 5 / 8));
+        font.setBold(true);
+        painter->setFont(font);
+        painter->setPen(Qt::white);
+        painter->drawText(square, Qt::AlignCenter, glyph_);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath tile;
-        tile.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 5.0, size / 5.0);
-        painter.fillPath(tile, colour);
-        QFont font;
-        font.setPixelSize(size * 5 / 8);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, glyph);
-        icon.addPixmap(pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
     }
-    return icon;
-}
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : {16, 24, 32, 48, 64, 96, 128, 256})
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new GlyphIconEngine(glyph_, colour_); }
+    QString key() const override { return QStringLiteral("qiming-glyph"); }
+
+private:
+    QString glyph_;
+    QColor colour_;
+};
+
+}  // namespace
+
+QIcon GlyphIcon(const QString& glyph, const QColor& colour) { return QIcon(new GlyphIconEngine(glyph, colour)); }
 
 QIcon ProgramIcon() { return GlyphIcon(QStringLiteral("名"), QColor(192, 32, 48)); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The program's icons, drawn at run time: a coloured rounded tile with one character.
+// The program's icons, drawn at run time at any size: a coloured rounded tile with one
+// character (grey when disabled).
 #include <QColor>
 #include <QIcon>
 #include <QString>

@@ -10,10 +10,37 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <variant>
 #include <vector>
 
 namespace qiming::ui {
+
+// The numeric sort key of a text of 2 to 6 numbers 0..1000 joined by '-' or ',' (stroke
+// counts "4-3-10", five grids "32,25,12,19,44"): the numbers packed from the most
+// significant end, so keys order like the numbers compared one by one, and a shorter
+// text before a longer one that begins with it. Nothing for any other text.
+inline std::optional<qint64> NumberSequenceKey(const QString& text) {
+    constexpr int kMaxNumbers = 6;
+    constexpr int kBits = 10;
+    constexpr int kLargest = 1000;
+    const QStringList parts = text.split(text.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('-'));
+    if (parts.size() < 2 || parts.size() > kMaxNumbers)
+        return std::nullopt;
+    qint64 key = 0;
+    for (int place = 0; place < kMaxNumbers; ++place) {
+        int number = 0;
+        if (place < parts.size()) {
+            bool isNumber = false;
+            number = parts[place].toInt(&isNumber);
+            if (!isNumber || number < 0 || number > kLargest)
+                return std::nullopt;
+            ++number;  // 0 stands for "no number here"
+        }
+        key = (key << kBits) | number;
+    }
+    return key;
+}
 
 template <typename Row>
 class RowVectorModel : public QAbstractTableModel {
@@ -73,12 +100,20 @@ protected:
     virtual QString Cell(const Row& row, int position, int column) const = 0;
     // What the cell gives for a role other than the shown text (colours, …); none by default.
     virtual QVariant CellRole(const Row&, int /*position*/, int /*column*/, int /*role*/) const { return {}; }
-    // Defaults to the shown number when the cell reads as one, else the shown text.
+    // Defaults to the shown number when the cell reads as one, else NumberSequenceKey when
+    // it is a row of numbers, else the shown text.
     virtual SortKey SortKeyOf(const Row& row, int position, int column) const {
-        const QString text = Cell(row, position, column);
+        return KeyOfText(Cell(row, position, column));
+    }
+    // The number a text reads as, else its NumberSequenceKey, else the text itself.
+    static SortKey KeyOfText(const QString& text) {
         bool isNumber = false;
         const qint64 number = text.toLongLong(&isNumber);
-        return isNumber ? SortKey{number} : SortKey{text};
+        if (isNumber)
+            return number;
+        if (const std::optional<qint64> sequence = NumberSequenceKey(text))
+            return *sequence;
+        return text;
     }
     // Called when rows moved or went away, for a derived model that caches by position.
     virtual void RowsRearranged() {}

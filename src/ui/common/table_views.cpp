@@ -46,4 +46,10 @@ void FitColumnsToTexts(QTableView* view, const QStringList& widestTexts) {
     }
 }
 
+void EnableHeaderSorting(QTableView* view) {
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->horizontalHeader()->setSortIndicatorShown(true);
+    view->setSortingEnabled(true);
+}
+
 }  // namespace qiming::ui

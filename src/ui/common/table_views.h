@@ -21,4 +21,8 @@ void ShowAtLeastRows(QAbstractItemView* view, int rows);
 // the column can hold), plus the cell's padding; columns beyond the list keep their width.
 void FitColumnsToTexts(QTableView* view, const QStringList& widestTexts);
 
+// A click on a column title sorts the rows by that column (the model's sort), a second
+// click reverses the order; the rows keep the order they came in until the first click.
+void EnableHeaderSorting(QTableView* view);
+
 }  // namespace qiming::ui

@@ -45,7 +45,14 @@ KnowledgePage::KnowledgePage(QString knowledgeBaseUrl, QWidget* parent)
 
 KnowledgePage::~KnowledgePage() { filling_.waitForFinished(); }
 
-void KnowledgePage::OpenedFromToolbar() {
+void KnowledgePage::OpenedFromToolbar() { EnsureTreeFilled(); }
+
+void KnowledgePage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    EnsureTreeFilled();
+}
+
+void KnowledgePage::EnsureTreeFilled() {
     if (tree_->topLevelItemCount() < kFilledItemCount && !treeFilling_)
         FillKnowledgeTree();
 }

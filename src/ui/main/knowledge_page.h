@@ -1,8 +1,8 @@
 #pragma once
 // Page 5 "取名知识": the tree of knowledge titles 树型框1 and the browser 超文本浏览框3 that
 // shows the chosen article from the knowledge site. The tree is filled on a worker the
-// first time the toolbar opens the page; the browser is created when the first article
-// is shown.
+// first time the page is shown, whether the toolbar or the page's tab opened it; the
+// browser is created when the first article is shown.
 #include <QFutureWatcher>
 #include <QString>
 #include <QStringList>
@@ -27,8 +27,10 @@ public:
     // The article browser; null until an article was shown.
     QWebEngineView* Browser() const { return browser_; }
 
-    // Toolbar button 5: fills the tree unless it already holds 10 titles or is being filled.
+    // Toolbar button 5: EnsureTreeFilled.
     void OpenedFromToolbar() override;
+    // Fills the tree unless it already holds 10 titles or is being filled.
+    void EnsureTreeFilled();
     // Adds every knowledge title to the tree on a worker, in batches, each with its number.
     void FillKnowledgeTree();
     // The browser goes to the article of the selected title.
@@ -37,6 +39,10 @@ public:
 signals:
     // Every title is in the tree.
     void knowledgeTreeFilled();
+
+protected:
+    // However the page is reached (toolbar, tab, program start), it shows its titles.
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct TitleBatch {

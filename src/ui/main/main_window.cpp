@@ -225,6 +225,19 @@ void MainWindow::InstallPage(int index, QWidget* page) {
     placeholder->deleteLater();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!grownToFitPages_) {
+        grownToFitPages_ = true;
+        GrowToFitPages();
+    }
+}
+
+void MainWindow::GrowToFitPages() {
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
+}
+
 void MainWindow::BuildTray() {
     tray_ = new QSystemTrayIcon(ProgramIcon(), this);
     tray_->setObjectName(QStringLiteral("托盘图标"));

@@ -123,10 +123,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void BuildPages();
+    // The minimum grows to what the pages need, and the window is never smaller than its
+    // minimum (its default size may be). Done when the window is first shown, when every
+    // page is installed and laid out.
+    void GrowToFitPages();
     void BuildToolbar();
     void BuildResultMenu();
     void BuildTray();
@@ -159,6 +164,7 @@ private:
     FavouritesPage* favouritesPage_ = nullptr;
     BestNamesPage* bestNamesPage_ = nullptr;
     GeneratorRunner* runner_ = nullptr;
+    bool grownToFitPages_ = false;
     QMenu* resultMenu_ = nullptr;
     QAction* addFavourite_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;

@@ -31,6 +31,7 @@ NameListPanel::NameListPanel(const core::ThreeTalentsTable& verdicts, const QStr
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->verticalHeader()->hide();
     UseFontRowHeight(view_);
+    EnableHeaderSorting(view_);
     FitColumnsToTexts(view_, NameTableWidestTexts());
 
     progress_ = new QProgressBar(this);

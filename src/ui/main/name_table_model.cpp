@@ -27,6 +27,12 @@ QString NameTableModel::Cell(const Row& row, int position, int column) const {
     return qtgbk::FromGbk(generation::NameRowColumn(Computed(position), column));
 }
 
+NameTableModel::SortKey NameTableModel::SortKeyOf(const Row& row, int /*position*/, int column) const {
+    if (column == 0)
+        return qint64{row.number};
+    return KeyOfText(qtgbk::FromGbk(generation::NameRowColumnOf(row.name, column, verdicts_)));
+}
+
 void NameTableModel::AppendNames(const std::vector<std::string>& gbkNames) {
     std::vector<Row> rows;
     rows.reserve(gbkNames.size());

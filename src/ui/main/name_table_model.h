@@ -40,6 +40,8 @@ public:
 
 protected:
     QString Cell(const Row& row, int position, int column) const override;
+    // The sorted column alone is computed for each row, not the whole row.
+    SortKey SortKeyOf(const Row& row, int position, int column) const override;
     void RowsRearranged() override { cachedRow_ = -1; }
 
 private:

@@ -26,6 +26,7 @@ FavouritesPage::FavouritesPage(data::FavouritesStore* store, const core::ThreeTa
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->verticalHeader()->hide();
     UseFontRowHeight(view_);
+    EnableHeaderSorting(view_);
     FitColumnsToTexts(view_, NameTableWidestTexts());
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
 

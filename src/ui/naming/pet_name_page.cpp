@@ -54,6 +54,7 @@ PetNamePage::PetNamePage(std::function<QString()> familyName, QPushButton* gener
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
     UseFontRowHeight(list_);
+    EnableHeaderSorting(list_);
     list_->horizontalHeader()->setStretchLastSection(false);
     // The evaluation holds up to about thirty characters.
     FitColumnsToTexts(list_, {QStringLiteral("0000"), QStringLiteral("欧阳明明"), QStringLiteral("zhuang zhuang "),

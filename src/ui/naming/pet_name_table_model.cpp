@@ -7,6 +7,7 @@ namespace qiming::ui {
 
 namespace {
 
+constexpr int kStrokesColumn = 4;
 
 }  // namespace
 
@@ -21,11 +22,18 @@ QString PetNameTableModel::Cell(const generation::PetNameRow& row, int /*positio
         case 1: return qtgbk::FromGbk(row.name);
         case 2: return qtgbk::FromGbk(row.pinyin);
         case 3: return qtgbk::FromGbk(row.elements);
-        case 4: return qtgbk::FromGbk(row.strokes);
+        case kStrokesColumn: return qtgbk::FromGbk(row.strokes);
         case 5: return qtgbk::FromGbk(row.verdict);
         case 6: return qtgbk::FromGbk(row.luck);
         default: return {};
     }
+}
+
+PetNameTableModel::SortKey PetNameTableModel::SortKeyOf(const generation::PetNameRow& row, int position,
+                                                        int column) const {
+    if (column == kStrokesColumn)
+        return qint64{row.total};
+    return RowVectorModel::SortKeyOf(row, position, column);
 }
 
 }  // namespace qiming::ui

@@ -12,6 +12,8 @@ public:
 
 protected:
     QString Cell(const generation::PetNameRow& row, int position, int column) const override;
+    // 康熙笔画 ("8+8=16") sorts by the total strokes.
+    SortKey SortKeyOf(const generation::PetNameRow& row, int position, int column) const override;
 };
 
 }  // namespace qiming::ui

@@ -153,6 +153,9 @@ QWidget* PoetryPage::BuildNameButtons() {
 void PoetryPage::BeginBusy() {
     browsing_ = true;
     busy_ = new BusyWindow;  // a window of its own: it stays on screen while the main window is hidden
+    // However the busy window goes (the reply, its own time limit, the window system), the
+    // main window comes back with it.
+    connect(busy_, &QObject::destroyed, window(), &QWidget::show);
     busy_->show();
     if (busy_->isVisible())
         window()->hide();
