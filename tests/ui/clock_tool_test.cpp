@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,7 +136,8 @@ private slots:
     }
 
     void pagesGrowForALargerFont() {
-        // The font of a 120 DPI screen: the tab bar stays whole, no page is cut.
+        // The font of a 120 DPI screen: the tab bar stays whole, no page is cut, the lunar
+        // month's title fits between its arrows.
         const QFont normal = QApplication::font();
         QFont larger = normal;
         larger.setPointSizeF(normal.pointSizeF() * 1.25);
@@ -152,6 +154,9 @@ private slots:
             QVERIFY2(shown->rect().contains(shown->childrenRect()), qPrintable(tabs->tabText(page)));
             QVERIFY(tool.window->rect().contains(tabs->geometry()));
         }
+        auto* view = tool.Child<ui::LunarMonthView>("农历月历1");
+        QVERIFY2(QFontMetrics(view->TitleFont()).horizontalAdvance(view->Title()) <= view->TitleArea().width(),
+                 qPrintable(view->Title()));
     }
 
     void openingMakesANewModelessWindowEachTime() {

@@ -1,5 +1,6 @@
 #include "ui/clock/lunar_month_view.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,6 +87,20 @@ QRect LunarMonthView::PreviousYearArea() const { return PreviousMonthArea().tran
 
 QRect LunarMonthView::NextYearArea() const { return NextMonthArea().translated(-kArrowWidth, 0); }
 
+QRect LunarMonthView::TitleArea() const {
+    return {2 * kArrowWidth, 0, width() - 4 * kArrowWidth, kHeaderHeight};
+}
+
+QFont LunarMonthView::TitleFont() const {
+    constexpr qreal kSmallestPoints = 6;
+    const QString title = Title();
+    QFont titleFont = font();
+    while (QFontMetrics(titleFont).horizontalAdvance(title) > TitleArea().width() &&
+           titleFont.pointSizeF() > kSmallestPoints)
+        titleFont.setPointSizeF(titleFont.pointSizeF() - 0.5);
+    return titleFont;
+}
+
 QString LunarMonthView::Title() const {
     const calendar::LunarDate lunar = SelectedLunarDate();
     QString title = QStringLiteral("%1年%2月").arg(selected_.year()).arg(selected_.month());
@@ -106,7 +121,9 @@ void LunarMonthView::PaintHeader(QPainter& painter) const {
     painter.drawText(NextMonthArea(), Qt::AlignCenter, QStringLiteral("▶"));
     painter.drawText(PreviousYearArea(), Qt::AlignCenter, QStringLiteral("«"));
     painter.drawText(NextYearArea(), Qt::AlignCenter, QStringLiteral("»"));
-    painter.drawText(QRect(2 * kArrowWidth, 0, width() - 4 * kArrowWidth, kHeaderHeight), Qt::AlignCenter, Title());
+    painter.setFont(TitleFont());
+    painter.drawText(TitleArea(), Qt::AlignCenter, Title());
+    painter.setFont(font());
 }
 
 void LunarMonthView::PaintWeekdays(QPainter& painter) const {

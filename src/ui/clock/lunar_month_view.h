@@ -44,6 +44,11 @@ public:
     QRect NextMonthArea() const;
     QRect PreviousYearArea() const;
     QRect NextYearArea() const;
+    // The header's title ("2014年3月  农历甲午年(马)  二月初八"), between the arrows, in the
+    // widget's font made smaller where needed to fit there whole.
+    QString Title() const;
+    QRect TitleArea() const;
+    QFont TitleFont() const;
 
 signals:
     void selectedDateChanged(const QDate& date);
@@ -59,7 +64,6 @@ private:
     void PaintHeader(QPainter& painter) const;
     void PaintWeekdays(QPainter& painter) const;
     void PaintCell(QPainter& painter, int index) const;
-    QString Title() const;
 
     QDate selected_;
     QDate today_;
