@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/five_grids.h"
@@ -39,6 +40,15 @@ struct Choice {
     std::uint16_t code = 0;      // GBK code of a one-character text
     int meaning = 0;             // quality::CharacterMeaningScore
     bool negative = false;       // a tagged character: the name is flagged
+    std::uint32_t strokeClass = 0;      // the same for the same strokes in its position
+    quality::SoundTable::Given sound;   // what the sound score needs of it
+};
+
+// What the rank takes from a pair of choices besides the characters themselves.
+struct PairFacts {
+    std::uint8_t source = 0;  // quality::SourceScore
+    quality::PairKind kind = quality::PairKind::None;
+    bool popular = false;     // a given name of the popular-name reports
 };
 
 // A scored candidate: its rank key (ascending), the choices it is made of and its parts.
@@ -204,16 +214,23 @@ FamilyReading ReadFamily(std::string_view familyName) {
 
 class Search {
 public:
-    Search(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts)
+    // `readable`: judge every candidate through the quality module's own functions (slow,
+    // the reference); otherwise through tables prepared once (the fast path, equal to it).
+    Search(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts, bool readable)
         : query_(query), verdicts_(verdicts), choices_(BuildChoices(query)),
           fixing_(IsThreeCharacters(query) && query.settings.fixCharacter), fixedPosition_(FixedGivenPosition(query)),
-          family_(ReadFamily(query.familyName)),
-          screen_(quality::HomophoneIndex::Shipped(), family_.syllables), weights_(query.weights),
-          givenCount_(IsThreeCharacters(query) ? 2 : 1) {
+          family_(ReadFamily(query.familyName)), familyViews_(family_.characters.begin(), family_.characters.end()),
+          screen_(quality::HomophoneIndex::Shipped(), family_.syllables), sound_(family_.syllables, familyViews_),
+          weights_(query.weights), givenCount_(IsThreeCharacters(query) ? 2 : 1), readable_(readable) {
         NumberByPinyin(choices_);
         if (query.favourable.empty())
             weights_.favourable = 0;
         MarkPopularPairs();
+        if (!readable_) {
+            PrepareSounds();
+            PrepareScores();
+            PreparePairFacts();
+        }
     }
 
     BestNamesResult Run(const std::atomic<bool>& cancelled, const SearchProgress& progress) {
@@ -221,13 +238,14 @@ public:
         result.candidates = choices_[0].size() * choices_[1].size();
         std::vector<Scored> scored;
         scored.reserve(result.candidates);
+        std::vector<PairFacts> facts(choices_[1].size());
         result.complete = true;
         for (std::size_t first = 0; first < choices_[0].size(); ++first) {
             if (cancelled.load(std::memory_order_relaxed)) {
                 result.complete = false;
                 break;
             }
-            ScoreRow(first, scored);
+            ScoreRow(first, scored, facts);
             result.examined += choices_[1].size();
             if (progress)
                 progress(result.examined, result.candidates);
@@ -253,25 +271,33 @@ private:
         return position == fixedPosition_ ? kStandIn : std::string_view(choice.text);
     }
 
-    void ScoreRow(std::size_t first, std::vector<Scored>& scored) const {
+    void ScoreRow(std::size_t first, std::vector<Scored>& scored, std::vector<PairFacts>& facts) const {
         const Choice& a = choices_[0][first];
+        if (!readable_)
+            for (const auto& [second, fact] : pairFacts_[first])
+                facts[second] = fact;
         for (std::size_t second = 0; second < choices_[1].size(); ++second) {
             const Choice& b = choices_[1][second];
-            const int score = core::ScoreName(FullName(a, b), verdicts_);
+            const int score = readable_ ? core::ScoreName(FullName(a, b), verdicts_)
+                                        : scores_[a.strokeClass * strokeClasses_[1] + b.strokeClass];
             if (score < query_.filters.minimumScore)
                 continue;
             Scored entry{0, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)};
-            const RankParts parts = Judge(a, b, score, entry);
+            const RankParts parts = readable_ ? Judge(a, b, score, entry) : JudgeFast(a, b, score, facts[second], entry);
             if ((entry.flagged && !query_.showFlagged) || (query_.sourcedOnly && parts.source == 0))
                 continue;
             entry.key = RankKey(RankTenths(parts, weights_), score, a, b);
             entry.parts = Packed(parts);
             scored.push_back(entry);
         }
+        if (!readable_)
+            for (const auto& [second, fact] : pairFacts_[first])
+                facts[second] = {};
     }
 
     // The rank parts of a candidate; sets entry.flagged for a negative character or a homophone
-    // that excludes the name. The sound and homophones follow quality::CheckName.
+    // that excludes the name. The sound and homophones follow quality::CheckName. The readable
+    // path: every part through the quality module's own functions.
     RankParts Judge(const Choice& a, const Choice& b, int score, Scored& entry) const {
         std::array<quality::Syllable, kLongestName> syllables{};
         std::array<std::string_view, kLongestName> characters{};
@@ -287,16 +313,7 @@ private:
             syllables[count] = b.reading;
             characters[count++] = b.text;
         }
-        entry.flagged = a.negative || b.negative;
-        int penalty = 0;
-        if (screen_.MayHit(a.reading, givenCount_ == 2 ? &b.reading : nullptr)) {
-            const std::vector<quality::Syllable> name(syllables.begin(), syllables.begin() + count);
-            for (const quality::HomophoneHit& hit : quality::HomophoneIndex::Shipped().Find(name))
-                if (hit.start + hit.word->syllables.size() > familyLength) {
-                    penalty = std::max(penalty, quality::HomophonePenaltyOf({hit}));
-                    entry.flagged = entry.flagged || hit.Excludes();
-                }
-        }
+        const int penalty = HomophonePenalty(a, b, entry);
         RankParts parts;
         parts.numerology = score;
         parts.favourable = FavourableCount(a, b) * kHighestScore / givenCount_;
@@ -308,6 +325,110 @@ private:
         parts.uniqueness = IsPopular(entry.first, entry.second) ? quality::kPopularUniqueness : kHighestScore;
         parts.source = givenCount_ == 2 ? quality::SourceScore(quality::FindSource(a.code, b.code)) : 0;
         return parts;
+    }
+
+    // The parts as Judge gives them, from the tables prepared once.
+    RankParts JudgeFast(const Choice& a, const Choice& b, int score, const PairFacts& facts, Scored& entry) const {
+        const int penalty = HomophonePenalty(a, b, entry);
+        RankParts parts;
+        parts.numerology = score;
+        parts.favourable = FavourableCount(a, b) * kHighestScore / givenCount_;
+        parts.meaning = (a.meaning + b.meaning) / givenCount_;
+        if (givenCount_ == 2)
+            parts.meaning = quality::PairMeaning(parts.meaning, facts.kind);
+        parts.sound = std::max(sound_.Score(a.sound, givenCount_ == 2 ? &b.sound : nullptr) - penalty, 0);
+        parts.uniqueness = facts.popular ? quality::kPopularUniqueness : kHighestScore;
+        parts.source = facts.source;
+        return parts;
+    }
+
+    // The strongest homophone penalty of the name (the family name alone aside); sets
+    // entry.flagged for a negative character or a homophone that excludes the name.
+    int HomophonePenalty(const Choice& a, const Choice& b, Scored& entry) const {
+        entry.flagged = a.negative || b.negative;
+        int penalty = 0;
+        if (!screen_.MayHit(a.reading, givenCount_ == 2 ? &b.reading : nullptr))
+            return penalty;
+        std::vector<quality::Syllable> name = family_.syllables;
+        name.resize(std::min(name.size(), kLongestName - 2));
+        const std::size_t familyLength = name.size();
+        name.push_back(a.reading);
+        if (givenCount_ == 2)
+            name.push_back(b.reading);
+        for (const quality::HomophoneHit& hit : quality::HomophoneIndex::Shipped().Find(name))
+            if (hit.start + hit.word->syllables.size() > familyLength) {
+                penalty = std::max(penalty, quality::HomophonePenaltyOf({hit}));
+                entry.flagged = entry.flagged || hit.Excludes();
+            }
+        return penalty;
+    }
+
+    void PrepareSounds() {
+        for (auto& position : choices_)
+            for (Choice& choice : position)
+                choice.sound = sound_.Prepare(choice.reading, choice.text);
+    }
+
+    // Numerology depends on the strokes alone: one ScoreName per pair of stroke counts.
+    void PrepareScores() {
+        std::array<std::vector<std::size_t>, kGivenPositions> examples;  // a choice per stroke class
+        for (int position = 0; position < kGivenPositions; ++position) {
+            std::vector<int> strokes;
+            for (std::size_t i = 0; i < choices_[position].size(); ++i) {
+                const int s = core::CharacterStrokes(choices_[position][i].text);
+                const auto it = std::find(strokes.begin(), strokes.end(), s);
+                choices_[position][i].strokeClass = static_cast<std::uint32_t>(it - strokes.begin());
+                if (it == strokes.end()) {
+                    strokes.push_back(s);
+                    examples[position].push_back(i);
+                }
+            }
+            strokeClasses_[position] = static_cast<std::uint32_t>(strokes.size());
+        }
+        scores_.resize(strokeClasses_[0] * strokeClasses_[1]);
+        for (std::uint32_t x = 0; x < strokeClasses_[0]; ++x)
+            for (std::uint32_t y = 0; y < strokeClasses_[1]; ++y)
+                scores_[x * strokeClasses_[1] + y] = static_cast<std::int16_t>(core::ScoreName(
+                    FullName(choices_[0][examples[0][x]], choices_[1][examples[1][y]]), verdicts_));
+    }
+
+    // The sources, words and popular names of the pairs of choices, looked up once.
+    void PreparePairFacts() {
+        std::unordered_map<std::uint64_t, PairFacts> facts;
+        if (givenCount_ == 2) {
+            const auto codeIndex = [&](int position) {
+                std::vector<std::pair<std::uint16_t, std::uint32_t>> index;
+                for (std::size_t i = 0; i < choices_[position].size(); ++i)
+                    if (choices_[position][i].code != 0)
+                        index.emplace_back(choices_[position][i].code, static_cast<std::uint32_t>(i));
+                std::sort(index.begin(), index.end());
+                return index;
+            };
+            const auto firsts = codeIndex(0);
+            const auto seconds = codeIndex(1);
+            const auto forEachPair = [&](std::uint16_t first, std::uint16_t second, const auto& apply) {
+                const auto a = std::equal_range(firsts.begin(), firsts.end(), std::pair(first, std::uint32_t{0}),
+                                                [](const auto& x, const auto& y) { return x.first < y.first; });
+                if (a.first == a.second)
+                    return;
+                const auto b = std::equal_range(seconds.begin(), seconds.end(), std::pair(second, std::uint32_t{0}),
+                                                [](const auto& x, const auto& y) { return x.first < y.first; });
+                for (auto i = a.first; i != a.second; ++i)
+                    for (auto j = b.first; j != b.second; ++j)
+                        apply(facts[PairKey(i->second, j->second)]);
+            };
+            for (const quality::IndexedSourcePair& pair : quality::AllSourcePairs())
+                forEachPair(pair.first, pair.second, [&](PairFacts& f) {
+                    f.source = static_cast<std::uint8_t>(quality::SourceScore(pair.hit));
+                });
+            for (const quality::KnownPairWord& word : quality::AllPairWords())
+                forEachPair(word.first, word.second, [&](PairFacts& f) { f.kind = word.kind; });
+        }
+        for (std::uint64_t key : popularPairs_)
+            facts[key].popular = true;
+        pairFacts_.resize(choices_[0].size());
+        for (const auto& [key, fact] : facts)
+            pairFacts_[key >> 32].emplace_back(static_cast<std::uint32_t>(key & 0xFFFFFFFFu), fact);
     }
 
     static std::uint64_t PairKey(std::size_t first, std::size_t second) {
@@ -356,10 +477,17 @@ private:
     bool fixing_;
     int fixedPosition_;
     FamilyReading family_;
+    std::vector<std::string_view> familyViews_;  // family_.characters
     quality::HomophoneScreen screen_;
+    quality::SoundTable sound_;
     RankWeights weights_;
     int givenCount_;
+    bool readable_;
     std::vector<std::uint64_t> popularPairs_;  // PairKey of popular given names, sorted
+    // The fast path's tables.
+    std::array<std::uint32_t, kGivenPositions> strokeClasses_{};
+    std::vector<std::int16_t> scores_;  // ScoreName by stroke class of the first, then of the second choice
+    std::vector<std::vector<std::pair<std::uint32_t, PairFacts>>> pairFacts_;  // per first choice: second, facts
 };
 
 }  // namespace
@@ -381,7 +509,12 @@ int RankTenths(const RankParts& parts, const RankWeights& weights) {
 
 BestNamesResult FindBestNames(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts,
                               const std::atomic<bool>& cancelled, const SearchProgress& progress) {
-    return Search(query, verdicts).Run(cancelled, progress);
+    return Search(query, verdicts, false).Run(cancelled, progress);
+}
+
+BestNamesResult FindBestNamesReadable(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts) {
+    const std::atomic<bool> never{false};
+    return Search(query, verdicts, true).Run(never, {});
 }
 
 std::vector<core::Element> ElementsOf(ElementMask mask) {

@@ -92,6 +92,10 @@ quality::SexLean LeanOf(Sex sex);
 BestNamesResult FindBestNames(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts,
                               const std::atomic<bool>& cancelled, const SearchProgress& progress = {});
 
+// The same search judged name by name through the quality module's own functions, without the
+// tables FindBestNames prepares once: slow, kept as the reference the fast search must equal.
+BestNamesResult FindBestNamesReadable(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts);
+
 // The elements of a set in the order 金 木 水 火 土, as one text (e.g. 水火, GBK) or a list.
 std::string ElementMaskText(ElementMask mask);
 std::vector<core::Element> ElementsOf(ElementMask mask);

@@ -27,6 +27,17 @@ PairWord FindPairWord(std::uint16_t first, std::uint16_t second) {
     return {it->kind, it->reason};
 }
 
+std::vector<KnownPairWord> AllPairWords() {
+    std::vector<KnownPairWord> words;
+    words.reserve(generated::kPairWordCount);
+    for (std::size_t i = 0; i < generated::kPairWordCount; ++i) {
+        const generated::PairWordRow& row = generated::kPairWords[i];
+        words.push_back({static_cast<std::uint16_t>(row.pair >> 16), static_cast<std::uint16_t>(row.pair & 0xFFFF),
+                         row.kind});
+    }
+    return words;
+}
+
 int PairMeaning(int characterMean, PairKind kind) {
     return std::clamp(characterMean + kPairAdjustment[static_cast<std::size_t>(kind)], 0, 100);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quality/tags.h"
 
@@ -17,6 +18,14 @@ struct PairWord {
 
 // The word the given characters first + second (GBK codes) make.
 PairWord FindPairWord(std::uint16_t first, std::uint16_t second);
+
+// Every known pair, for searches that look up many pairs at once.
+struct KnownPairWord {
+    std::uint16_t first = 0;
+    std::uint16_t second = 0;
+    PairKind kind = PairKind::None;
+};
+std::vector<KnownPairWord> AllPairWords();
 
 // The meaning of a two-character given name: the mean meaning of its characters moved up for
 // a good word or known given name, down for an ordinary or bad word, within 0-100.

@@ -84,6 +84,18 @@ int Judge(Judged& j) {
     return std::max(j.score, 0);
 }
 
+// The tone rule of JudgeWhole on tones alone.
+int WholePenalty(const std::vector<int>& tones) {
+    if (tones.size() < 3)
+        return 0;
+    const auto level = [](int tone) { return tone == 1 || tone == 2; };
+    if (std::all_of(tones.begin(), tones.end(), [&](int t) { return t == tones[0]; }))
+        return tones[0] == 3 ? kThirdTonesPenalty : kOneTonePenalty;
+    if (std::all_of(tones.begin(), tones.end(), level) || std::none_of(tones.begin(), tones.end(), level))
+        return kFlatPenalty;
+    return 0;
+}
+
 }  // namespace
 
 SoundVerdict JudgeSound(const std::vector<Syllable>& syllables, const std::vector<std::string>& characters,
@@ -101,6 +113,63 @@ int SoundScore(const Syllable* syllables, const std::string_view* characters, st
                std::size_t familyLength) {
     Judged judged{syllables, characters, count, familyLength, nullptr};
     return Judge(judged);
+}
+
+SoundTable::SoundTable(const std::vector<Syllable>& family, const std::vector<std::string_view>& familyCharacters) {
+    std::vector<int> tones;
+    for (std::size_t i = 0; i < family.size(); ++i) {
+        family_.push_back(Prepare(family[i], familyCharacters[i]));
+        tones.push_back(family[i].tone);
+        if (i > 0)
+            familyPenalty_ += Neighbours(family_[i - 1], family_[i]);
+    }
+    for (int a = 0; a < kTones; ++a) {
+        tones.push_back(a);
+        wholeOne_[a] = WholePenalty(tones);
+        for (int b = 0; b < kTones; ++b) {
+            tones.push_back(b);
+            wholeTwo_[a][b] = WholePenalty(tones);
+            tones.pop_back();
+        }
+        tones.pop_back();
+    }
+}
+
+std::uint8_t SoundTable::Number(std::vector<std::string_view>& seen, std::string_view part) {
+    const auto it = std::find(seen.begin(), seen.end(), part);
+    if (it != seen.end())
+        return static_cast<std::uint8_t>(it - seen.begin() + 1);
+    seen.push_back(part);
+    return static_cast<std::uint8_t>(seen.size());
+}
+
+SoundTable::Given SoundTable::Prepare(const Syllable& syllable, std::string_view gbkText) {
+    Given given{gbkText, 0, syllable.letters, syllable.id, static_cast<std::uint8_t>(syllable.tone)};
+    if (gbkText.size() == 2)
+        given.code = static_cast<std::uint16_t>(static_cast<unsigned char>(gbkText[0]) << 8 |
+                                                static_cast<unsigned char>(gbkText[1]));
+    if (!syllable.Initial().empty()) {
+        given.initial = Number(initials_, syllable.Initial());
+        given.final = Number(finals_, syllable.Final());
+    }
+    if (!family_.empty()) {
+        const Given& last = family_.back();
+        given.nextToFamily = static_cast<std::uint8_t>(Neighbours(last, given));
+        if (gbkText == last.text || (last.letterId != 0 && given.letterId == last.letterId))
+            given.echo = kFamilySoundPenalty;
+    }
+    return given;
+}
+
+int SoundTable::Neighbours(const Given& a, const Given& b) {
+    // Characters with an initial have a reading, so they are one character (code != 0).
+    if (a.initial == 0 || b.initial == 0 || a.code == b.code)
+        return 0;
+    if (a.letterId != 0 && b.letterId != 0 ? a.letterId == b.letterId : a.letters == b.letters)
+        return 0;
+    if (a.initial == b.initial)
+        return kSameInitialPenalty;
+    return a.final == b.final ? kSameFinalPenalty : 0;
 }
 
 }  // namespace qiming::quality

@@ -1,7 +1,9 @@
 #pragma once
 // The sound of a full name: its level and oblique tones (平仄), a score and the warnings a
 // parent hears when saying it aloud.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quality/characters.h"
@@ -28,5 +30,47 @@ SoundVerdict JudgeSound(const std::vector<Syllable>& syllables, const std::vecto
 // GBK characters (at most four). Equal to JudgeSound(...).score.
 int SoundScore(const Syllable* syllables, const std::string_view* characters, std::size_t count,
                std::size_t familyLength);
+
+// SoundScore for searches over many names of one family name: each given character is
+// prepared once, then a name's score takes a few integer comparisons and no text work.
+// Equal to SoundScore of the same syllables and characters.
+class SoundTable {
+public:
+    // What the score needs of one given character.
+    struct Given {
+        std::string_view text;        // GBK
+        std::uint16_t code = 0;       // of a one-character text: its GBK code, else 0
+        std::string_view letters;     // Syllable::letters
+        std::uint16_t letterId = 0;   // Syllable::id
+        std::uint8_t tone = 5;
+        std::uint8_t initial = 0;     // a number per distinct initial; 0 when it has none
+        std::uint8_t final = 0;       // a number per distinct final
+        std::uint8_t nextToFamily = 0;  // penalty as the neighbour of the family name's last syllable
+        std::uint8_t echo = 0;        // penalty for echoing the family name's last character or sound
+    };
+
+    // `familyCharacters` are the GBK characters of `family`; both must outlive the table.
+    SoundTable(const std::vector<Syllable>& family, const std::vector<std::string_view>& familyCharacters);
+
+    Given Prepare(const Syllable& syllable, std::string_view gbkText);
+    // The score of family + first (+ second, when given).
+    int Score(const Given& first, const Given* second) const {
+        int penalty = familyPenalty_ + first.nextToFamily + first.echo;
+        penalty += second == nullptr ? wholeOne_[first.tone]
+                                     : wholeTwo_[first.tone][second->tone] + second->echo + Neighbours(first, *second);
+        return penalty >= 100 ? 0 : 100 - penalty;
+    }
+
+private:
+    static constexpr int kTones = 6;
+    static int Neighbours(const Given& a, const Given& b);
+    std::uint8_t Number(std::vector<std::string_view>& seen, std::string_view part);
+
+    std::vector<Given> family_;
+    std::vector<std::string_view> initials_, finals_;  // the numbers Prepare gave, less one
+    int familyPenalty_ = 0;  // between the family name's own syllables
+    int wholeOne_[kTones] = {};          // tone rule of family + one given tone
+    int wholeTwo_[kTones][kTones] = {};  // tone rule of family + two given tones
+};
 
 }  // namespace qiming::quality

@@ -24,6 +24,17 @@ SourceHit FindSource(std::uint16_t first, std::uint16_t second) {
     return {&generated::kSourceLines[it->line], it->adjacent};
 }
 
+std::vector<IndexedSourcePair> AllSourcePairs() {
+    std::vector<IndexedSourcePair> pairs;
+    pairs.reserve(generated::kSourcePairCount);
+    for (std::size_t i = 0; i < generated::kSourcePairCount; ++i) {
+        const generated::SourcePairRow& row = generated::kSourcePairs[i];
+        pairs.push_back({static_cast<std::uint16_t>(row.pair >> 16), static_cast<std::uint16_t>(row.pair & 0xFFFF),
+                         {&generated::kSourceLines[row.line], row.adjacent}});
+    }
+    return pairs;
+}
+
 int SourceScore(const SourceHit& hit) {
     return hit.source == nullptr ? 0 : hit.adjacent ? 100 : kLooseSourceScore;
 }

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "core/five_grids.h"
 #include "core/lookups.h"
 #include "generation/best_names.h"
+#include "quality/sources.h"
 
 using namespace qiming;
 using namespace qiming::generation;
@@ -434,6 +436,63 @@ private slots:
         const BestNamesResult bySound = f.Run();
         QCOMPARE(bySound.names.front().parts.sound, 100);
         QVERIFY(bySound.names.back().parts.sound < 100);
+    }
+
+    // The search judges names from tables prepared once; the readable search judges each name
+    // through the quality module. On a sample of the boys' pool with words, sources, popular
+    // names, echoes and flagged names they list the same names in the same order.
+    void fastSearchEqualsTheReadableOne_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("fixed");  // fixed at the second character; empty: none
+        QTest::addColumn<bool>("favourableAndSex");
+        QTest::newRow("王, three characters") << "王" << 3 << "" << false;
+        QTest::newRow("王, favourable, boys, flagged shown") << "王" << 3 << "" << true;
+        QTest::newRow("compound family 欧阳") << "欧阳" << 3 << "" << false;
+        QTest::newRow("polyphone family 乐, two characters") << "乐" << 2 << "" << true;
+        QTest::newRow("fixed 子 at the second") << "李" << 3 << "子" << false;
+        QTest::newRow("family echoed in the pool: 明") << "明" << 3 << "" << false;
+    }
+    void fastSearchEqualsTheReadableOne() {
+        QFETCH(QString, family);
+        QFETCH(int, length);
+        QFETCH(QString, fixed);
+        QFETCH(bool, favourableAndSex);
+        const QString boys = Utf(std::string(PoolOf(Sex::Male)));
+        Fixture f(boys.left(160) + QStringLiteral("子轩浩然思远志强幽兰电策关道激烈伟明杰涛"), length);
+        f.query.familyName = Gbk(family);
+        f.query.weights = {};
+        f.query.showFlagged = favourableAndSex;
+        if (favourableAndSex) {
+            f.query.favourable = {Element::Water, Element::Wood};
+            f.query.sex = quality::SexLean::Masculine;
+        }
+        if (!fixed.isEmpty()) {
+            f.query.settings.fixCharacter = true;
+            f.query.settings.fixAtSecond = true;
+            f.query.settings.fixedText = Gbk(fixed);
+        }
+        const BestNamesResult fast = f.Run();
+        const BestNamesResult readable = FindBestNamesReadable(f.query, f.verdicts);
+        QVERIFY(fast.names.size() > 100);
+        QCOMPARE(fast.names.size(), readable.names.size());
+        const auto some = [&](auto test) { return std::any_of(fast.names.begin(), fast.names.end(), test); };
+        QVERIFY(some([](const RankedName& n) { return n.parts.sound < 100; }));
+        if (length == 3 && fixed.isEmpty()) {
+            QVERIFY(some([](const RankedName& n) { return n.parts.source == 100; }));
+            QVERIFY(some([](const RankedName& n) { return n.parts.source == quality::kLooseSourceScore; }));
+        }
+        for (std::size_t i = 0; i < fast.names.size(); ++i) {
+            const RankedName& a = fast.names[i];
+            const RankedName& b = readable.names[i];
+            const auto parts = [](const RankedName& n) {
+                const RankParts& p = n.parts;
+                return QList<int>{n.score, n.rankTenths, p.numerology, p.favourable, p.meaning,
+                                  p.sound,   p.uniqueness, p.source, int(n.flagged), n.favourableCount};
+            };
+            QCOMPARE(Utf(a.fullName), Utf(b.fullName));
+            QCOMPARE(parts(a), parts(b));
+        }
     }
 };
 
