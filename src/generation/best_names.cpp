@@ -12,6 +12,7 @@
 #include "quality/characters.h"
 #include "quality/homophones.h"
 #include "quality/name_check.h"
+#include "quality/name_words.h"
 #include "quality/popularity.h"
 #include "quality/sound.h"
 #include "quality/sources.h"
@@ -300,6 +301,8 @@ private:
         parts.numerology = score;
         parts.favourable = FavourableCount(a, b) * kHighestScore / givenCount_;
         parts.meaning = (a.meaning + b.meaning) / givenCount_;
+        if (givenCount_ == 2)
+            parts.meaning = quality::PairMeaning(parts.meaning, quality::FindPairWord(a.code, b.code).kind);
         parts.sound =
             std::max(quality::SoundScore(syllables.data(), characters.data(), count, familyLength) - penalty, 0);
         parts.uniqueness = IsPopular(entry.first, entry.second) ? quality::kPopularUniqueness : kHighestScore;

@@ -32,7 +32,7 @@ struct RankWeights {
 struct RankParts {
     int numerology = 0;  // the five-grid score
     int favourable = 0;  // share of given characters whose element is favourable
-    int meaning = 0;     // mean meaning score of the given characters; with the baby's sex
+    int meaning = 0;     // quality::PairMeaning of the given characters' mean meaning; with the baby's sex
                          // known, a character of either sex scores 20 less than one leaning to it
     int sound = 0;       // tones and neighbouring sounds, less the homophone penalty
     int uniqueness = 0;  // 100, or lower for a given name the yearly reports list as common

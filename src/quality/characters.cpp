@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quality/generated/quality_data.h"
+#include "quality/name_words.h"
 
 namespace qiming::quality {
 
@@ -67,7 +68,7 @@ public:
             index_[row.gbk] = static_cast<int>(infos_.size());
             infos_.push_back({ParseSyllable(row.givenReading), ParseSyllable(row.familyReading), row.gloss,
                               row.negative, row.negativeReason, row.note, LeanOf(row.sex), row.commonness,
-                              row.strokes, row.misread});
+                              row.strokes, row.misread, NameGradeOf(row.gbk)});
         }
     }
     const CharacterInfo* Find(std::string_view gbkCharacter) const {

@@ -34,6 +34,7 @@ struct CharacterInfo {
     int commonness = 3;  // 1, 2: GB2312 level; 3: GBK only
     int strokes = 0;
     bool misread = false;
+    int nameGrade = 2;   // quality::NameGradeOf: 0 (reads as a thing) to 3 (a favourite in names)
 };
 
 // The knowledge of one GBK character (two bytes); nullptr for a character the tables do not hold.

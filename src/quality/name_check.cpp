@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "quality/name_words.h"
 #include "quality/popularity.h"
 #include "quality/sound.h"
 
@@ -82,6 +83,7 @@ int CharacterMeaningScore(const CharacterInfo* info) {
     score -= info->commonness == 2 ? kLevelTwoCost : info->commonness == 3 ? kGbkOnlyCost : 0;
     score -= info->strokes >= kManyStrokes ? kManyStrokesCost : 0;
     score -= info->misread ? kMisreadCost : 0;
+    score -= NameGradeCost(info->nameGrade);
     return std::max(score, 0);
 }
 
@@ -117,6 +119,15 @@ NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index)
     }
     const std::size_t givenCount = reading.characters.size() - reading.familyLength;
     result.parts.meaning = givenCount == 0 ? 0 : meaningTotal / static_cast<int>(givenCount);
+    if (givenCount == 2) {
+        const NameCharacter& first = reading.characters[reading.familyLength];
+        const NameCharacter& second = reading.characters[reading.familyLength + 1];
+        const PairWord pair = FindPairWord(GbkCode(first.gbk), GbkCode(second.gbk));
+        result.parts.meaning = PairMeaning(result.parts.meaning, pair.kind);
+        const std::string text = PairWarningText(core::GbkToUtf8(given), pair);
+        if (!text.empty())
+            result.warnings.push_back({WarningKind::Meaning, text, {}, false});
+    }
 
     std::vector<HomophoneHit> hits;
     for (const HomophoneHit& hit : index.Find(syllables))

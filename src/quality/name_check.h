@@ -29,7 +29,8 @@ struct CharacterMeaning {
 
 // The figures the quality is made of, each 0-100.
 struct QualityParts {
-    int meaning = 0;        // mean of CharacterMeaningScore over the given characters
+    int meaning = 0;        // mean of CharacterMeaningScore over the given characters; for two
+                            // characters moved by the word they make (PairMeaning)
     int sound = 0;          // JudgeSound
     int uniqueness = 100;   // 100, or kPopularUniqueness for a listed popular given name
     int homophonePenalty = 0;
@@ -51,8 +52,8 @@ struct NameQuality {
 
 NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index = HomophoneIndex::Shipped());
 
-// 0 for a negative or unknown character; 100 for a glossed common one, less for a rare,
-// hard or often misread character.
+// 0 for a negative or unknown character; 100 for a glossed common one that names often use,
+// less for a rare, hard or often misread character or one names seldom use (NameGradeCost).
 int CharacterMeaningScore(const CharacterInfo* info);
 
 // The strongest homophone penalty of the hits.

@@ -16,6 +16,11 @@ std::string_view WordCategoryName(WordCategory category) {
     return kNames[static_cast<std::size_t>(category)];
 }
 
+std::string_view PairKindName(PairKind kind) {
+    static constexpr std::array<std::string_view, 6> kNames = {"", "good", "name", "common", "plain", "bad"};
+    return kNames[static_cast<std::size_t>(kind)];
+}
+
 bool IsTeasingCategory(WordCategory category) {
     return category == WordCategory::Vulgar || category == WordCategory::Insult || category == WordCategory::Death;
 }

@@ -13,9 +13,15 @@ enum class WordCategory : std::uint8_t { Vulgar, Illness, Insult, Death, Disaste
 
 enum class SexLean : std::uint8_t { Either, Masculine, Feminine };
 
+// What two given-name characters make together: a word parents like in a name (Good), a known
+// given name (Name), a frequent ordinary word (Common), a rarer noun, verb or function word
+// (Plain), a word curated as bad in a name (Bad), or nothing known (None).
+enum class PairKind : std::uint8_t { None, Good, Name, Common, Plain, Bad };
+
 // The data files' names of the categories ("death", "food-joke", ...).
 std::string_view NegativeName(Negative negative);
 std::string_view WordCategoryName(WordCategory category);
+std::string_view PairKindName(PairKind kind);  // "good", "name", ...; empty for None
 
 // Words a child would be teased with for years: a name that sounds like one, even with other
 // tones, is left out of the proposals.

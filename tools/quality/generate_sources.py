@@ -3,16 +3,19 @@
 
 For every ordered pair of name characters (both name pools, no negative tag) that appears
 in one clause of a line of the best-known collections, the index keeps the line, its title,
-poet and dynasty, and whether the two stand side by side. A line where they stand side by
-side wins over any other; then the collections in order of preference: 诗经, 楚辞,
-唐诗三百首, 宋词三百首; within a collection the first line in the corpus order. The corpus is the npm package
+poet and dynasty, and whether the two stand side by side as one word: jieba (Debian
+package python3-jieba) segments the clause by its dictionary alone and finds the pair as one
+of its words; a pair that splits a word (关道 of 萧关道, 夫克 of 农夫克敏) or joins two words
+(江有 of 江有汜) counts as further apart. A line where they stand side by side wins over any
+other; then the collections in order of preference: 诗经, 楚辞, 唐诗三百首, 宋词三百首; within a collection the first line in the corpus order. The corpus is the npm package
 chinese-poetry (the copy ./run.sh installs); its traditional texts are converted with
 OpenCC's t2s (Debian package opencc).
 
-Run from the repository root:
-    python3 tools/quality/generate_sources.py [CORPUS_DIR]
+Run from the repository root with Debian's Python (it imports jieba):
+    /usr/bin/python3 tools/quality/generate_sources.py [CORPUS_DIR]
 (default CORPUS_DIR: ~/.cache/qiming/npm/node_modules/chinese-poetry)
 """
+import jieba
 import json
 import os
 import re
@@ -86,6 +89,16 @@ def main():
     write(lines, pairs, len(poems))
 
 
+def two_character_words(clause):
+    """The positions where a two-character word of the clause starts."""
+    starts, at = set(), 0
+    for word in jieba.lcut(clause, HMM=False):
+        if len(word) == 2:
+            starts.add(at)
+        at += len(word)
+    return starts
+
+
 def index_lines(poems, flat, allowed, adjacent_pass, lines, pairs):
     at = 0
     for title, poet, dynasty, paragraphs in poems:
@@ -99,7 +112,10 @@ def index_lines(poems, flat, allowed, adjacent_pass, lines, pairs):
                     continue
                 line_index = None
                 for clause in CLAUSE_END.split(sentence):
+                    words = two_character_words(clause) if adjacent_pass else set()
                     for i, a in enumerate(clause):
+                        if adjacent_pass and i not in words:
+                            continue
                         for j in range(i + 1, i + 2 if adjacent_pass else len(clause)):
                             if j >= len(clause):
                                 break

@@ -1,0 +1,53 @@
+#include "quality/name_words.h"
+
+#include <algorithm>
+#include <array>
+
+#include "quality/generated/word_data.h"
+
+namespace qiming::quality {
+
+namespace {
+
+// Meaning points per PairKind, in declaration order.
+constexpr std::array<int, 6> kPairAdjustment = {0, 15, 8, -30, -12, -45};
+// Meaning points lost per grade 0-3.
+constexpr std::array<int, 4> kGradeCost = {35, 20, 8, 0};
+
+}  // namespace
+
+PairWord FindPairWord(std::uint16_t first, std::uint16_t second) {
+    const std::uint32_t pair = static_cast<std::uint32_t>(first) << 16 | second;
+    const generated::PairWordRow* begin = generated::kPairWords;
+    const generated::PairWordRow* end = begin + generated::kPairWordCount;
+    const auto it = std::lower_bound(begin, end, pair,
+                                     [](const generated::PairWordRow& row, std::uint32_t p) { return row.pair < p; });
+    if (it == end || it->pair != pair)
+        return {};
+    return {it->kind, it->reason};
+}
+
+int PairMeaning(int characterMean, PairKind kind) {
+    return std::clamp(characterMean + kPairAdjustment[static_cast<std::size_t>(kind)], 0, 100);
+}
+
+std::string PairWarningText(std::string_view word, const PairWord& pair) {
+    const std::string quoted = "“" + std::string(word) + "”";
+    if (pair.kind == PairKind::Bad)
+        return quoted + "不宜作名：" + std::string(pair.reason);
+    if (pair.kind == PairKind::Common)
+        return quoted + "是常用词，读来像词语而不像名字";
+    return {};
+}
+
+int NameGradeOf(std::uint16_t code) {
+    const generated::CharacterGradeRow* begin = generated::kCharacterGrades;
+    const generated::CharacterGradeRow* end = begin + generated::kCharacterGradeCount;
+    const auto it = std::lower_bound(begin, end, code,
+                                     [](const generated::CharacterGradeRow& row, std::uint16_t c) { return row.gbk < c; });
+    return it == end || it->gbk != code ? kUngradedNameGrade : it->grade;
+}
+
+int NameGradeCost(int grade) { return kGradeCost[static_cast<std::size_t>(std::clamp(grade, 0, 3))]; }
+
+}  // namespace qiming::quality

@@ -1,0 +1,124 @@
+#include <QtTest>
+
+#include "gbk_test_text.h"
+#include "quality/characters.h"
+#include "quality/name_check.h"
+#include "quality/name_words.h"
+
+using namespace qiming::quality;
+
+namespace {
+
+std::uint16_t Code(std::string_view utf8) { return GbkCode(G(utf8)); }
+
+PairKind KindOf(const QString& givenName) {
+    const std::string gbk = Gbk(givenName);
+    return FindPairWord(GbkCode(gbk.substr(0, 2)), GbkCode(gbk.substr(2, 2))).kind;
+}
+
+bool HasMeaningWarningOn(const NameQuality& quality, const QString& word) {
+    for (const Warning& w : quality.warnings)
+        if (w.kind == WarningKind::Meaning && QString::fromStdString(w.text).contains(word))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class NameWordsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pairKinds_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("curated good") << "浩然" << int(PairKind::Good);
+        QTest::newRow("classical imagery") << "幽兰" << int(PairKind::Good);
+        QTest::newRow("given name of many people") << "志强" << int(PairKind::Name);
+        QTest::newRow("frequent ordinary word") << "国家" << int(PairKind::Common);
+        QTest::newRow("curated bad: reads as a thing") << "电策" << int(PairKind::Bad);
+        QTest::newRow("curated bad: ordinary adjective") << "激烈" << int(PairKind::Bad);
+        QTest::newRow("person-name entry that is an animal") << "章鱼" << int(PairKind::Bad);
+        QTest::newRow("not a word") << "轩子" << int(PairKind::None);
+    }
+    void pairKinds() {
+        QFETCH(QString, given);
+        QFETCH(int, kind);
+        QCOMPARE(int(KindOf(given)), kind);
+    }
+
+    void namePairsMeanMoreThanCharactersSideBySide_data() {
+        QTest::addColumn<QString>("better");
+        QTest::addColumn<QString>("worse");
+        QTest::newRow("子轩 / 电策") << "王子轩" << "王电策";
+        QTest::newRow("浩然 / 关道") << "王浩然" << "王关道";
+        QTest::newRow("思远 / 激烈") << "王思远" << "王激烈";
+        QTest::newRow("思远 / 直道") << "王思远" << "王直道";
+        QTest::newRow("志强 / 国家") << "王志强" << "王国家";
+        QTest::newRow("幽兰 / 花如") << "李幽兰" << "李花如";
+    }
+    void namePairsMeanMoreThanCharactersSideBySide() {
+        QFETCH(QString, better);
+        QFETCH(QString, worse);
+        const NameQuality good = CheckName(Gbk(better));
+        const NameQuality bad = CheckName(Gbk(worse));
+        QVERIFY2(good.parts.meaning > bad.parts.meaning,
+                 qPrintable(QStringLiteral("%1 %2 / %3 %4")
+                                .arg(better).arg(good.parts.meaning).arg(worse).arg(bad.parts.meaning)));
+        QVERIFY(good.quality > bad.quality);
+    }
+
+    void badAndFrequentWordsWarnWithTheWord_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("bad") << "王电策" << "电策";
+        QTest::newRow("ordinary adjective") << "王激烈" << "激烈";
+        QTest::newRow("frequent noun") << "王国家" << "国家";
+    }
+    void badAndFrequentWordsWarnWithTheWord() {
+        QFETCH(QString, name);
+        QFETCH(QString, word);
+        const NameQuality quality = CheckName(Gbk(name));
+        QVERIFY(HasMeaningWarningOn(quality, word));
+        QVERIFY2(!quality.flagged, "a word that reads as a thing ranks down but is not left out");
+    }
+
+    void goodPairsDoNotWarn() {
+        for (const char* name : {"王子轩", "王浩然", "李幽兰", "王志强"})
+            QVERIFY2(!HasMeaningWarningOn(CheckName(G(name)), QString()), name);
+    }
+
+    void charactersAreGradedForNames() {
+        QCOMPARE(NameGradeOf(Code("电")), 0);
+        QCOMPARE(NameGradeOf(Code("轩")), 3);
+        QCOMPARE(NameGradeOf(Code("龘")), kUngradedNameGrade);  // outside the name pools
+        QVERIFY(CharacterMeaningScore(FindCharacter(G("轩"))) > CharacterMeaningScore(FindCharacter(G("电"))));
+        QVERIFY(NameGradeCost(0) > NameGradeCost(1));
+        QVERIFY(NameGradeCost(1) > NameGradeCost(2));
+        QVERIFY(NameGradeCost(2) > NameGradeCost(3));
+    }
+
+    void pairMeaningStaysWithinBounds() {
+        QCOMPARE(PairMeaning(95, PairKind::Good), 100);
+        QCOMPARE(PairMeaning(20, PairKind::Bad), 0);
+        QCOMPARE(PairMeaning(70, PairKind::None), 70);
+    }
+
+    void sourcePairsStandSideBySideOnlyAsWholeWords_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("adjacent");
+        QTest::newRow("one word of the line (结幽兰而延伫)") << "幽兰" << true;
+        QTest::newRow("splits 萧关 of 八月萧关道") << "关道" << false;
+        QTest::newRow("splits 农夫 of 农夫克敏") << "夫克" << false;
+    }
+    void sourcePairsStandSideBySideOnlyAsWholeWords() {
+        QFETCH(QString, given);
+        QFETCH(bool, adjacent);
+        const std::string gbk = Gbk(given);
+        const SourceHit hit = FindSource(gbk.substr(0, 2), gbk.substr(2, 2));
+        QVERIFY(hit.source != nullptr);
+        QCOMPARE(hit.adjacent, adjacent);
+    }
+};
+
+QTEST_APPLESS_MAIN(NameWordsTest)
+#include "name_words_test.moc"

@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""Generates the word knowledge of given names: which pairs of name characters form a word,
+and how often each character serves in names.
+
+Inputs:
+  data/chartables/name_pools.tsv        the boys' and girls' name pools
+  data/quality/characters.tsv           negative tags (tagged characters are left out)
+  data/quality/word_judgements.tsv      curated words: good in a name, or bad
+  data/quality/character_grades.tsv     curated name-worthiness of characters
+  the word list of jieba (Debian package python3-jieba): words with frequency and part of speech
+
+Outputs (both committed; rerun after every edit of an input):
+  data/quality/name_words.tsv           every two-character word of name characters the
+                                        program judges, with its kind and why
+  src/quality/generated/word_data.cpp   the same pairs and the character grades as tables
+
+Pair kinds, the first that applies:
+  good    curated as good (classical words, virtues, nature imagery)
+  bad     curated as bad (negative, official or commercial, reads as a thing)
+  name    the given name of at least two people of different family names in jieba's
+          person names (名 of 姓+名 entries), not listed as a word other than a name and
+          without a character of transliterated foreign names or a title ending
+  common  a frequent ordinary word or place (frequency >= COMMON_FREQUENCY, not a name)
+  plain   a rarer noun, place, verb or function word, or a title (雷公): reads as a thing,
+          a place or an act
+
+Character grades 0-3: the curated grade, else by how many distinct given names of jieba's
+person names hold the character (GRADE_COUNTS).
+
+Run from the repository root:  python3 tools/quality/generate_words.py
+"""
+import collections
+import os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+JIEBA = "/usr/lib/python3/dist-packages/jieba/dict.txt"
+OUT_TSV = os.path.join(ROOT, "data", "quality", "name_words.tsv")
+OUT_CPP = os.path.join(ROOT, "src", "quality", "generated", "word_data.cpp")
+
+COMMON_FREQUENCY = 100
+NAME_TAGS = {"nr", "nrt", "nrfg"}
+PLAIN_TAGS = {"ns", "n", "v", "vn", "m", "q", "f", "t", "r", "c", "p", "d", "u", "s", "vg", "ng", "b"}
+FAMILY_NAMES = 150           # the most frequent first characters of person names count as family names
+GRADE_COUNTS = ((40, 3), (12, 2), (3, 1))  # distinct given names holding the character → grade; else 0
+TRANSLITERATION = set("斯尔特奥伊格尼亚逊莫迪亨曼娜贝利雷夫")  # mark 姓+名 entries that are foreign names
+TITLE_ENDINGS = set("公王伯侠卿郡堡镇洞师人刚")  # mark 姓+名 entries that are a title or a place
+KINDS = {"good": "Good", "name": "Name", "common": "Common", "plain": "Plain", "bad": "Bad"}
+
+
+def rows(path):
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            yield line.rstrip("\n").split("\t")
+
+
+def name_characters():
+    chars = set()
+    for _pool, characters in rows("data/chartables/name_pools.tsv"):
+        chars |= set(characters)
+    for cols in rows("data/quality/characters.tsv"):
+        if len(cols) > 4 and cols[4]:
+            chars.discard(cols[0])
+    return chars
+
+
+def jieba_words():
+    words, person_names = {}, []
+    with open(JIEBA, encoding="utf-8") as f:
+        for line in f:
+            word, frequency, tag = line.split()
+            if len(word) == 2:
+                words[word] = (int(frequency), tag)
+            elif len(word) == 3 and tag in NAME_TAGS:
+                person_names.append(word)
+    return words, person_names
+
+
+def given_names(person_names):
+    """Given name → the distinct family names it is found with."""
+    firsts = collections.Counter(name[0] for name in person_names)
+    families = {c for c, _ in firsts.most_common(FAMILY_NAMES)}
+    found = collections.defaultdict(set)
+    for name in person_names:
+        if name[0] in families:
+            found[name[1:]].add(name[0])
+    return found
+
+
+def judge_pairs(chars, words, found):
+    curated = {w: (kind, reason) for w, kind, reason in rows("data/quality/word_judgements.tsv")}
+    judged = {}
+    candidates = set(words) | set(found) | set(curated)
+    for word in sorted(candidates):
+        if len(word) != 2 or word[0] not in chars or word[1] not in chars:
+            continue
+        frequency, tag = words.get(word, (0, ""))
+        families = len(found.get(word, ()))
+        ordinary = tag not in NAME_TAGS and frequency >= COMMON_FREQUENCY
+        if word in curated:
+            kind, why = curated[word]
+        elif families >= 2 and tag in NAME_TAGS | {""} and not TRANSLITERATION & set(word) \
+                and word[1] not in TITLE_ENDINGS:
+            kind, why = "name", f"{families} 个姓氏的人名用它作名"
+        elif ordinary and tag:
+            kind, why = "common", f"常用词（词频 {frequency}，{tag}）"
+        elif tag in PLAIN_TAGS or (tag in NAME_TAGS and word[1] in TITLE_ENDINGS):
+            kind, why = "plain", f"普通词（词频 {frequency}，{tag}）"
+        else:
+            continue
+        judged[word] = (kind, why, frequency, tag)
+    return judged
+
+
+def grade_characters(chars, found):
+    holders = collections.Counter()
+    for given in found:
+        for c in set(given):
+            holders[c] += 1
+    curated = {}
+    for grade, characters, _reason in rows("data/quality/character_grades.tsv"):
+        for c in characters:
+            curated[c] = int(grade)
+    grades = {}
+    for c in chars:
+        grades[c] = curated.get(c, next((g for least, g in GRADE_COUNTS if holders[c] >= least), 0))
+    return grades
+
+
+def gbk_code(ch):
+    b = ch.encode("gbk")
+    return b[0] << 8 | b[1]
+
+
+def c_text(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def write_tsv(judged):
+    out = ["# 名字用字组成的双字词及其判断（由 tools/quality/generate_words.py 生成，勿手改）。",
+           "# word：词；kind：good 宜作名、name 常见人名、common 常用普通词、plain 普通名词动词、bad 不宜作名；",
+           "# why：判断的来由；frequency、tag：jieba 词表的词频和词性（没有时为空）。"]
+    for word, (kind, why, frequency, tag) in judged.items():
+        out.append("\t".join([word, kind, why, str(frequency) if frequency else "", tag]))
+    with open(OUT_TSV, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def write_cpp(judged, grades):
+    out = ["// Generated by tools/quality/generate_words.py from data/quality and jieba's word list; do not edit.",
+           '#include "quality/generated/word_data.h"', "", "namespace qiming::quality::generated {", "",
+           "const PairWordRow kPairWords[] = {"]
+    pairs = sorted((gbk_code(w[0]) << 16 | gbk_code(w[1]), kind, why) for w, (kind, why, *_rest) in judged.items())
+    for code, kind, why in pairs:
+        reason = c_text(why) if kind in ("good", "bad") else '""'
+        out.append(f"    {{0x{code:08X}u, PairKind::{KINDS[kind]}, {reason}}},")
+    out += ["};", "const std::size_t kPairWordCount = std::size(kPairWords);", "",
+            "const CharacterGradeRow kCharacterGrades[] = {"]
+    for code, grade in sorted((gbk_code(c), g) for c, g in grades.items()):
+        out.append(f"    {{0x{code:04X}u, {grade}}},")
+    out += ["};", "const std::size_t kCharacterGradeCount = std::size(kCharacterGrades);", "",
+            "}  // namespace qiming::quality::generated", ""]
+    with open(OUT_CPP, "w", encoding="utf-8") as f:
+        f.write("\n".join(out))
+
+
+def main():
+    chars = name_characters()
+    words, person_names = jieba_words()
+    found = given_names(person_names)
+    judged = judge_pairs(chars, words, found)
+    grades = grade_characters(chars, found)
+    write_tsv(judged)
+    write_cpp(judged, grades)
+    kinds = collections.Counter(kind for kind, *_rest in judged.values())
+    print(f"{len(judged)} pairs {dict(kinds)}; grades {dict(collections.Counter(grades.values()))}")
+
+
+if __name__ == "__main__":
+    main()
