@@ -20,7 +20,7 @@
 #include "ui/clock/lunar_month_view.h"
 #include "ui/clock/tasks_page.h"
 #include "ui/clock/time_page.h"
-#include "ui/common/placed_zoom.h"
+#include "ui/common/named_widgets.h"
 
 namespace qiming::ui {
 namespace {
