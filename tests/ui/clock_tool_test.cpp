@@ -1,5 +1,6 @@
 // The "农历时钟工具" window on a hand-set clock, with the system clock, power and
 // message boxes recorded instead of used.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QScopeGuard>
@@ -136,8 +137,8 @@ private slots:
     }
 
     void pagesGrowForALargerFont() {
-        // The font of a 120 DPI screen: the tab bar stays whole, no page is cut, the lunar
-        // month's title fits between its arrows.
+        // The font of a 120 DPI screen: the tab bar stays whole, no page is cut, every
+        // caption is whole, the lunar month's title fits between its arrows.
         const QFont normal = QApplication::font();
         QFont larger = normal;
         larger.setPointSizeF(normal.pointSizeF() * 1.25);
@@ -153,6 +154,17 @@ private slots:
             QWidget* shown = tabs->currentWidget();
             QVERIFY2(shown->rect().contains(shown->childrenRect()), qPrintable(tabs->tabText(page)));
             QVERIFY(tool.window->rect().contains(tabs->geometry()));
+            for (const QWidget* control : shown->findChildren<QWidget*>()) {
+                QString text;
+                if (auto* label = qobject_cast<const QLabel*>(control); label && !label->wordWrap())
+                    text = label->text();
+                else if (auto* button = qobject_cast<const QAbstractButton*>(control))
+                    text = button->text();
+                if (text.isEmpty() || !control->isVisible())
+                    continue;
+                QVERIFY2(control->fontMetrics().horizontalAdvance(text) <= control->contentsRect().width(),
+                         qPrintable(tabs->tabText(page) + ": " + text));
+            }
         }
         auto* view = tool.Child<ui::LunarMonthView>("农历月历1");
         QVERIFY2(QFontMetrics(view->TitleFont()).horizontalAdvance(view->Title()) <= view->TitleArea().width(),

@@ -90,17 +90,15 @@ void CardPage::BuildCard() {
         font.setPixelSize(kLabelLooks[i].pixelSize);
         font.setBold(kLabelLooks[i].bold);
         label->setFont(font);
+        label->setGeometry(kLabelLooks[i].place);
         labels_[i] = label;
     }
     card_->setGeometry(kCardPlace);
-    PlaceLabels();
 }
 
-void CardPage::PlaceLabels() {
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-        labels_[i]->setGeometry(kLabelLooks[i].place);
-        labels_[i]->show();
-    }
+void CardPage::ShowLabels() {
+    for (QLabel* label : labels_)
+        label->show();
 }
 
 void CardPage::RefreshCalendarCard(const calendar::CivilDateTime& now) {
@@ -119,9 +117,8 @@ void CardPage::ShowTime(const calendar::CivilDateTime& now) { CardLabel(4)->setT
 void CardPage::SetYearMonthLine(const QString& text) { CardLabel(1)->setText(text); }
 
 void CardPage::SetCardShown(bool shown) {
-    card_->setGeometry(kCardPlace);
     if (shown)
-        PlaceLabels();
+        ShowLabels();
     card_->setVisible(shown);
 }
 
@@ -142,7 +139,6 @@ void CardPage::ToggleConverters() {
         CardLabel(4)->hide();
         solarTerms_->hide();
     }
-    converters_->setGeometry(kCardPlace);
     const calendar::LunarDate lunar = lunarView_.SelectedLunarDate();
     converters_->ShowLunarDateNumbers(lunar.year, lunar.month, lunar.day);
     converters_->ConvertGregorian();
@@ -150,7 +146,6 @@ void CardPage::ToggleConverters() {
 }
 
 void CardPage::ShowSolarTerms() {
-    solarTerms_->setGeometry(kTermListPlace);
     solarTerms_->clear();
     converters_->hide();
     solarTerms_->setVisible(solarTerms_->isHidden());

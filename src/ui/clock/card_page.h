@@ -48,7 +48,7 @@ public:
 private:
     QLabel* CardLabel(int number) const { return labels_[static_cast<std::size_t>(number - 1)]; }
     void BuildCard();
-    void PlaceLabels();
+    void ShowLabels();
 
     const LunarMonthView& lunarView_;
     QFrame* card_ = nullptr;

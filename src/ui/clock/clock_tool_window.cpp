@@ -20,6 +20,7 @@
 #include "ui/clock/lunar_month_view.h"
 #include "ui/clock/tasks_page.h"
 #include "ui/clock/time_page.h"
+#include "ui/common/named_widgets.h"
 
 namespace qiming::ui {
 namespace {
@@ -59,6 +60,12 @@ ClockToolWindow::ClockToolWindow(const ClockToolServices& services, QWidget* par
     pages_->addTab(cardPage_, QStringLiteral("日历牌"));
     pages_->addTab(timePage_, QStringLiteral("时间"));
     pages_->addTab(tasksPage_, QStringLiteral("事务"));
+    // The pages are laid out by coordinates for the usual font; a larger one enlarges them.
+    zoom_ = PlacedLayoutZoom(font());
+    for (QWidget* page : {static_cast<QWidget*>(lunarPage_), static_cast<QWidget*>(gregorianPage_),
+                          static_cast<QWidget*>(cardPage_), static_cast<QWidget*>(timePage_),
+                          static_cast<QWidget*>(tasksPage_)})
+        ZoomPlacedWidgets(page, zoom_);
     secondTimer_ = new QTimer(this);
     secondTimer_->setObjectName(QStringLiteral("时钟1"));
     minuteTimer_ = new QTimer(this);
@@ -123,7 +130,7 @@ void ClockToolWindow::ApplyPageLayout() {
         break;
     }
     const int shown = std::clamp(page, 0, static_cast<int>(kTasksPage));
-    const QSize tabSize = TabWidgetSize(*pages_, shown, kTabSizes[static_cast<std::size_t>(shown)]);
+    const QSize tabSize = TabWidgetSize(*pages_, shown, Zoomed(kTabSizes[static_cast<std::size_t>(shown)], zoom_));
     pages_->setGeometry(4, 4, tabSize.width(), tabSize.height());
     setFixedSize(tabSize.width() + kWindowExtraWidth, tabSize.height() + kWindowExtraHeight);
 }

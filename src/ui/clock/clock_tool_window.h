@@ -52,6 +52,7 @@ private:
     CardPage* cardPage_ = nullptr;
     TimePage* timePage_ = nullptr;
     TasksPage* tasksPage_ = nullptr;
+    double zoom_ = 1.0;  // the pages' enlargement for a larger font (PlacedLayoutZoom)
     QTimer* secondTimer_ = nullptr;
     QTimer* minuteTimer_ = nullptr;
 };
