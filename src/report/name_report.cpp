@@ -177,6 +177,11 @@ std::string FavourableLine(const BirthReading& reading) {
 
 }  // namespace
 
+std::string FullNameOfRequest(std::string_view request) {
+    const std::string requestGbk = core::Utf8ToGbk(request);
+    return requestGbk.substr(0, requestGbk.find(core::Utf8ToGbk("【")));
+}
+
 std::vector<StyledLine> BuildNameReport(std::string_view request, const BirthFields& birth,
                                         const core::NumerologyTexts* texts) {
     if (request.empty() || texts == nullptr) {
@@ -185,7 +190,7 @@ std::vector<StyledLine> BuildNameReport(std::string_view request, const BirthFie
     const std::string requestGbk = core::Utf8ToGbk(request);
     const std::string mark = core::Utf8ToGbk("【");
     const auto cut = requestGbk.find(mark);
-    const std::string nameGbk = requestGbk.substr(0, cut);
+    const std::string nameGbk = FullNameOfRequest(request);
     const std::string score =
         cut == std::string::npos ? std::string{} : requestGbk.substr(cut + mark.size(), kScoreBytes);
     const std::vector<NameCharacter> characters = CharactersOf(nameGbk);

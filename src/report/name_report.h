@@ -32,4 +32,8 @@ struct StyledLine {
 std::vector<StyledLine> BuildNameReport(std::string_view request, const BirthFields& birth,
                                         const core::NumerologyTexts* texts);
 
+// The full name of a request ("王子轩【 95分】" → 王子轩), GBK; the whole request when it has no
+// score label.
+std::string FullNameOfRequest(std::string_view request);
+
 }  // namespace qiming::report

@@ -32,7 +32,9 @@
 #include "main_window_fixture.h"
 #include "platform/single_instance.h"
 #include "data/deploy_settings.h"
+#include "quality/quality_texts.h"
 #include "queryd/embedded_service.h"
+#include "report/name_report.h"
 #include "queryd/poem_database_writer.h"
 #include "ui/clock/clock_tool_window.h"
 #include "ui/common/entry_list_model.h"
@@ -354,7 +356,7 @@ private slots:
         SelectResultRow(w, 1);
         QSignalSpy reports(&w, &MainWindow::reportRequested);
         const QList<QAction*> actions = w.ResultMenu()->actions();
-        QCOMPARE(actions.size(), 5);
+        QCOMPARE(actions.size(), 6);
         actions[0]->trigger();  // 名字评分
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports[0][0].toString(), entries[1]);
@@ -364,6 +366,10 @@ private slots:
         QCOMPARE(w.Results().PickedEntries().size(), 1);
         actions[1]->trigger();  // 复制此名
         QCOMPARE(f.dialogs.messages, QStringList{"复制成功"});
+        actions[5]->trigger();  // 查看出处
+        const std::string name = report::FullNameOfRequest(entries[1].toStdString());
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.messages[1], QString::fromStdString(quality::SourceDetailText(quality::CheckName(name))));
         actions[4]->trigger();  // 查看自选
         QCOMPARE(w.Pages()->currentIndex(), int(ui::kFavouritesPage));
     }
@@ -379,7 +385,12 @@ private slots:
         QVERIFY(report);
         QVERIFY(report->isModal());
         QVERIFY(!w.isVisible());
-        QVERIFY(report->ReportBox()->toPlainText().contains("五格释义"));
+        const QString text = report->ReportBox()->toPlainText();
+        QVERIFY(text.contains("五格释义"));
+        // The quality section follows the report, as page 11 shows it.
+        QVERIFY(text.indexOf("名字品质") > text.indexOf("五格释义"));
+        for (const char* label : {"寓意：", "出处：", "音律：", "提示："})
+            QVERIFY2(text.contains(QString::fromUtf8(label)), label);
         report->close();
         QVERIFY(w.isVisible());
     }

@@ -32,6 +32,7 @@
 #include "ui/common/app_icons.h"
 #include "ui/naming/best_names_page.h"
 #include "ui/windows/contact_window.h"
+#include "ui/common/name_source_message.h"
 #include "ui/common/page_roles.h"
 #include "ui/common/chinese_texts.h"
 #include "ui/naming/favourites_page.h"
@@ -199,6 +200,10 @@ void MainWindow::BuildResultMenu() {
     addFavourite_->setObjectName(QStringLiteral("菜单加入收藏"));
     connect(addFavourite_, &QAction::triggered, this, &MainWindow::AddSelectedResultToFavourites);
     connect(resultMenu_->addAction(QStringLiteral("查看自选")), &QAction::triggered, this, &MainWindow::ShowFavourites);
+    connect(resultMenu_->addAction(QStringLiteral("查看出处")), &QAction::triggered, this, [this] {
+        if (auto* page = CurrentPageAs<NameMenuPage>())
+            ShowNameSource(services_.dialogs, this, page->SelectedFullName());
+    });
     for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(resultsPage_->ResultList()),
                                     static_cast<QAbstractItemView*>(bestNamesPage_->View())})
         connect(list, &QWidget::customContextMenuRequested, this,

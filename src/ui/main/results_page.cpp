@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "generation/score_label.h"
 #include "qtgbk/gbk_qstring.h"
+#include "report/name_report.h"
 #include "ui/common/clipboard_copy.h"
 #include "ui/common/entry_list_model.h"
 #include "ui/common/styled_text.h"
@@ -45,6 +46,11 @@ ResultsPage::ResultsPage(UserDialogs& dialogs, QWidget* parent) : QWidget(parent
 QString ResultsPage::SelectedEntry() const {
     const QModelIndex index = list_->currentIndex();
     return index.isValid() && list_->selectionModel()->isSelected(index) ? results_->EntryAt(index.row()) : QString();
+}
+
+std::string ResultsPage::SelectedFullName() const {
+    const QString entry = SelectedEntry();
+    return entry.isEmpty() ? std::string() : report::FullNameOfRequest(entry.toStdString());
 }
 
 void ResultsPage::ReportOnSelected() {

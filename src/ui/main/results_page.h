@@ -22,6 +22,7 @@ public:
     // The main generator request; the window connects it to its own handling.
     void Generate() override { emit generateRequested(); }
     void ReportOnSelected() override;
+    std::string SelectedFullName() const override;
     void CopySelected() override;
     void AddSelectedToList() override { AddToPickBox(SelectedEntry()); }
 

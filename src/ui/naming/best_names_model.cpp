@@ -19,21 +19,6 @@ QStringList BestNamesTitles() {
 
 const QColor kFlaggedColour(160, 0, 0);
 
-QString MeaningText(const quality::NameQuality& q) {
-    QStringList parts;
-    for (const quality::CharacterMeaning& m : q.meanings)
-        parts << QString::fromStdString(m.character) + u'：' +
-                     QString::fromUtf8(m.gloss.data(), static_cast<qsizetype>(m.gloss.size()));
-    return parts.join(u'；');
-}
-
-QString HintText(const quality::NameQuality& q) {
-    QStringList parts;
-    for (const quality::Warning& w : q.warnings)
-        parts << QString::fromStdString(w.text);
-    return parts.join(u'；');
-}
-
 }  // namespace
 
 BestNamesModel::BestNamesModel(const core::ThreeTalentsTable& verdicts, QObject* parent)
@@ -66,21 +51,17 @@ void BestNamesModel::Compute(const generation::RankedName& name, int position) c
     if (position == cachedRow_)
         return;
     cached_ = generation::FillNameRow(name.fullName, verdicts_);
-    cachedQuality_ = quality::CheckName(name.fullName);
+    cachedQuality_ = quality::QualityTextsOf(quality::CheckName(name.fullName));
     cachedRow_ = position;
 }
 
 QString BestNamesModel::QualityColumn(int column) const {
-    const quality::NameQuality& q = cachedQuality_;
+    const quality::QualityTexts& q = cachedQuality_;
     switch (column) {
-        case kMeaningColumn: return MeaningText(q);
-        case kSourceColumn:
-            return q.source == nullptr ? QString()
-                                       : QString::fromUtf8(q.source->line) + QStringLiteral("（") +
-                                             QString::fromUtf8(q.source->poet) + QStringLiteral("《") +
-                                             QString::fromUtf8(q.source->title) + QStringLiteral("》）");
-        case kSoundColumn: return QString::fromStdString(q.reading + ' ' + q.tones);
-        default: return HintText(q);
+        case kMeaningColumn: return QString::fromStdString(q.meaning);
+        case kSourceColumn: return QString::fromStdString(q.source);
+        case kSoundColumn: return QString::fromStdString(q.sound);
+        default: return QString::fromStdString(q.hints);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "core/three_talents.h"
 #include "generation/best_names.h"
 #include "generation/name_row.h"
-#include "quality/name_check.h"
+#include "quality/quality_texts.h"
 #include "ui/common/row_vector_model.h"
 
 namespace qiming::ui {
@@ -40,7 +40,7 @@ private:
     const core::ThreeTalentsTable& verdicts_;
     mutable int cachedRow_ = -1;
     mutable generation::NameRow cached_;
-    mutable quality::NameQuality cachedQuality_;
+    mutable quality::QualityTexts cachedQuality_;
 };
 
 }  // namespace qiming::ui

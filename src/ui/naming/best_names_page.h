@@ -55,6 +55,7 @@ public:
 
     // 右键菜单: report, copy the name, add it to the favourites.
     void ReportOnSelected() override;
+    std::string SelectedFullName() const override { return SelectedName(); }
     void CopySelected() override;
     void AddSelectedToList() override;
 

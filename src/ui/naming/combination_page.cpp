@@ -45,6 +45,8 @@ void CombinationPage::Generate() {
     list_->Fill(generation::PairedNames(family, generation::CombinationCharacters(extracted)));
 }
 
+std::string CombinationPage::SelectedFullName() const { return list_->SelectedName(); }
+
 void CombinationPage::ReportOnSelected() {
     const std::string name = list_->SelectedName();
     if (!name.empty())

@@ -21,6 +21,7 @@ public:
     // the family name on a worker; 生成 is disabled until the list is full.
     void Generate() override;
     void ReportOnSelected() override;
+    std::string SelectedFullName() const override;
     void CopySelected() override { ReportOnSelected(); }
     void AddSelectedToList() override;
 

@@ -216,6 +216,8 @@ void PoetryPage::Generate() {
     list_->Fill(generation::PairedNames(family, generation::PoemNameCharacters(qtgbk::ToGbk(poem_->toPlainText()))));
 }
 
+std::string PoetryPage::SelectedFullName() const { return list_->SelectedName(); }
+
 void PoetryPage::ReportOnSelected() {
     const std::string name = list_->SelectedName();
     if (!name.empty())

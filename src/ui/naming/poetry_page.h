@@ -42,6 +42,7 @@ public:
     // GeneratePoemNames (when the poem box holds text).
     void Generate() override;
     void ReportOnSelected() override;
+    std::string SelectedFullName() const override;
     void CopySelected() override;
     void AddSelectedToList() override;
     // 收藏所选: every selected name to the favourites.

@@ -6,10 +6,32 @@
 
 #include <algorithm>
 
+#include "quality/quality_texts.h"
 #include "report/name_report.h"
 #include "ui/common/styled_text.h"
 
 namespace qiming::ui {
+
+namespace {
+
+// After the report: the name's meaning, source, sound and warnings, as the best-names page
+// shows them.
+void AppendQualitySection(QTextEdit* box, const QString& request) {
+    const std::string name = report::FullNameOfRequest(request.toStdString());
+    if (name.empty())
+        return;
+    const quality::QualityTexts texts = quality::QualityTextsOf(quality::CheckName(name));
+    const auto orNone = [](const std::string& text) { return text.empty() ? QStringLiteral("无") : QString::fromStdString(text); };
+    AppendStyledLine(box, QStringLiteral("名字品质"), true, QColor(255, 0, 0), 12);
+    const std::pair<QString, QString> lines[] = {{QStringLiteral("寓意"), orNone(texts.meaning)},
+                                                 {QStringLiteral("出处"), orNone(texts.source)},
+                                                 {QStringLiteral("音律"), orNone(texts.sound)},
+                                                 {QStringLiteral("提示"), orNone(texts.hints)}};
+    for (const auto& [label, text] : lines)
+        AppendStyledLine(box, label + QStringLiteral("：") + text, true, QColor(0, 96, 192), 10);
+}
+
+}  // namespace
 
 ReportWindow::ReportWindow(const QString& request, const BirthFields& birth, const core::NumerologyTexts* texts,
                            QWidget* mainWindow)
@@ -31,6 +53,7 @@ ReportWindow::ReportWindow(const QString& request, const BirthFields& birth, con
     for (const report::StyledLine& line : report::BuildNameReport(request.toStdString(), ToCalendarFields(birth), texts))
         AppendStyledLine(box_, QString::fromStdString(line.text), line.lineBreakFirst,
                          QColor(line.colour.red, line.colour.green, line.colour.blue), line.pointSize);
+    AppendQualitySection(box_, request);
     box_->moveCursor(QTextCursor::Start);
     if (mainWindow_)
         mainWindow_->hide();
