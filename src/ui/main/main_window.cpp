@@ -28,11 +28,11 @@
 #include "generation/text_export.h"
 #include "platform/desktop.h"
 #include "qtgbk/gbk_qstring.h"
+#include "quality/quality_texts.h"
 #include "report/birth_moment.h"
 #include "ui/common/app_icons.h"
 #include "ui/naming/best_names_page.h"
 #include "ui/windows/contact_window.h"
-#include "ui/common/name_source_message.h"
 #include "ui/common/page_roles.h"
 #include "ui/common/chinese_texts.h"
 #include "ui/naming/favourites_page.h"
@@ -200,14 +200,21 @@ void MainWindow::BuildResultMenu() {
     addFavourite_->setObjectName(QStringLiteral("菜单加入收藏"));
     connect(addFavourite_, &QAction::triggered, this, &MainWindow::AddSelectedResultToFavourites);
     connect(resultMenu_->addAction(QStringLiteral("查看自选")), &QAction::triggered, this, &MainWindow::ShowFavourites);
-    connect(resultMenu_->addAction(QStringLiteral("查看出处")), &QAction::triggered, this, [this] {
-        if (auto* page = CurrentPageAs<NameMenuPage>())
-            ShowNameSource(services_.dialogs, this, page->SelectedFullName());
-    });
+    connect(resultMenu_->addAction(QStringLiteral("查看出处")), &QAction::triggered, this,
+            &MainWindow::ShowSourceOfSelected);
     for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(resultsPage_->ResultList()),
                                     static_cast<QAbstractItemView*>(bestNamesPage_->View())})
         connect(list, &QWidget::customContextMenuRequested, this,
                 [this, list](const QPoint& pos) { ShowNameMenu(list, pos); });
+}
+
+void MainWindow::ShowSourceOfSelected() {
+    auto* page = CurrentPageAs<NameMenuPage>();
+    const std::string name = page != nullptr ? page->SelectedFullName() : std::string();
+    if (name.empty())
+        return;
+    services_.dialogs.Inform(this, QStringLiteral("查看出处：") + qtgbk::FromGbk(name),
+                             QString::fromStdString(quality::SourceDetailText(quality::CheckName(name))));
 }
 
 void MainWindow::ShowNameMenu(QWidget* list, const QPoint& position) {

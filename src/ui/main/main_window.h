@@ -96,6 +96,8 @@ public:
     void InstallPage(int index, QWidget* page);
     // Shows the shared pop-up menu 右键菜单 for a name list of a page.
     void ShowNameMenu(QWidget* list, const QPoint& position);
+    // 查看出处: the classical source of the current page's selected name, or that it has none.
+    void ShowSourceOfSelected();
 
     // True when the birth inputs spell a real moment the calendar covers; otherwise shows
     // the one message naming the accepted range and returns false. Every window that
