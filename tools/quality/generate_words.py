@@ -38,6 +38,7 @@ OUT_TSV = os.path.join(ROOT, "data", "quality", "name_words.tsv")
 OUT_CPP = os.path.join(ROOT, "src", "quality", "generated", "word_data.cpp")
 
 COMMON_FREQUENCY = 100
+NAME_TAG_DOUBT = 1000        # a word tagged as a name this frequent is an everyday word
 NAME_TAGS = {"nr", "nrt", "nrfg"}
 PLAIN_TAGS = {"ns", "n", "v", "vn", "m", "q", "f", "t", "r", "c", "p", "d", "u", "s", "vg", "ng", "b"}
 FAMILY_NAMES = 150           # the most frequent first characters of person names count as family names
@@ -97,10 +98,11 @@ def judge_pairs(chars, words, found):
             continue
         frequency, tag = words.get(word, (0, ""))
         families = len(found.get(word, ()))
-        ordinary = tag not in NAME_TAGS and frequency >= COMMON_FREQUENCY
+        # jieba tags some everyday words as names (言语 2335 nr): very frequent ones count as ordinary
+        ordinary = frequency >= COMMON_FREQUENCY and (tag not in NAME_TAGS or frequency >= NAME_TAG_DOUBT)
         if word in curated:
             kind, why = curated[word]
-        elif families >= 2 and tag in NAME_TAGS | {""} and not TRANSLITERATION & set(word) \
+        elif families >= 2 and not ordinary and tag in NAME_TAGS | {""} and not TRANSLITERATION & set(word) \
                 and word[1] not in TITLE_ENDINGS:
             kind, why = "name", f"{families} 个姓氏的人名用它作名"
         elif ordinary and tag:
