@@ -32,8 +32,8 @@ std::vector<KnownPairWord> AllPairWords() {
     words.reserve(generated::kPairWordCount);
     for (std::size_t i = 0; i < generated::kPairWordCount; ++i) {
         const generated::PairWordRow& row = generated::kPairWords[i];
-        words.push_back({static_cast<std::uint16_t>(row.pair >> 16), static_cast<std::uint16_t>(row.pair & 0xFFFF),
-                         row.kind});
+        words.push_back(
+            {static_cast<std::uint16_t>(row.pair >> 16), static_cast<std::uint16_t>(row.pair & 0xFFFF), row.kind});
     }
     return words;
 }
@@ -54,8 +54,8 @@ std::string PairWarningText(std::string_view word, const PairWord& pair) {
 int NameGradeOf(std::uint16_t code) {
     const generated::CharacterGradeRow* begin = generated::kCharacterGrades;
     const generated::CharacterGradeRow* end = begin + generated::kCharacterGradeCount;
-    const auto it = std::lower_bound(begin, end, code,
-                                     [](const generated::CharacterGradeRow& row, std::uint16_t c) { return row.gbk < c; });
+    const auto it = std::lower_bound(
+        begin, end, code, [](const generated::CharacterGradeRow& row, std::uint16_t c) { return row.gbk < c; });
     return it == end || it->gbk != code ? kUngradedNameGrade : it->grade;
 }
 

@@ -20,8 +20,8 @@ QualityTexts QualityTextsOf(const NameQuality& quality) {
         parts.push_back(m.character + "：" + std::string(m.gloss));
     texts.meaning = Joined(parts, "；");
     if (quality.source != nullptr)
-        texts.source = std::string(quality.source->line) + "（" + quality.source->poet + "《" + quality.source->title +
-                       "》）";
+        texts.source =
+            std::string(quality.source->line) + "（" + quality.source->poet + "《" + quality.source->title + "》）";
     texts.sound = quality.reading + ' ' + quality.tones;
     parts.clear();
     for (const Warning& w : quality.warnings)

@@ -49,30 +49,40 @@ private slots:
     void namePairsMeanMoreThanCharactersSideBySide_data() {
         QTest::addColumn<QString>("better");
         QTest::addColumn<QString>("worse");
-        QTest::newRow("子轩 / 电策") << "王子轩" << "王电策";
-        QTest::newRow("浩然 / 关道") << "王浩然" << "王关道";
-        QTest::newRow("思远 / 激烈") << "王思远" << "王激烈";
-        QTest::newRow("思远 / 直道") << "王思远" << "王直道";
-        QTest::newRow("志强 / 国家") << "王志强" << "王国家";
-        QTest::newRow("幽兰 / 花如") << "李幽兰" << "李花如";
+        QTest::newRow("子轩 / 电策") << "王子轩"
+                                     << "王电策";
+        QTest::newRow("浩然 / 关道") << "王浩然"
+                                     << "王关道";
+        QTest::newRow("思远 / 激烈") << "王思远"
+                                     << "王激烈";
+        QTest::newRow("思远 / 直道") << "王思远"
+                                     << "王直道";
+        QTest::newRow("志强 / 国家") << "王志强"
+                                     << "王国家";
+        QTest::newRow("幽兰 / 花如") << "李幽兰"
+                                     << "李花如";
     }
     void namePairsMeanMoreThanCharactersSideBySide() {
         QFETCH(QString, better);
         QFETCH(QString, worse);
         const NameQuality good = CheckName(Gbk(better));
         const NameQuality bad = CheckName(Gbk(worse));
-        QVERIFY2(good.parts.meaning > bad.parts.meaning,
-                 qPrintable(QStringLiteral("%1 %2 / %3 %4")
-                                .arg(better).arg(good.parts.meaning).arg(worse).arg(bad.parts.meaning)));
+        QVERIFY2(
+            good.parts.meaning > bad.parts.meaning,
+            qPrintable(
+                QStringLiteral("%1 %2 / %3 %4").arg(better).arg(good.parts.meaning).arg(worse).arg(bad.parts.meaning)));
         QVERIFY(good.quality > bad.quality);
     }
 
     void badAndFrequentWordsWarnWithTheWord_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("word");
-        QTest::newRow("bad") << "王电策" << "电策";
-        QTest::newRow("ordinary adjective") << "王激烈" << "激烈";
-        QTest::newRow("frequent noun") << "王国家" << "国家";
+        QTest::newRow("bad") << "王电策"
+                             << "电策";
+        QTest::newRow("ordinary adjective") << "王激烈"
+                                            << "激烈";
+        QTest::newRow("frequent noun") << "王国家"
+                                       << "国家";
     }
     void badAndFrequentWordsWarnWithTheWord() {
         QFETCH(QString, name);

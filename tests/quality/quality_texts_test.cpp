@@ -28,10 +28,13 @@ private slots:
     void sourceDetail_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("line, dynasty, poet, title") << "李幽兰" << "时暧暧其将罢兮，结幽兰而延伫\n——先秦·屈原《离骚》";
-        QTest::newRow("no line holds both") << "王子轩"
-                                            << "没有找到出处：诗经、楚辞、唐诗三百首、宋词三百首里没有一句同时含有名中的两个字。";
-        QTest::newRow("one given character") << "王维" << "没有找到出处：只为两个字的名查找出处。";
+        QTest::newRow("line, dynasty, poet, title") << "李幽兰"
+                                                    << "时暧暧其将罢兮，结幽兰而延伫\n——先秦·屈原《离骚》";
+        QTest::newRow("no line holds both")
+            << "王子轩"
+            << "没有找到出处：诗经、楚辞、唐诗三百首、宋词三百首里没有一句同时含有名中的两个字。";
+        QTest::newRow("one given character") << "王维"
+                                             << "没有找到出处：只为两个字的名查找出处。";
     }
     void sourceDetail() {
         QFETCH(QString, name);
