@@ -119,6 +119,12 @@ NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index)
     }
     const std::size_t givenCount = reading.characters.size() - reading.familyLength;
     result.parts.meaning = givenCount == 0 ? 0 : meaningTotal / static_cast<int>(givenCount);
+    if (reading.familyLength == 1 && givenCount >= 1 &&
+        FormsFamilyWord(GbkCode(reading.characters[0].gbk), GbkCode(reading.characters[1].gbk)))
+        result.warnings.push_back({WarningKind::Sound,
+                                   "姓与名的第一个字连读成“" + core::GbkToUtf8(reading.characters[0].gbk) +
+                                       core::GbkToUtf8(reading.characters[1].gbk) + "”",
+                                   {}, false});
     if (givenCount == 2) {
         const NameCharacter& first = reading.characters[reading.familyLength];
         const NameCharacter& second = reading.characters[reading.familyLength + 1];

@@ -51,6 +51,11 @@ std::string PairWarningText(std::string_view word, const PairWord& pair) {
     return {};
 }
 
+bool FormsFamilyWord(std::uint16_t family, std::uint16_t firstGiven) {
+    const std::uint32_t pair = static_cast<std::uint32_t>(family) << 16 | firstGiven;
+    return std::binary_search(generated::kFamilyWords, generated::kFamilyWords + generated::kFamilyWordCount, pair);
+}
+
 int NameGradeOf(std::uint16_t code) {
     const generated::CharacterGradeRow* begin = generated::kCharacterGrades;
     const generated::CharacterGradeRow* end = begin + generated::kCharacterGradeCount;

@@ -35,6 +35,10 @@ int PairMeaning(int characterMean, PairKind kind);
 // word. `word` is the given name in UTF-8.
 std::string PairWarningText(std::string_view word, const PairWord& pair);
 
+// Whether a one-character family name and the first given character together make an
+// ordinary word (杨 + 梅 → 杨梅), so that the name reads as that word.
+bool FormsFamilyWord(std::uint16_t family, std::uint16_t firstGiven);
+
 // How readily a character serves in given names, 0 (reads as a thing, act or particle) to 3
 // (a favourite of today's parents); kUngradedNameGrade for a character outside the name pools.
 inline constexpr int kUngradedNameGrade = 2;

@@ -97,6 +97,30 @@ private slots:
             QVERIFY2(!HasMeaningWarningOn(CheckName(G(name)), QString()), name);
     }
 
+    void familyNameAndFirstCharacterMakingAWordWarn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("word");  // empty: no such warning
+        QTest::newRow("ordinary word from the word list") << "马上飞" << "马上";
+        QTest::newRow("curated: the list tags it as a name") << "杨梅花" << "杨梅";
+        QTest::newRow("a famous poet's names stay quiet") << "李清照" << "";
+        QTest::newRow("two-character name") << "王维" << "";
+        QTest::newRow("no word") << "王子轩" << "";
+    }
+    void familyNameAndFirstCharacterMakingAWordWarn() {
+        QFETCH(QString, name);
+        QFETCH(QString, word);
+        const NameQuality quality = CheckName(Gbk(name));
+        bool warned = false;
+        for (const Warning& w : quality.warnings)
+            if (w.kind == WarningKind::Sound && QString::fromStdString(w.text).startsWith("姓与名的第一个字连读成")) {
+                QVERIFY(!word.isEmpty());
+                QVERIFY(QString::fromStdString(w.text).contains(word));
+                QVERIFY(!w.excludes);
+                warned = true;
+            }
+        QCOMPARE(warned, !word.isEmpty());
+    }
+
     void charactersAreGradedForNames() {
         QCOMPARE(NameGradeOf(Code("电")), 0);
         QCOMPARE(NameGradeOf(Code("轩")), 3);

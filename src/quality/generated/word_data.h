@@ -23,5 +23,9 @@ extern const PairWordRow kPairWords[];  // ascending by pair
 extern const std::size_t kPairWordCount;
 extern const CharacterGradeRow kCharacterGrades[];  // ascending by gbk
 extern const std::size_t kCharacterGradeCount;
+// A frequent family name's character << 16 | a name character (GBK codes) that together make
+// an ordinary word (杨梅, 马上); ascending.
+extern const std::uint32_t kFamilyWords[];
+extern const std::size_t kFamilyWordCount;
 
 }  // namespace qiming::quality::generated
