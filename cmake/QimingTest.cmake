@@ -7,10 +7,13 @@ function(qiming_add_test)
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test qiming_test_support ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(TARGET qiming_webview)
+    add_dependencies(${T_NAME} qiming_webview)  # browser boxes load it on first use
+  endif()
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set_tests_properties(${T_NAME} PROPERTIES
     LABELS ${folder}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;${T_ENV}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QIMING_PLUGIN_DIR=${CMAKE_BINARY_DIR}/bin;${T_ENV}"
     TIMEOUT 600)
 endfunction()
 

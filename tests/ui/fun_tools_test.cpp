@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 #include <QtTest>
 
 #include "report/conception_chart.h"

@@ -1,12 +1,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QWebEngineView>
 #include <QtTest>
 
 #include "knowledge/knowledge_content.h"
 #include "knowledge/knowledge_site.h"
 #include "main_window_fixture.h"
+#include "ui/common/web_views.h"
 #include "ui/main/knowledge_page.h"
 
 using namespace qiming;
@@ -84,12 +84,12 @@ private slots:
     void browserIsCreatedForTheFirstArticle() {
         MainWindowFixture f;
         ui::MainWindow& w = f.window();
-        QVERIFY(!w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3")));
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("超文本浏览框3")));
         w.TriggerToolbar(ui::ToolbarButton::Knowledge);
         QTRY_COMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
-        QVERIFY(!w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3")));
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("超文本浏览框3")));
         KnowledgeTree(w)->setCurrentItem(KnowledgeTree(w)->topLevelItem(0));
-        QVERIFY(w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3")));
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("超文本浏览框3")));
     }
 
     void selectingTheThirdTitleRequestsItsArticle() {
@@ -100,10 +100,12 @@ private slots:
         w.TriggerToolbar(ui::ToolbarButton::Knowledge);
         QTRY_COMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
         KnowledgeTree(w)->setCurrentItem(KnowledgeTree(w)->topLevelItem(2));
-        auto* browser = w.findChild<QWebEngineView*>(QStringLiteral("超文本浏览框3"));
+        auto* browser = w.findChild<QWidget*>(QStringLiteral("超文本浏览框3"));
         QVERIFY(browser);
         QTRY_VERIFY_WITH_TIMEOUT(Requested(*site, kThirdArticle), 30000);
-        QTRY_COMPARE(browser->url().toString(), QString::fromStdString(f.program->KnowledgeBaseUrl() + kThirdArticle));
+        QCOMPARE(browser->metaObject()->className(), "QWebEngineView");  // the engine plugin loaded
+        QTRY_COMPARE(ui::WebViewAddress(browser).toString(),
+                     QString::fromStdString(f.program->KnowledgeBaseUrl() + kThirdArticle));
     }
 };
 

@@ -1,7 +1,8 @@
 #include "ui/common/browser_page.h"
 
 #include <QVBoxLayout>
-#include <QWebEngineView>
+
+#include "ui/common/web_views.h"
 
 namespace qiming::ui {
 
@@ -15,11 +16,10 @@ void BrowserPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (browser_)
         return;
-    browser_ = new QWebEngineView(this);
-    browser_->setObjectName(browserName_);
+    browser_ = CreateWebViewOrNotice(browserName_, this);
     layout()->addWidget(browser_);
     if (startAddress_.isValid() && !startAddress_.isEmpty())
-        browser_->setUrl(startAddress_);
+        OpenInWebView(browser_, startAddress_);
 }
 
 }  // namespace qiming::ui

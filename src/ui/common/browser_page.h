@@ -5,8 +5,6 @@
 #include <QUrl>
 #include <QWidget>
 
-class QWebEngineView;
-
 namespace qiming::ui {
 
 class BrowserPage : public QWidget {
@@ -17,8 +15,8 @@ public:
     BrowserPage(QString browserName, QUrl startAddress, QWidget* parent = nullptr);
 
     QUrl StartAddress() const { return startAddress_; }
-    // Null until the page has been shown.
-    QWebEngineView* Browser() const { return browser_; }
+    // The browser (or the line saying why there is none); null until the page has been shown.
+    QWidget* Browser() const { return browser_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -26,7 +24,7 @@ protected:
 private:
     QString browserName_;
     QUrl startAddress_;
-    QWebEngineView* browser_ = nullptr;
+    QWidget* browser_ = nullptr;
 };
 
 }  // namespace qiming::ui

@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QTreeWidget>
 #include <QUrl>
-#include <QWebEngineView>
 #include <QtConcurrent>
 
 #include "knowledge/knowledge_content.h"
 #include "knowledge/site_paths.h"
+#include "ui/common/web_views.h"
 
 namespace qiming::ui {
 
@@ -87,13 +87,12 @@ void KnowledgePage::ShowKnowledgeArticle() {
     if (selected.isEmpty() || baseUrl_.isEmpty())
         return;
     const int number = selected.first()->data(0, kNumberRole).toInt();
-    EnsureBrowser()->load(QUrl(baseUrl_ + QString::fromStdString(knowledge::ArticlePath(number))));
+    OpenInWebView(EnsureBrowser(), QUrl(baseUrl_ + QString::fromStdString(knowledge::ArticlePath(number))));
 }
 
-QWebEngineView* KnowledgePage::EnsureBrowser() {
+QWidget* KnowledgePage::EnsureBrowser() {
     if (!browser_) {
-        browser_ = new QWebEngineView(this);
-        browser_->setObjectName(QStringLiteral("超文本浏览框3"));
+        browser_ = CreateWebViewOrNotice(QStringLiteral("超文本浏览框3"), this);
         browserArea_->addWidget(browser_);
     }
     return browser_;

@@ -12,7 +12,6 @@
 
 class QTreeWidget;
 class QVBoxLayout;
-class QWebEngineView;
 
 namespace qiming::ui {
 
@@ -25,7 +24,7 @@ public:
 
     QTreeWidget* Tree() const { return tree_; }
     // The article browser; null until an article was shown.
-    QWebEngineView* Browser() const { return browser_; }
+    QWidget* Browser() const { return browser_; }
 
     // Toolbar button 5: EnsureTreeFilled.
     void OpenedFromToolbar() override;
@@ -50,12 +49,12 @@ private:
         QStringList titles;
     };
     void AddTitles(const TitleBatch& batch);
-    QWebEngineView* EnsureBrowser();
+    QWidget* EnsureBrowser();
 
     QString baseUrl_;
     QTreeWidget* tree_ = nullptr;
     QVBoxLayout* browserArea_ = nullptr;
-    QWebEngineView* browser_ = nullptr;
+    QWidget* browser_ = nullptr;
     QFutureWatcher<TitleBatch> filling_;
     // From the start of a fill until its last titles are in the tree (the worker may end
     // before its batches have arrived).
