@@ -132,6 +132,31 @@ private slots:
         QCOMPARE(flagged, model.rowCount() - shownWithoutFlagged);
     }
 
+    void titleClicksSortTheRankedNames() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        ChooseSmallSearch(w);
+        QSignalSpy finished(&w.BestNames(), &ui::BestNamesPage::searchFinished);
+        Child<QPushButton>(w, "按钮开始优选")->click();
+        QVERIFY(finished.wait(20000));
+        auto* view = Child<QTableView>(w, "超级列表框优选");
+        const QAbstractItemModel& model = *view->model();
+        QVERIFY(model.rowCount() > 10);
+        const auto column = [&model](int c) {
+            QList<double> values;
+            for (int row = 0; row < model.rowCount(); ++row)
+                values << Cell(model, row, c).toDouble();
+            return values;
+        };
+        const QList<double> ranks = column(ui::BestNamesModel::kRankColumn);
+        view->sortByColumn(7, Qt::AscendingOrder);  // 评分, as numbers
+        const QList<double> scores = column(7);
+        QVERIFY(std::is_sorted(scores.begin(), scores.end()));
+        QCOMPARE(Cell(model, 0, 0), QString("1"));  // 序号 numbers the shown order
+        view->sortByColumn(0, Qt::AscendingOrder);  // back into rank order
+        QCOMPARE(column(ui::BestNamesModel::kRankColumn), ranks);
+    }
+
     void favourableColumnFollowsTheBirth() {
         MainWindowFixture f;
         MainWindow& w = f.window();

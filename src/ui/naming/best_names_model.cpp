@@ -42,6 +42,9 @@ QVariant BestNamesModel::CellRole(const generation::RankedName& name, int, int, 
 }
 
 BestNamesModel::SortKey BestNamesModel::SortKeyOf(const generation::RankedName& name, int position, int column) const {
+    // 序号 numbers the shown order, so it sorts back into rank order.
+    if (column == 0)
+        return qint64{-name.rankTenths};
     if (column == kRankColumn)
         return qint64{name.rankTenths};
     return RowVectorModel::SortKeyOf(name, position, column);

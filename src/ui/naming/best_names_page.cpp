@@ -47,6 +47,7 @@ BestNamesPage::BestNamesPage(const NamingModeServices& services, QWidget* parent
     UseFontRowHeight(view_);
     view_->horizontalHeader()->setStretchLastSection(true);
     FitColumnsToTexts(view_, NameTableWidestTexts());
+    EnableHeaderSorting(view_);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QTableView::doubleClicked, this, &BestNamesPage::ReportOnSelected);
 
