@@ -2,10 +2,10 @@
 
 #include <QTableView>
 
-#include "ui/naming/combination_page.h"
+#include "remote/query_service.h"
 #include "ui/main/main_window.h"
 #include "ui/main/name_list_panel.h"
-#include "ui/naming/poem_source.h"
+#include "ui/naming/combination_page.h"
 #include "ui/naming/poetry_page.h"
 
 namespace qiming::app {
@@ -30,7 +30,7 @@ void InstallCombinationAndPoetryPages(ui::MainWindow& window, const core::ThreeT
     auto* combination = new ui::CombinationPage(services);
     window.InstallPage(ui::kCombinationPage, combination);
     Connect(window, combination);
-    auto* poetry = new ui::PoetryPage(services, std::make_unique<ui::QueryServicePoemSource>(queryService), desktop, deploy);
+    auto* poetry = new ui::PoetryPage(services, queryService, desktop, deploy);
     window.InstallPage(ui::kPoetryPage, poetry);
     Connect(window, poetry);
 }

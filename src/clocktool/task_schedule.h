@@ -41,6 +41,8 @@ public:
     void Start(const TaskSwitches& switches, const TaskTimes& times, const calendar::CivilDateTime& now);
     // Switches every task off.
     void CancelAll();
+    // Switches the time freeze off (the clock could not be set); the other tasks go on.
+    void StopFreeze() { switches_.freeze = false; }
     // One tick at `now`, reading the boxes' current `times`. A task is due in
     // the second it falls on (or the first tick after it, should a tick be
     // late); a time already past at the previous tick never fires. The

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -10,21 +11,8 @@
 #include "core/lookups.h"
 #include "core/text.h"
 #include "qtgbk/gbk_qstring.h"
-#include "remote/reply_rows.h"
 
 namespace qiming::generation {
-
-std::vector<PoetRow> PoetRows(std::string_view namesReply, std::string_view idsReply) {
-    std::vector<std::string> names = remote::SplitReplyRows(namesReply);
-    const std::vector<std::string> ids = remote::SplitReplyRows(idsReply);
-    std::vector<PoetRow> rows;
-    rows.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        rows.push_back({i < ids.size() ? ids[i] : std::string(), std::move(names[i])});
-    return rows;
-}
-
-std::vector<std::string> TitleRows(std::string_view reply) { return remote::SplitReplyRows(reply); }
 
 namespace {
 
@@ -70,6 +58,14 @@ std::vector<std::string> PoemNameCharacters(std::string_view poemText) {
     for (auto& group : groups)
         characters.insert(characters.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
     return characters;
+}
+
+QString NameSearchAddress(const QString& host, const QString& name) {
+    QString address = host;
+    if (!address.startsWith(QStringLiteral("http://")) && !address.startsWith(QStringLiteral("https://")))
+        address.prepend(QStringLiteral("https://"));
+    return address + QStringLiteral("/s?wd=") + QString::fromLatin1(QUrl::toPercentEncoding(name)) +
+           QStringLiteral("&rsv_spt=1&issp=1&rsv_bp=0&ie=utf-8&tn=baiduhome_pg&inputT=5296");
 }
 
 }  // namespace qiming::generation

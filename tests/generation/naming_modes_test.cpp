@@ -30,14 +30,6 @@ QStringList AllNames(const PairedNames& names) {
     return texts;
 }
 
-// "々☆" before every value, with a leading piece that is no row.
-std::string Reply(const QStringList& values) {
-    QString reply = QStringLiteral("head");
-    for (const QString& value : values)
-        reply += QStringLiteral("々☆") + value;
-    return Gbk(reply);
-}
-
 // The system's python3, where the set-up installs openpyxl; else any python3 on the path.
 QString Python() {
     const QString system = QStringLiteral("/usr/bin/python3");
@@ -104,29 +96,22 @@ private slots:
         QCOMPARE(Utf(names[440]), QString("李宇宇"));
     }
 
-    void poetRowsDropTheFirstPiece_data() {
-        QTest::addColumn<QStringList>("names");
-        QTest::addColumn<QStringList>("ids");
-        QTest::addColumn<QStringList>("rows");
-        QTest::newRow("matching") << QStringList{"李白", "杜甫"} << QStringList{"11", "12"}
-                                  << QStringList{"11 李白", "12 杜甫"};
-        QTest::newRow("identifiers missing at the end") << QStringList{"李白", "杜甫"} << QStringList{"11"}
-                                                         << QStringList{"11 李白", " 杜甫"};
-        QTest::newRow("empty replies") << QStringList{} << QStringList{} << QStringList{};
+    void nameSearchAddress_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        const QString tail = "&rsv_spt=1&issp=1&rsv_bp=0&ie=utf-8&tn=baiduhome_pg&inputT=5296";
+        QTest::newRow("host without scheme gets https") << "www.baidu.com" << "王林江"
+                                                        << "https://www.baidu.com/s?wd=%E7%8E%8B%E6%9E%97%E6%B1%9F" + tail;
+        QTest::newRow("scheme kept") << "http://127.0.0.1:8080" << "林" << "http://127.0.0.1:8080/s?wd=%E6%9E%97" + tail;
+        QTest::newRow("no name: empty query") << "https://www.baidu.com" << "" << "https://www.baidu.com/s?wd=" + tail;
+        QTest::newRow("signs of the query encoded") << "www.baidu.com" << "a&b c" << "https://www.baidu.com/s?wd=a%26b%20c" + tail;
     }
-    void poetRowsDropTheFirstPiece() {
-        QFETCH(QStringList, names);
-        QFETCH(QStringList, ids);
-        QFETCH(QStringList, rows);
-        QStringList listed;
-        for (const PoetRow& row : PoetRows(Reply(names), Reply(ids)))
-            listed << Utf(row.id) + " " + Utf(row.name);
-        QCOMPARE(listed, rows);
-        QCOMPARE(PoetRows("", "").size(), std::size_t(0));
-    }
-
-    void titlesInReplyOrder() {
-        QCOMPARE(Utfs(TitleRows(Reply({"静夜思", "将进酒"}))), (QStringList{"静夜思", "将进酒"}));
+    void nameSearchAddress() {
+        QFETCH(QString, host);
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QCOMPARE(NameSearchAddress(host, name), address);
     }
 
     void poemBoxText_data() {

@@ -555,7 +555,7 @@ private slots:
         QTest::addColumn<QString>("hour");
         QTest::addColumn<QString>("engineFailure");
         QTest::addColumn<int>("requests");
-        QTest::newRow("no right") << "6" << "Operation not permitted" << 1;
+        QTest::newRow("no right") << "6" << "没有权限（Operation not permitted）" << 1;
         QTest::newRow("no such hour") << "25" << "" << 0;
     }
     void aFailedTimeSettingIsReported() {
@@ -634,6 +634,18 @@ private slots:
         // Beijing 08:00 is midnight UTC.
         QCOMPARE(tool.systemTime.requests.last(), QDateTime(QDate(2014, 3, 8), QTime(0, 0), Qt::UTC));
         QVERIFY(tool.dialogs.failures.isEmpty());
+    }
+
+    void aFreezeThatCannotSetTheClockIsReportedOnce() {
+        ClockToolFixture tool;
+        tool.systemTime.failure = "没有权限（Operation not permitted）";
+        tool.Child<QLineEdit>("编辑框7")->setText("2014年3月8日8时");
+        tool.StartTask("选择框4");
+        tool.TickUntil(At(10, 0, 5));
+        QCOMPARE(tool.systemTime.requests.size(), 1);
+        QCOMPARE(tool.dialogs.failures, QStringList{"修改系统时间失败：没有权限（Operation not permitted）"});
+        QVERIFY(!tool.Child<QCheckBox>("选择框4")->isChecked());
+        QVERIFY(!tool.window->Tasks().Schedule().Switches().freeze);
     }
 };
 

@@ -328,7 +328,7 @@ private slots:
         QVERIFY2(QString::fromStdString(requests.front().body).contains(bodyPart), requests.front().body.c_str());
     }
 
-    void shortFingerprintCodeShowsTheErrorAndEmptiesTheTitleForGood() {
+    void shortFingerprintCodeEmptiesTheTitleUntilTheNextReading() {
         FakeSites sites;
         MainWindowFixture f([&sites](const QString& folder) { PointSitesAt(folder, sites); });
         ui::MainWindow& w = f.window();
@@ -345,7 +345,7 @@ private slots:
         code->setText(QStringLiteral("xxoox"));
         read->click();
         QTRY_COMPARE_WITH_TIMEOUT(shownCode->text(), QString("xxoox"), 20000);
-        QCOMPARE(title->text(), QString());
+        QCOMPARE(title->text(), QString("您的指纹代码为：\n"));
     }
 
     void acrosticButtonIsDisabledWhileThePoemIsFetched() {

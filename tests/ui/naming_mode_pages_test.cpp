@@ -24,7 +24,6 @@
 #include "ui/main/name_list_panel.h"
 #include "ui/main/name_table_model.h"
 #include "ui/main/name_table_printer.h"
-#include "ui/naming/poem_source.h"
 #include "ui/naming/poetry_page.h"
 #include "ui/main/settings_panel.h"
 
@@ -89,29 +88,25 @@ void WriteFixturePoems(const QString& folder) {
 }
 
 // Passes every statement on to the program's query service and writes it down.
-class RecordingPoemSource final : public ui::PoemSource {
+class RecordingSelectRunner final : public remote::SelectRunner {
 public:
-    RecordingPoemSource(remote::QueryService& service, QStringList& statements)
+    RecordingSelectRunner(remote::QueryService& service, QStringList& statements)
         : real_(service), statements_(statements) {}
-    void RunSelect(std::string_view table, std::string_view fields, std::string_view condition, QObject* context,
-                   remote::TextHandler done) override {
+    void Select(std::string_view table, std::string_view fields, std::string_view condition, QObject* context,
+                remote::SelectHandler done) override {
         statements_ << Utf(remote::SelectStatement(table, fields, condition));
-        real_.RunSelect(table, fields, condition, context, std::move(done));
-    }
-    void QueryFirstValue(std::string_view table, std::string_view fields, std::string_view condition,
-                         QObject* context, remote::TextHandler done) override {
-        statements_ << Utf(remote::SelectStatement(table, fields, condition));
-        real_.QueryFirstValue(table, fields, condition, context, std::move(done));
+        real_.Select(table, fields, condition, context, std::move(done));
     }
 
 private:
-    ui::QueryServicePoemSource real_;
+    remote::QueryService& real_;
     QStringList& statements_;
 };
 
 struct PoetryFixture {
     MainWindowFixture app{WriteFixturePoems};
     QStringList statements;
+    RecordingSelectRunner runner{app.program->QueryService(), statements};
     std::unique_ptr<ui::PoetryPage> page;
 
     PoetryFixture() {
@@ -119,7 +114,7 @@ struct PoetryFixture {
         page = std::make_unique<ui::PoetryPage>(
             ui::NamingModeServices{NoVerdicts(), w.Settings(),
                                    w.Favourites(), app.dialogs},
-            std::make_unique<RecordingPoemSource>(app.program->QueryService(), statements), app.desktop,
+            runner, app.desktop,
             data::ReadDeploySettings(app.folder.path()));
         page->show();
     }
@@ -240,10 +235,42 @@ private slots:
         page.Titles()->setCurrentItem(page.Titles()->topLevelItem(0));
         emit page.Titles()->itemDoubleClicked(page.Titles()->topLevelItem(0), 1);
         f.WaitForStep();
-        QCOMPARE(f.statements, QStringList{"select content from poem where  title like '%静夜思%'"});
+        // by the title and the poet whose titles are listed: poets share titles
+        QCOMPARE(f.statements, QStringList{"select content from poem where id2= " + libaiId + " and title='静夜思'"});
         QCOMPARE(page.PoemBox()->toPlainText(), QString("床前明月光\n疑是地上霜\n举头望明月\n"));
         QVERIFY(page.isVisible());
         QTRY_VERIFY(!BusyWindowShown());
+    }
+
+    void dynastyWithoutPoemsSaysSoAndIsDisabled() {
+        PoetryFixture f;
+        QTRY_VERIFY_WITH_TIMEOUT(f.app.program->QueryService().Clock().TimeOfDay().has_value(), 10000);
+        auto* weiJin = Child<QPushButton>(*f.page, "超级按钮_魏晋");
+        weiJin->click();
+        f.WaitForStep();
+        QCOMPARE(TreeColumn(*f.page->Poets(), 1), QStringList{"暂无收录"});
+        QVERIFY(!weiJin->isEnabled());
+        QVERIFY(Child<QPushButton>(*f.page, "超级按钮_唐")->isEnabled());
+        QVERIFY(f.app.dialogs.failures.filter("诗词库").isEmpty());
+    }
+
+    void serviceWithoutAnswerIsReported() {
+        // A runner whose service never answers.
+        struct SilentRunner final : remote::SelectRunner {
+            void Select(std::string_view, std::string_view, std::string_view, QObject*,
+                        remote::SelectHandler done) override {
+                done(std::nullopt);
+            }
+        } silent;
+        MainWindowFixture app;
+        MainWindow& w = app.window();
+        ui::PoetryPage page(ui::NamingModeServices{PoetryFixture::NoVerdicts(), w.Settings(), w.Favourites(), app.dialogs},
+                            silent, app.desktop, data::ReadDeploySettings(app.folder.path()));
+        Child<QPushButton>(page, "超级按钮_唐")->click();
+        QTRY_VERIFY(!page.IsBrowsing());
+        QCOMPARE(app.dialogs.failures.filter("诗词库"), QStringList{ui::PoetryPage::kServiceFailed});
+        QCOMPARE(page.Poets()->topLevelItemCount(), 0);
+        QVERIFY(Child<QPushButton>(page, "超级按钮_唐")->isEnabled());
     }
 
     void browseStepHidesTheMainWindowUntilTheReply() {

@@ -15,6 +15,7 @@
 #include "calendar/clock.h"
 #include "clocktool/date_time_text.h"
 #include "clocktool/text_number.h"
+#include "clocktool/time_setting_failure.h"
 #include "platform/power_control.h"
 #include "platform/system_time.h"
 #include "ui/clock/civil_time_qt.h"
@@ -203,7 +204,18 @@ void TasksPage::Tick(const calendar::CivilDateTime& now) {
     if (events.shutdownDue)
         services_.power.PowerOff();
     if (events.freezeTo)
-        services_.systemTime.SetTo(InstantOf(*events.freezeTo));  // fails quietly without the right
+        FreezeTo(*events.freezeTo);
+}
+
+void TasksPage::FreezeTo(const calendar::CivilDateTime& moment) {
+    const QString failure = services_.systemTime.SetTo(InstantOf(moment));
+    if (failure.isEmpty())
+        return;
+    // Reported once, as 确认时间修改 reports it; the freeze stops instead of failing every second.
+    schedule_.StopFreeze();
+    freezeBox_->setChecked(false);
+    services_.dialogs.Fail(this, QStringLiteral("农历时钟工具"),
+                           QString::fromStdString(clocktool::TimeSettingFailureMessage(failure.toStdString())));
 }
 
 }  // namespace qiming::ui

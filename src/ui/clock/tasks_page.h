@@ -40,6 +40,8 @@ private:
     clocktool::TaskTimes ReadTimes() const;
     void ShowProgress();
     void NotifyEyeRest();
+    // Sets the system clock for the time freeze; a failure is reported and ends the freeze.
+    void FreezeTo(const calendar::CivilDateTime& moment);
 
     ClockToolServices services_;
     clocktool::TaskSchedule schedule_;

@@ -156,9 +156,8 @@ void FingerprintPage::OnRead() {
     fortune::AnswerFingerprint({context_.client, context_.hosts, this}, qtgbk::ToGbk(code_->text()),
                                [this](const auto& answer) {
                                    const web::FingerprintReading& reading = answer.output;
-                                   // Once a wrong code has emptied the title, it stays empty.
-                                   if (reading.codeTitle.empty())
-                                       codeTitle_->clear();
+                                   // A wrong code empties the title; the next reading restores it.
+                                   codeTitle_->setText(ShownText(reading.codeTitle));
                                    codeText_->setText(ShownText(reading.code));
                                    if (reading.personality)
                                        personality_->setText(ShownText(*reading.personality));

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
-#include <QUrl>
 
 #include "core/text.h"
 #include "generation/name_row.h"
@@ -20,7 +19,6 @@
 #include "generation/spreadsheet_export.h"
 #include "platform/desktop.h"
 #include "qtgbk/gbk_qstring.h"
-#include "remote/statements.h"
 #include "ui/common/busy_window.h"
 #include "ui/common/chinese_texts.h"
 #include "ui/common/clipboard_copy.h"
@@ -28,7 +26,6 @@
 #include "ui/main/name_list_panel.h"
 #include "ui/main/name_table_model.h"
 #include "ui/main/name_table_printer.h"
-#include "ui/naming/poem_source.h"
 #include "ui/main/settings_panel.h"
 #include "ui/common/user_dialogs.h"
 
@@ -91,9 +88,9 @@ generation::SpreadsheetTable TableOf(const NameTableModel& model) {
 
 }  // namespace
 
-PoetryPage::PoetryPage(NamingModeServices services, std::unique_ptr<PoemSource> poems, platform::Desktop& desktop,
+PoetryPage::PoetryPage(NamingModeServices services, remote::SelectRunner& poems, platform::Desktop& desktop,
                        const data::DeploySettings& deploy, QWidget* parent)
-    : QWidget(parent), services_(services), poems_(std::move(poems)), desktop_(desktop), deploy_(deploy) {
+    : QWidget(parent), services_(services), poems_(poems), desktop_(desktop), deploy_(deploy) {
     poets_ = NewBrowseList(QStringLiteral("超级列表框诗人"), QStringLiteral("诗人"), this);
     titles_ = NewBrowseList(QStringLiteral("超级列表框诗词标题"), QStringLiteral("诗词标题"), this);
     poem_ = new QPlainTextEdit(this);
@@ -129,6 +126,7 @@ QWidget* PoetryPage::BuildDynastyButtons() {
         auto* button = NewButton(QString::fromUtf8(kDynasties[i].objectName), QString::fromUtf8(kDynasties[i].caption), box);
         connect(button, &QPushButton::clicked, this, [this, i] { ShowPoets(i + 1); });
         grid->addWidget(button, i / 7, i % 7);
+        dynastyButtons_.push_back(button);
     }
     return box;
 }
@@ -168,43 +166,59 @@ void PoetryPage::EndBusy() {
     browsing_ = false;
 }
 
+void PoetryPage::EndBusyAfter(bool answered) {
+    EndBusy();
+    if (!answered)
+        services_.dialogs.Fail(this, kCaption, kServiceFailed);
+}
+
 void PoetryPage::ShowPoets(int dynasty) {
     currentDynasty_ = dynasty;
     poets_->clear();
     BeginBusy();
-    const std::string condition = remote::DynastyCondition(dynasty);
-    poems_->RunSelect("zuo", "zuo", condition, this, [this, condition](std::string names) {
-        poems_->RunSelect("zuo", "z_id", condition, this, [this, names = std::move(names)](std::string ids) {
-            for (const generation::PoetRow& poet : generation::PoetRows(names, ids))
-                poets_->addTopLevelItem(new QTreeWidgetItem(QStringList{qtgbk::FromGbk(poet.id), qtgbk::FromGbk(poet.name)}));
-            EndBusy();
-        });
+    poems_.Poets(dynasty, this, [this, dynasty](std::optional<std::vector<remote::PoetRow>> poets) {
+        for (const remote::PoetRow& poet : poets.value_or(std::vector<remote::PoetRow>{}))
+            poets_->addTopLevelItem(new QTreeWidgetItem(QStringList{qtgbk::FromGbk(poet.id), qtgbk::FromGbk(poet.name)}));
+        if (poets && poets->empty())
+            ShowNothingCollected(dynasty);
+        EndBusyAfter(poets.has_value());
     });
+}
+
+void PoetryPage::ShowNothingCollected(int dynasty) {
+    auto* word = new QTreeWidgetItem(QStringList{QString(), kNothingCollected});
+    word->setFlags(Qt::NoItemFlags);
+    poets_->addTopLevelItem(word);
+    if (dynasty < 1 || dynasty > static_cast<int>(dynastyButtons_.size()))
+        return;
+    QPushButton* button = dynastyButtons_[static_cast<std::size_t>(dynasty - 1)];
+    button->setEnabled(false);
+    button->setToolTip(kNothingCollected);
 }
 
 void PoetryPage::ShowTitles() {
     titles_->clear();
     BeginBusy();
-    const auto condition = remote::PoetTitlesCondition(currentDynasty_, qtgbk::ToGbk(SelectedText(poets_, 0)));
-    if (!condition) {
-        EndBusy();
-        return;
-    }
-    poems_->RunSelect("poem", "title", *condition, this, [this](const std::string& reply) {
-        int number = 0;
-        for (const std::string& title : generation::TitleRows(reply))
-            titles_->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(++number), qtgbk::FromGbk(title)}));
-        EndBusy();
-    });
+    titlesPoetId_ = qtgbk::ToGbk(SelectedText(poets_, 0));
+    poems_.Titles(currentDynasty_, titlesPoetId_, this,
+                  [this](std::optional<std::vector<std::string>> titles) {
+                      int number = 0;
+                      for (const std::string& title : titles.value_or(std::vector<std::string>{}))
+                          titles_->addTopLevelItem(
+                              new QTreeWidgetItem(QStringList{QString::number(++number), qtgbk::FromGbk(title)}));
+                      EndBusyAfter(titles.has_value());
+                  });
 }
 
 void PoetryPage::ShowPoem() {
     BeginBusy();
     poem_->clear();
+    // Asked by title and by the poet whose titles are listed: poets share titles (水调歌头).
     const std::string title = qtgbk::ToGbk(SelectedText(titles_, 1));
-    poems_->QueryFirstValue("poem", "content", remote::PoemTextCondition(title), this, [this](const std::string& text) {
-        poem_->setPlainText(qtgbk::FromGbk(generation::PoemBoxText(text)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        EndBusy();
+    poems_.PoemText(title, titlesPoetId_, this, [this](std::optional<std::string> text) {
+        poem_->setPlainText(qtgbk::FromGbk(generation::PoemBoxText(text.value_or(std::string{})))
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EndBusyAfter(text.has_value());
     });
 }
 
@@ -239,12 +253,7 @@ void PoetryPage::AddAllSelectedToFavourites() {
 }
 
 void PoetryPage::SearchSelectedName() {
-    const QString name = qtgbk::FromGbk(list_->SelectedName());
-    QString host = deploy_.searchSite;
-    if (!host.startsWith(QStringLiteral("http://")) && !host.startsWith(QStringLiteral("https://")))
-        host.prepend(QStringLiteral("https://"));
-    desktop_.OpenAddress(host + QStringLiteral("/s?wd=") + QString::fromLatin1(QUrl::toPercentEncoding(name)) +
-                         QStringLiteral("&rsv_spt=1&issp=1&rsv_bp=0&ie=utf-8&tn=baiduhome_pg&inputT=5296"));
+    desktop_.OpenAddress(generation::NameSearchAddress(deploy_.searchSite, qtgbk::FromGbk(list_->SelectedName())));
 }
 
 void PoetryPage::ExportToSpreadsheet() {

@@ -7,8 +7,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/deploy_settings.h"
+#include "remote/poem_catalog.h"
 #include "ui/naming/naming_mode_services.h"
 #include "ui/common/page_roles.h"
 
@@ -24,12 +27,12 @@ namespace qiming::ui {
 
 class BusyWindow;
 class NameListPanel;
-class PoemSource;
 
 class PoetryPage : public QWidget, public GeneratingPage, public NameMenuPage {
     Q_OBJECT
 public:
-    PoetryPage(NamingModeServices services, std::unique_ptr<PoemSource> poems, platform::Desktop& desktop,
+    // `poems` answers the browse steps' statements (the query service); it outlives the page.
+    PoetryPage(NamingModeServices services, remote::SelectRunner& poems, platform::Desktop& desktop,
                const data::DeploySettings& deploy, QWidget* parent = nullptr);
     ~PoetryPage() override;
 
@@ -63,6 +66,9 @@ public:
     bool IsBrowsing() const { return browsing_; }
 
     static inline const QString kPrintTitle = QStringLiteral("诗词取名列表");
+    // Shown in the poets list, and as the button's tip, for a dynasty without poems.
+    static inline const QString kNothingCollected = QStringLiteral("暂无收录");
+    static inline const QString kServiceFailed = QStringLiteral("诗词库服务没有回应，请检查网络或稍后再试。");
 
 signals:
     void reportRequested(const QString& request, bool modal);
@@ -72,14 +78,20 @@ private:
     QWidget* BuildNameButtons();
     void BeginBusy();
     void EndBusy();
+    // Ends a browse step; tells the user when the service gave no answer.
+    void EndBusyAfter(bool answered);
+    // A dynasty the collection holds no poems of: a word in the list, its button disabled.
+    void ShowNothingCollected(int dynasty);
 
     NamingModeServices services_;
-    std::unique_ptr<PoemSource> poems_;
+    remote::PoemCatalog poems_;
     platform::Desktop& desktop_;
     data::DeploySettings deploy_;
     int currentDynasty_ = 0;
+    std::string titlesPoetId_;  // GBK: the poet whose titles are listed
     bool browsing_ = false;
     QPointer<BusyWindow> busy_;
+    std::vector<QPushButton*> dynastyButtons_;  // button i sends dynasty i + 1
     QTreeWidget* poets_ = nullptr;
     QTreeWidget* titles_ = nullptr;
     QPlainTextEdit* poem_ = nullptr;
