@@ -33,6 +33,13 @@ void ChooseSmallSearch(MainWindow& window) {
     window.Pages()->setCurrentIndex(ui::kBestNamesPage);
 }
 
+// Presses 开始优选 and waits for the search to finish; false when it did not in time.
+bool Search(MainWindow& window) {
+    QSignalSpy finished(&window.BestNames(), &ui::BestNamesPage::searchFinished);
+    Child<QPushButton>(window, "按钮开始优选")->click();
+    return finished.wait(20000);
+}
+
 QString Cell(const QAbstractItemModel& model, int row, int column) {
     return model.data(model.index(row, column)).toString();
 }
@@ -100,16 +107,11 @@ private slots:
         MainWindowFixture f;
         MainWindow& w = f.window();
         ChooseSmallSearch(w);
-        const auto search = [&w] {
-            QSignalSpy finished(&w.BestNames(), &ui::BestNamesPage::searchFinished);
-            Child<QPushButton>(w, "按钮开始优选")->click();
-            return finished.wait(20000);
-        };
         // Numerology alone: the combined rank is the five-grid score.
         for (const char* part : {"喜用神", "寓意", "音律", "独特", "出处"})
             Child<QSpinBox>(w, qUtf8Printable(QStringLiteral("编辑框权重") + QString::fromUtf8(part)))->setValue(0);
         Child<QSpinBox>(w, "编辑框权重数理")->setValue(1);
-        QVERIFY(search());
+        QVERIFY(Search(w));
         const QAbstractItemModel& model = *Child<QTableView>(w, "超级列表框优选")->model();
         const int shownWithoutFlagged = model.rowCount();
         QVERIFY(shownWithoutFlagged > 0);
@@ -120,7 +122,7 @@ private slots:
 
         // Flagged names come back, in dark red, with the reason in 提示.
         Child<QCheckBox>(w, "选择框显示不宜")->setChecked(true);
-        QVERIFY(search());
+        QVERIFY(Search(w));
         QVERIFY(model.rowCount() > shownWithoutFlagged);
         int flagged = 0;
         for (int row = 0; row < model.rowCount(); ++row) {
@@ -136,9 +138,7 @@ private slots:
         MainWindowFixture f;
         MainWindow& w = f.window();
         ChooseSmallSearch(w);
-        QSignalSpy finished(&w.BestNames(), &ui::BestNamesPage::searchFinished);
-        Child<QPushButton>(w, "按钮开始优选")->click();
-        QVERIFY(finished.wait(20000));
+        QVERIFY(Search(w));
         auto* view = Child<QTableView>(w, "超级列表框优选");
         const QAbstractItemModel& model = *view->model();
         QVERIFY(model.rowCount() > 10);
@@ -182,9 +182,7 @@ private slots:
         MainWindowFixture f;
         MainWindow& w = f.window();
         ChooseSmallSearch(w);
-        QSignalSpy finished(&w.BestNames(), &ui::BestNamesPage::searchFinished);
-        Child<QPushButton>(w, "按钮开始优选")->click();
-        QVERIFY(finished.wait(20000));
+        QVERIFY(Search(w));
         QTableView* view = Child<QTableView>(w, "超级列表框优选");
         const QList<QAction*> actions = w.ResultMenu()->actions();
         QSignalSpy reports(&w, &MainWindow::reportRequested);
