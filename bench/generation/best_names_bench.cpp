@@ -49,6 +49,14 @@ void RunSearch(benchmark::State& state, const generation::BestNamesQuery& query)
 void BM_BestNamesBoysThreeCharacters(benchmark::State& state) { RunSearch(state, BoysThreeCharacters()); }
 BENCHMARK(BM_BestNamesBoysThreeCharacters)->Unit(benchmark::kMillisecond);
 
+// The command line's `best --top 100`: the rest is ranked against the hundred, never built.
+void BM_BestNamesTopHundred(benchmark::State& state) {
+    generation::BestNamesQuery query = BoysThreeCharacters();
+    query.limit = 100;
+    RunSearch(state, query);
+}
+BENCHMARK(BM_BestNamesTopHundred)->Unit(benchmark::kMillisecond);
+
 void BM_BestNamesWithFilters(benchmark::State& state) {
     generation::BestNamesQuery query = BoysThreeCharacters();
     query.filters.minimumScore = 90;

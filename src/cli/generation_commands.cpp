@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <iostream>
 #include <map>
 #include <ostream>
 
@@ -158,11 +159,15 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
                            "--sourced-only", "--weight-numerology", "--weight-favourable", "--weight-meaning",
                            "--weight-sound", "--weight-uniqueness", "--weight-source", "--place", "--longitude",
                            "--dst", "--zi"});
-    const generation::BestNamesQuery query = QueryOf(options);
+    generation::BestNamesQuery query = QueryOf(options);
     const int top = options.Number("--top", -1);
+    if (top > 0)
+        query.limit = static_cast<std::size_t>(top);
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
     const std::atomic<bool> never{false};
     const generation::BestNamesResult result = generation::FindBestNames(query, verdicts, never);
+    // The names go to standard output as JSON lines; how many were weighed, to standard error.
+    std::cerr << "best: " << result.examined << " names considered, " << result.allowed << " allowed\n";
     const std::size_t shown = top < 0 ? result.names.size() : std::min<std::size_t>(top, result.names.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const generation::RankedName& name = result.names[i];

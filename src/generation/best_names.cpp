@@ -250,7 +250,15 @@ public:
             if (progress)
                 progress(result.examined, result.candidates);
         }
-        std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.key < b.key; });
+        result.allowed = scored.size();
+        const auto byRank = [](const Scored& a, const Scored& b) { return a.key < b.key; };
+        if (query_.limit > 0 && query_.limit < scored.size()) {
+            std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(query_.limit), scored.end(),
+                              byRank);
+            scored.resize(query_.limit);
+        } else {
+            std::sort(scored.begin(), scored.end(), byRank);
+        }
         result.names = Materialize(scored);
         return result;
     }

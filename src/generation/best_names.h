@@ -59,6 +59,9 @@ struct BestNamesQuery {
     bool showFlagged = false;
     // Only names whose given characters come from one line of a poem.
     bool sourcedOnly = false;
+    // Keep only the best `limit` names (0: every allowed name): the others are ranked
+    // against them but never built, which saves most of a large search's time and memory.
+    std::size_t limit = 0;
 };
 
 // A set of elements: bit n stands for core::Element n (金 木 水 火 土).
@@ -75,7 +78,8 @@ struct RankedName {
 };
 
 struct BestNamesResult {
-    std::vector<RankedName> names;  // rank order
+    std::vector<RankedName> names;  // rank order, at most the query's limit
+    std::size_t allowed = 0;        // names that passed the filters, listed or not
     std::size_t examined = 0;       // candidates scored before the end or the cancellation
     std::size_t candidates = 0;     // candidates the query allows
     bool complete = false;          // false when the search was cancelled

@@ -441,6 +441,22 @@ private slots:
     // The search judges names from tables prepared once; the readable search judges each name
     // through the quality module. On a sample of the boys' pool with words, sources, popular
     // names, echoes and flagged names they list the same names in the same order.
+    void aLimitKeepsTheBestNamesOnly() {
+        const QString boys = Utf(std::string(PoolOf(Sex::Male)));
+        Fixture f(boys.left(120), 3);
+        const BestNamesResult all = f.Run();
+        QVERIFY(all.names.size() > 1000);
+        for (const std::size_t limit : {std::size_t{1}, std::size_t{20}, all.names.size() - 1, all.names.size() + 5}) {
+            f.query.limit = limit;
+            const BestNamesResult best = f.Run();
+            QCOMPARE(best.names.size(), std::min(limit, all.names.size()));
+            QCOMPARE(best.allowed, all.names.size());
+            QCOMPARE(best.examined, all.examined);
+            for (std::size_t i = 0; i < best.names.size(); ++i)
+                QCOMPARE(Utf(best.names[i].fullName), Utf(all.names[i].fullName));
+        }
+    }
+
     void fastSearchEqualsTheReadableOne_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("length");

@@ -30,15 +30,16 @@ echo "== control"
 control="$(dpkg-deb -f "$deb")"
 echo "$control" | grep -q '^Package: qiming$' || fail "package name"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for dependency in libqt6widgets6 libqt6sql6-sqlite qt6-translations-l10n fonts-noto-cjk; do
+for dependency in libqt6widgets6 libqt6webenginewidgets6 libqt6sql6-sqlite qt6-translations-l10n fonts-noto-cjk; do
   echo "$depends" | grep -q "$dependency" || fail "Depends lacks $dependency: $depends"
 done
 
 echo "== files"
 dpkg-deb -x "$deb" "$work/root"
 usr="$work/root/usr"
+# The browser boxes' plugin sits where the programs look for it: ../lib/qiming from bin/.
 for file in bin/qiming bin/qiming-cli bin/qiming-queryd bin/qiming-import-poems bin/qiming-screenshots \
-    share/qiming/data.db \
+    lib/qiming/libqiming_webview.so share/qiming/data.db \
     share/applications/org.example.qiming.desktop share/metainfo/org.example.qiming.metainfo.xml \
     share/icons/hicolor/scalable/apps/org.example.qiming.svg \
     share/icons/hicolor/16x16/apps/org.example.qiming.png share/icons/hicolor/256x256/apps/org.example.qiming.png \
