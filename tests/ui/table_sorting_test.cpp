@@ -56,12 +56,18 @@ void ClickTitle(QTableView* view, int column) {
     QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, middle);
 }
 
-// True when no cell of `column` comes before the cell above it in `order`.
+constexpr int kNameColumn = 1;
+
+// True when no cell of `column` comes before the cell above it in `order`. Names are read
+// as their GBK bytes, which put the common characters in the order of their readings.
 bool Sorted(const QAbstractItemModel& model, int column, Qt::SortOrder order) {
+    const auto before = [column](const QString& a, const QString& b) {
+        return column == kNameColumn ? Gbk(a) < Gbk(b) : ReadCell(a) < ReadCell(b);
+    };
     for (int row = 1; row < model.rowCount(); ++row) {
-        const ReadCell above(model.index(row - 1, column).data().toString());
-        const ReadCell below(model.index(row, column).data().toString());
-        if (order == Qt::AscendingOrder ? below < above : above < below)
+        const QString above = model.index(row - 1, column).data().toString();
+        const QString below = model.index(row, column).data().toString();
+        if (order == Qt::AscendingOrder ? before(below, above) : before(above, below))
             return false;
     }
     return true;
@@ -138,6 +144,24 @@ private slots:
             ClickTitle(view, 0);
         QCOMPARE(model->index(0, 1).data().toString(), firstCell);
         QCOMPARE(model->index(model->rowCount() - 1, 0).data().toInt(), model->rowCount() - 1);
+    }
+
+    void namesSortByTheirReadings() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        w.Pages()->setCurrentIndex(ui::kFavouritesPage);
+        auto* view = Child<QTableView>(w, "超级列表框3");
+        FillNames(view->model());
+        ClickTitle(view, kNameColumn);
+        if (view->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder)
+            ClickTitle(view, kNameColumn);
+        QStringList names;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            names << view->model()->index(row, kNameColumn).data().toString();
+        // chen, feng, li, ou, qian, sun, wang, wu, zhang, zhao, zheng, zhou: the readings' order,
+        // not the code points' (which would put 冯 first and 陈 after 钱).
+        QCOMPARE(names, (QStringList{"陈晨", "冯小刚", "李白", "欧阳明月", "钱二十", "孙亮", "王子轩", "吴国栋",
+                                     "张三", "赵一", "郑和", "周夏"}));
     }
 
     void numbersSortAsNumbers() {

@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -114,6 +116,17 @@ protected:
         if (const std::optional<qint64> sequence = NumberSequenceKey(text))
             return *sequence;
         return text;
+    }
+    // The key of a GBK name column: its first eight bytes as one number, so names sort as
+    // their bytes do — GB2312 orders its common characters by reading, which is the order
+    // a Chinese reader looks for (code points order them by radical). Names longer than
+    // four characters tie on their first four.
+    static SortKey KeyOfGbkName(std::string_view gbk) {
+        std::uint64_t packed = 0;
+        for (std::size_t i = 0; i < 8; ++i)
+            packed = packed << 8 | (i < gbk.size() ? static_cast<unsigned char>(gbk[i]) : 0u);
+        // Flipping the top bit keeps the order of the unsigned bytes in a signed number.
+        return static_cast<qint64>(packed ^ (std::uint64_t{1} << 63));
     }
     // Called when rows moved or went away, for a derived model that caches by position.
     virtual void RowsRearranged() {}

@@ -30,6 +30,8 @@ QString NameTableModel::Cell(const Row& row, int position, int column) const {
 NameTableModel::SortKey NameTableModel::SortKeyOf(const Row& row, int /*position*/, int column) const {
     if (column == 0)
         return qint64{row.number};
+    if (column == 1)
+        return KeyOfGbkName(row.name);
     return KeyOfText(qtgbk::FromGbk(generation::NameRowColumnOf(row.name, column, verdicts_)));
 }
 

@@ -45,6 +45,8 @@ BestNamesModel::SortKey BestNamesModel::SortKeyOf(const generation::RankedName& 
     // 序号 numbers the shown order, so it sorts back into rank order.
     if (column == 0)
         return qint64{-name.rankTenths};
+    if (column == 1)
+        return KeyOfGbkName(name.fullName);
     if (column == kRankColumn)
         return qint64{name.rankTenths};
     return RowVectorModel::SortKeyOf(name, position, column);

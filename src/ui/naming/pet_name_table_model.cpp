@@ -7,6 +7,7 @@ namespace qiming::ui {
 
 namespace {
 
+constexpr int kNameColumn = 1;
 constexpr int kStrokesColumn = 4;
 
 }  // namespace
@@ -19,7 +20,7 @@ PetNameTableModel::PetNameTableModel(QObject* parent)
 QString PetNameTableModel::Cell(const generation::PetNameRow& row, int /*position*/, int column) const {
     switch (column) {
         case 0: return QString::number(row.number);
-        case 1: return qtgbk::FromGbk(row.name);
+        case kNameColumn: return qtgbk::FromGbk(row.name);
         case 2: return qtgbk::FromGbk(row.pinyin);
         case 3: return qtgbk::FromGbk(row.elements);
         case kStrokesColumn: return qtgbk::FromGbk(row.strokes);
@@ -33,6 +34,8 @@ PetNameTableModel::SortKey PetNameTableModel::SortKeyOf(const generation::PetNam
                                                         int column) const {
     if (column == kStrokesColumn)
         return qint64{row.total};
+    if (column == kNameColumn)
+        return KeyOfGbkName(row.name);
     return RowVectorModel::SortKeyOf(row, position, column);
 }
 
