@@ -47,13 +47,7 @@ CliRun RunOn(const QString& folder, const QStringList& args, Limits limits = {},
     });
     process.start();
     process.waitForFinished(60000);
-    CliRun run;
-    run.exitCode = process.exitCode();
-    run.error = QString::fromUtf8(process.readAllStandardError());
-    for (const auto& line : process.readAllStandardOutput().split('\n'))
-        if (!line.isEmpty())
-            run.lines << QJsonDocument::fromJson(line).object();
-    return run;
+    return ReadCliRun(process);
 }
 
 // The score of 王子轩 on the folder; checks that it is never the score without verdicts.

@@ -12,6 +12,18 @@ struct CliRun {
     QString error;
 };
 
+// What a finished qiming-cli process gave: its exit code, standard error, and standard
+// output read as JSON lines.
+inline CliRun ReadCliRun(QProcess& process) {
+    CliRun run;
+    run.exitCode = process.exitCode();
+    run.error = QString::fromUtf8(process.readAllStandardError());
+    for (const auto& line : process.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty())
+            run.lines << QJsonDocument::fromJson(line).object();
+    return run;
+}
+
 inline CliRun RunCli(const QList<QByteArray>& args, const QString& dataFolder = {}) {
     QTemporaryDir freshDir;
     QProcess process;
@@ -22,11 +34,5 @@ inline CliRun RunCli(const QList<QByteArray>& args, const QString& dataFolder = 
     process.setArguments(arguments);
     process.start();
     process.waitForFinished(30000);
-    CliRun run;
-    run.exitCode = process.exitCode();
-    run.error = QString::fromUtf8(process.readAllStandardError());
-    for (const auto& line : process.readAllStandardOutput().split('\n'))
-        if (!line.isEmpty())
-            run.lines << QJsonDocument::fromJson(line).object();
-    return run;
+    return ReadCliRun(process);
 }
