@@ -1,6 +1,7 @@
 #include "remote/query_service.h"
 
 #include <QNetworkProxy>
+#include <QNetworkReply>
 
 #include "remote/query_url.h"
 #include "remote/reply_rows.h"
@@ -29,6 +30,10 @@ SelectHandler EmptyOnFailure(TextHandler done) {
 }
 
 }  // namespace
+
+int QueryService::RequestsInFlight() const {
+    return static_cast<int>(network_.findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).size());
+}
 
 QueryService::QueryService(QObject* parent) : QObject(parent) {
     // The service is always reached directly, never through a proxy of the environment.

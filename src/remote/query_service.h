@@ -60,6 +60,9 @@ public:
     const ServiceClock& Clock() const { return clock_; }
     ServiceClock& Clock() { return clock_; }
     const QUrl& Url() const { return url_; }
+    // Requests sent whose handler has not run yet (or was skipped); none left means no
+    // handler can run later.
+    int RequestsInFlight() const;
 
 private:
     void Post(const std::string& body, QObject* context, SelectHandler done);

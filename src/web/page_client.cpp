@@ -14,6 +14,10 @@ const std::string& TimeoutPageText() {
 
 PageClient::PageClient(QObject* parent) : QObject(parent) {}
 
+int PageClient::RequestsInFlight() const {
+    return static_cast<int>(findChildren<PageRequest*>(Qt::FindDirectChildrenOnly).size());
+}
+
 void PageClient::FetchPage(std::string_view url, PageOptions options, QObject* context, Continuation then) {
     auto* request = new PageRequest(*this, NormalisePageUrl(url), std::move(options), context, std::move(then));
     request->Run();

@@ -54,6 +54,9 @@ public:
     void FetchPage(std::string_view url, PageOptions options, QObject* context, Continuation then);
 
     HostCookieStore& cookies() { return cookies_; }
+    // Requests whose continuation has not run yet (or was skipped); none left means no
+    // continuation can run later.
+    int RequestsInFlight() const;
 
 private:
     HostCookieStore cookies_;

@@ -230,7 +230,7 @@ void QueryServiceTest::timeLimitGivesEmptyAndDropsLateReply() {
     });
     QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
     QCOMPARE(reply, std::string{});
-    QTest::qWait(1800);  // the server has answered by now; the answer must not arrive
+    QTRY_COMPARE(service_->RequestsInFlight(), 0);  // nothing left that could answer later
     QCOMPARE(calls, 1);
 }
 
@@ -287,7 +287,7 @@ void QueryServiceTest::handlerSkippedWhenContextIsGone() {
     service_->RunSelect("sys", "zhuangtai", "gongneng='gonggao3'", context.get(), [&](std::string) { called = true; });
     context.reset();
     QTRY_COMPARE(server_->Requests(), before + 1);
-    QTest::qWait(600);
+    QTRY_COMPARE(service_->RequestsInFlight(), 0);  // the server has answered
     QVERIFY(!called);
 }
 

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "data/favourites_store.h"
@@ -227,8 +228,10 @@ private slots:
         const QAbstractItemModel& model = *Child<QTableView>(w, "超级列表框优选")->model();
         QVERIFY(model.rowCount() > 0 && model.rowCount() <= 995);
         QCOMPARE(Cell(model, 0, 1).size(), 2);
-        // The cancelled search never shows up later.
-        QTest::qWait(300);
+        // The cancelled search never shows up later: once its worker is done and its result
+        // delivered, the list is the same.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(Cell(model, 0, 1).size(), 2);
     }

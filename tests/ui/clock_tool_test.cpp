@@ -72,11 +72,8 @@ struct ClockToolFixture {
     }
 
     template <typename T>
-    T* Child(const char* name) const {
-        T* child = window->findChild<T*>(QString::fromUtf8(name));
-        if (!child)
-            qFatal("no child %s", name);
-        return child;
+    T* Child(const char* name, const std::source_location where = std::source_location::current()) const {
+        return ::Child<T>(*window, QString::fromUtf8(name), where);
     }
 
     // Moves the clock a second at a time up to `to`, ticking the window each second;

@@ -25,14 +25,6 @@ using qiming::testing::FakeSites;
 
 namespace {
 
-template <typename T>
-T* Child(const QObject& parent, const QString& name) {
-    T* child = parent.findChild<T*>(name);
-    if (!child)
-        qFatal("no child %s", qPrintable(name));
-    return child;
-}
-
 // Every site of deploy.ini served by `sites`.
 void PointSitesAt(const QString& dataFolder, const FakeSites& sites) {
     QFile file(dataFolder + QStringLiteral("/deploy.ini"));

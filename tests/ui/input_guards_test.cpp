@@ -207,7 +207,7 @@ private slots:
         MainWindow& w = f.window();
         ClickToolbar(w, 1);
         Click(GenerateButton(w));
-        QTRY_VERIFY_WITH_TIMEOUT(Results(w).rowCount() >= 2, 20000);
+        QVERIFY(StepGeneratorUntil(w, 2));
         Click(Child<QPushButton>(w, "按钮停止"));
         auto* list = Child<QListView>(w, "超级列表框1");
         const QRect row = list->visualRect(list->model()->index(1, 0));
@@ -356,7 +356,7 @@ private slots:
         Click(GenerateButton(w));
         QCOMPARE(w.Pages()->currentIndex(), int(ui::kNamingPage));
         QCOMPARE(GenerateButton(w)->text(), QString("暂停"));
-        QTRY_VERIFY_WITH_TIMEOUT(Results(w).rowCount() >= 3, 20000);
+        QVERIFY(StepGeneratorUntil(w, 3));
     }
 
     void captionTellsTheRunAfterAPageChange() {
@@ -365,7 +365,7 @@ private slots:
         ClickToolbar(w, 1);
         QPushButton* generate = GenerateButton(w);
         Click(generate);
-        QTRY_VERIFY_WITH_TIMEOUT(Results(w).rowCount() >= 3, 20000);
+        QVERIFY(StepGeneratorUntil(w, 3));
         ClickToolbar(w, 3);
         ClickToolbar(w, 1);
         QCOMPARE(generate->text(), QString("暂停"));

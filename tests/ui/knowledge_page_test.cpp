@@ -16,11 +16,10 @@ namespace {
 constexpr char kThirdArticle[] = "/P20090828/page2/2009_05_09_3.htm";
 
 QTreeWidget* KnowledgeTree(const ui::MainWindow& window) {
-    auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("树型框1"));
-    if (!tree)
-        qFatal("no 树型框1");
-    return tree;
+    return Child<QTreeWidget>(window, "树型框1");
 }
+
+ui::KnowledgePage& Page(const ui::MainWindow& window) { return *Child<ui::KnowledgePage>(window, QString()); }
 
 bool Requested(const knowledge::KnowledgeSite& site, const std::string& path) {
     const std::vector<std::string> paths = site.RequestedPaths();
@@ -51,7 +50,8 @@ private slots:
         w.TriggerToolbar(ui::ToolbarButton::Naming);
         w.TriggerToolbar(ui::ToolbarButton::Knowledge);
         QCOMPARE(w.Pages()->currentIndex(), int(ui::kKnowledgePage));
-        QVERIFY(!filled.wait(300));
+        QVERIFY(!page->IsFillingTree());
+        QCOMPARE(filled.size(), 0);
         QCOMPARE(tree->topLevelItemCount(), 366);
     }
 
@@ -66,18 +66,19 @@ private slots:
         QCOMPARE(KnowledgeTree(w)->topLevelItem(365)->data(0, Qt::UserRole).toInt(), 366);
         w.Pages()->setCurrentIndex(0);
         w.TriggerToolbar(ui::ToolbarButton::Knowledge);
-        QTest::qWait(200);
+        QVERIFY(!Page(w).IsFillingTree());
         QCOMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
     }
 
     void pressesWhileTheTreeIsFillingFillItOnce() {
         MainWindowFixture f;
         ui::MainWindow& w = f.window();
+        QSignalSpy filled(&Page(w), &ui::KnowledgePage::knowledgeTreeFilled);
         w.TriggerToolbar(ui::ToolbarButton::Knowledge);
         w.TriggerToolbar(ui::ToolbarButton::Knowledge);
         w.TriggerToolbar(ui::ToolbarButton::Knowledge);
-        QTRY_COMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
-        QTest::qWait(200);
+        QTRY_COMPARE(filled.size(), 1);
+        QVERIFY(!Page(w).IsFillingTree());
         QCOMPARE(KnowledgeTree(w)->topLevelItemCount(), 366);
     }
 

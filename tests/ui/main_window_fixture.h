@@ -3,13 +3,18 @@
 // recorded instead of shown.
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
 #include "app/application.h"
+#include "child_widget.h"
 #include "data/data_folder.h"
 #include "platform/desktop.h"
+#include "ui/common/entry_list_model.h"
+#include "ui/main/generator_runner.h"
 #include "ui/main/main_window.h"
+#include "ui/main/results_page.h"
 #include "ui/common/user_dialogs.h"
 
 struct MainWindowFixture {
@@ -35,15 +40,23 @@ struct MainWindowFixture {
     qiming::ui::MainWindow& window() const { return program->Window(); }
 };
 
-// The child of the window with that object name; the test stops when there is none.
-template <typename T>
-T* Child(const qiming::ui::MainWindow& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromUtf8(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
 inline QPushButton* GenerateButton(const qiming::ui::MainWindow& window) {
     return Child<QPushButton>(window, "按钮生成");
+}
+
+// Fires the running generator's timer until its list holds `count` names (a tick may drop
+// its candidate) instead of waiting 30 ms a tick; false when no run is going or the names
+// never come.
+inline bool StepGeneratorUntil(qiming::ui::MainWindow& window, int count) {
+    using qiming::generation::Sex;
+    const qiming::ui::GeneratorRunner& runner = window.Runner();
+    QTimer* running = nullptr;
+    for (Sex sex : {Sex::Male, Sex::Female})
+        for (int length : {2, 3})
+            if (runner.IsRunning(sex, length))
+                running = runner.TimerFor(sex, length);
+    const qiming::ui::EntryListModel& results = window.Results().Results();
+    for (int tick = 0; running && results.rowCount() < count && tick < 100000; ++tick)
+        QMetaObject::invokeMethod(running, "timeout");
+    return results.rowCount() >= count;
 }

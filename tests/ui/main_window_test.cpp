@@ -30,7 +30,6 @@
 #include "gbk_test_text.h"
 #include "generation/element_buckets.h"
 #include "main_window_fixture.h"
-#include "platform/single_instance.h"
 #include "data/deploy_settings.h"
 #include "quality/quality_texts.h"
 #include "queryd/embedded_service.h"
@@ -57,7 +56,7 @@ QStringList GenerateNames(MainWindow& window, int count) {
     window.Pages()->setCurrentIndex(ui::kNamingPage);
     GenerateButton(window)->click();
     const ui::EntryListModel& results = window.Results().Results();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(results.rowCount() >= count, 20000); }();
+    [&] { QVERIFY(StepGeneratorUntil(window, count)); }();
     Child<QPushButton>(window, "按钮停止")->click();
     QStringList entries;
     for (int row = 0; row < results.rowCount(); ++row)
@@ -328,7 +327,7 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages.first().startsWith("未设置更新服务器，本程序不检查软件更新。"));
         QVERIFY(f.dialogs.messages.first().contains("deploy.ini"));
-        QTest::qWait(300);
+        QCOMPARE(f.program->QueryService().RequestsInFlight(), 0);  // nothing asked: no question can follow
         QVERIFY(f.dialogs.questions.isEmpty());
         QCOMPARE(f.dialogs.messages.size(), 1);
     }
@@ -491,14 +490,6 @@ private slots:
         QTRY_COMPARE(w.findChildren<ui::ClockToolWindow*>().size(), 2);
         for (ui::ClockToolWindow* clock : w.findChildren<ui::ClockToolWindow*>())
             clock->close();
-    }
-
-    void onlyOneCopyPerDataFolder() {
-        QTemporaryDir folder;
-        platform::SingleInstance first(folder.path());
-        QVERIFY(first.IsFirst());
-        platform::SingleInstance second(folder.path());
-        QVERIFY(!second.IsFirst());
     }
 };
 

@@ -32,14 +32,6 @@ using ui::MainWindow;
 
 namespace {
 
-template <typename T>
-T* Child(const QObject& parent, const char* name) {
-    T* child = parent.findChild<T*>(QString::fromUtf8(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
 
 // Column `column` of every row of a name list.
 QStringList Column(const QAbstractItemModel& model, int column) {

@@ -80,9 +80,11 @@ void PageClientTest::cleanup() {
 PageResult PageClientTest::Fetch(const std::string& url, PageOptions options) {
     Outcome<PageResult> outcome;
     client_->FetchPage(url, std::move(options), nullptr, outcome.Sink());
-    if (!QTest::qWaitFor([&] { return outcome.result.has_value(); }, kWaitMs))
-        return PageResult{.body = "<no result>", .responseHeaders = {}, .responseCookies = {}, .timedOut = false};
-    return *outcome.result;
+    if (QTest::qWaitFor([&] { return outcome.result.has_value(); }, kWaitMs))
+        return *outcome.result;
+    PageResult none;
+    none.body = "<no result>";
+    return none;
 }
 
 RecordedRequest PageClientTest::OnlyRequest() {
@@ -211,7 +213,7 @@ void PageClientTest::lateReplyAfterTheLimitIsDropped() {
     Outcome<PageResult> outcome;
     client_->FetchPage(sites_->Url("/slow"), options, nullptr, outcome.Sink());
     QTRY_VERIFY_WITH_TIMEOUT(outcome.result.has_value(), kWaitMs);
-    QTest::qWait(1000);  // the site answers meanwhile
+    QTRY_COMPARE(client_->RequestsInFlight(), 0);  // nothing left that could answer later
     QCOMPARE(outcome.calls, 1);
     QVERIFY(outcome.result->timedOut);
 }
@@ -222,7 +224,7 @@ void PageClientTest::destroyedContextGetsNoResult() {
     client_->FetchPage(sites_->Url("/echo"), {}, context.get(), outcome.Sink());
     context.reset();
     QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(sites_->Requests().size()), 1, kWaitMs);
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(client_->RequestsInFlight(), 0, kWaitMs);  // the site has answered
     QCOMPARE(outcome.calls, 0);
 }
 
@@ -231,8 +233,8 @@ void PageClientTest::clientDestroyedMidRequestGivesNoResult() {
     Outcome<PageResult> outcome;
     client_->FetchPage(sites_->Url("/slow"), {}, nullptr, outcome.Sink());
     QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(sites_->Requests().size()), 1, kWaitMs);
-    client_.reset();
-    QTest::qWait(600);
+    client_.reset();  // its requests go with it: nothing is left that could answer later
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(outcome.calls, 0);
 }
 

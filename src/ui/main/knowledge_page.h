@@ -32,6 +32,8 @@ public:
     void EnsureTreeFilled();
     // Adds every knowledge title to the tree on a worker, in batches, each with its number.
     void FillKnowledgeTree();
+    // A fill has started and not yet added its last title.
+    bool IsFillingTree() const { return treeFilling_; }
     // The browser goes to the article of the selected title.
     void ShowKnowledgeArticle();
 
