@@ -29,7 +29,7 @@ bool CopyWithoutReplacing(const QString& source, const QString& target) {
 }
 
 bool CreateDatabase(const QString& folder) {
-    return CreateProgramDatabase(QDir(folder).filePath(kDatabaseFileName)).isEmpty();
+    return CreateProgramDatabase(QDir(folder).filePath(kDatabaseFileName)).has_value();
 }
 
 bool CreateSettingsFile(const QString& folder) { return SettingsFile(folder).WriteFamilyName(kDefaultFamilyName); }

@@ -28,29 +28,34 @@ QSqlError RunStatement(LocalDatabase& database, const QString& statement, QVaria
     return {};
 }
 
-QString Run(LocalDatabase& database, const QString& statement, QVariant* value = nullptr) {
+using Outcome = core::Expected<void, QString>;
+
+Outcome Run(LocalDatabase& database, const QString& statement, QVariant* value = nullptr) {
     const QSqlError error = RunStatement(database, statement, value);
-    return error.isValid() ? error.text() : QString();
+    if (error.isValid())
+        return core::Unexpected{error.text()};
+    return {};
 }
 
-QString FillIfEmpty(LocalDatabase& database, const QString& table, std::string_view seed) {
+Outcome FillIfEmpty(LocalDatabase& database, const QString& table, std::string_view seed) {
     QVariant count;
-    if (QString error = Run(database, QStringLiteral("SELECT count(*) FROM %1").arg(table), &count); !error.isEmpty())
-        return error;
+    if (Outcome counted = Run(database, QStringLiteral("SELECT count(*) FROM %1").arg(table), &count); !counted)
+        return counted;
     if (count.toInt() > 0)
         return {};
-    QString error;
-    const auto rows = ParseTableRows(Text(seed), &error);
+    const auto rows = ParseTableRows(Text(seed));
     if (!rows)
-        return table + QStringLiteral(": ") + error;
+        return core::Unexpected{table + QStringLiteral(": ") + rows.error()};
     QSqlDatabase connection = database.Connection();
     if (!connection.transaction())
-        return connection.lastError().text();
-    if (error = InsertTableRows(database, table, *rows); !error.isEmpty()) {
+        return core::Unexpected{connection.lastError().text()};
+    if (Outcome inserted = InsertTableRows(database, table, *rows); !inserted) {
         connection.rollback();
-        return error;
+        return inserted;
     }
-    return connection.commit() ? QString() : connection.lastError().text();
+    if (!connection.commit())
+        return core::Unexpected{connection.lastError().text()};
+    return {};
 }
 
 // The favourites of a damaged file that can still be read, in storage order.
@@ -88,9 +93,9 @@ DatabaseOpening Replace(LocalDatabase& database, const QString& path, const QStr
         return opening;
     }
     const QStringList favourites = ReadableFavourites(damaged);
-    if (const QString error = CreateProgramDatabase(path, favourites); !error.isEmpty()) {
+    if (const auto created = CreateProgramDatabase(path, favourites); !created) {
         opening.error = QStringLiteral("数据文件已损坏（%1），已改名为 %2；新建数据文件失败：%3")
-                            .arg(reason, QFileInfo(damaged).fileName(), error);
+                            .arg(reason, QFileInfo(damaged).fileName(), created.error());
         return opening;
     }
     opening.notice = QStringLiteral("数据文件 data.db 无法正常读取（%1），已改名为 %2 保存，并重新建立了数据文件；"
@@ -112,19 +117,20 @@ QString FindDamage(LocalDatabase& database) {
     return result.toString() == QStringLiteral("ok") ? QString() : result.toString();
 }
 
-QString RestoreNumerologyTables(LocalDatabase& database) {
-    if (QString error = CreateDatabaseSchema(database); !error.isEmpty())
-        return error;
-    if (QString error = FillIfEmpty(database, kThreeTalentsTable, ThreeTalentsSeedText()); !error.isEmpty())
-        return error;
-    if (QString error = FillIfEmpty(database, kNumbersTable, NumbersSeedText()); !error.isEmpty())
-        return error;
-    // Readers that open the file read-only see the rows without the write-ahead log.
-    Run(database, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+Outcome RestoreNumerologyTables(LocalDatabase& database) {
+    if (Outcome created = CreateDatabaseSchema(database); !created)
+        return created;
+    if (Outcome filled = FillIfEmpty(database, kThreeTalentsTable, ThreeTalentsSeedText()); !filled)
+        return filled;
+    if (Outcome filled = FillIfEmpty(database, kNumbersTable, NumbersSeedText()); !filled)
+        return filled;
+    // Readers that open the file read-only see the rows without the write-ahead log; a
+    // checkpoint that cannot run now runs at the next one.
+    (void)Run(database, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     return {};
 }
 
-QString CreateProgramDatabase(const QString& path, const QStringList& favourites) {
+Outcome CreateProgramDatabase(const QString& path, const QStringList& favourites) {
     const QString partial = path + QStringLiteral(".seeding");
     QFile::remove(partial);
     QString error;
@@ -132,8 +138,8 @@ QString CreateProgramDatabase(const QString& path, const QStringList& favourites
         LocalDatabase database;
         if (!database.OpenDatabase(partial, {}, true))
             error = database.EngineError();
-        else
-            error = RestoreNumerologyTables(database);
+        else if (Outcome restored = RestoreNumerologyTables(database); !restored)
+            error = restored.error();
         FavouritesStore store(database);
         for (const QString& name : favourites)
             if (error.isEmpty() && !store.Add(name))
@@ -145,8 +151,9 @@ QString CreateProgramDatabase(const QString& path, const QStringList& favourites
     if (!error.isEmpty()) {
         for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
             QFile::remove(partial + suffix);
+        return core::Unexpected{error};
     }
-    return error;
+    return {};
 }
 
 QString DamagedFileName(const QString& path, const QDateTime& now) {
@@ -156,8 +163,8 @@ QString DamagedFileName(const QString& path, const QDateTime& now) {
 DatabaseOpening OpenProgramDatabase(LocalDatabase& database, const QString& path, const QDateTime& now) {
     DatabaseOpening opening;
     if (!QFileInfo::exists(path)) {
-        if (const QString error = CreateProgramDatabase(path); !error.isEmpty()) {
-            opening.error = error;
+        if (const Outcome created = CreateProgramDatabase(path); !created) {
+            opening.error = created.error();
             return opening;
         }
     }
@@ -170,7 +177,8 @@ DatabaseOpening OpenProgramDatabase(LocalDatabase& database, const QString& path
     if (const QString damage = FindDamage(database); !damage.isEmpty())
         return Replace(database, path, damage, now);
     opening.open = true;
-    opening.error = RestoreNumerologyTables(database);
+    if (const Outcome restored = RestoreNumerologyTables(database); !restored)
+        opening.error = restored.error();
     return opening;
 }
 

@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "core/expected.h"
+
 namespace qiming::data {
 
 class LocalDatabase;
@@ -19,12 +21,12 @@ class LocalDatabase;
 QString FindDamage(LocalDatabase& database);
 
 // Creates the tables that are missing and fills SC and N81 from the compiled-in texts
-// when either is empty. The engine's description of a failure, else empty.
-QString RestoreNumerologyTables(LocalDatabase& database);
+// when either is empty; the engine's description of a failure.
+core::Expected<void, QString> RestoreNumerologyTables(LocalDatabase& database);
 
 // Creates a new database file at `path` (written under a temporary name and renamed) with
-// the tables, the numerology texts and `favourites`. The reason of a failure, else empty.
-QString CreateProgramDatabase(const QString& path, const QStringList& favourites = {});
+// the tables, the numerology texts and `favourites`; the reason of a failure.
+core::Expected<void, QString> CreateProgramDatabase(const QString& path, const QStringList& favourites = {});
 
 // The name a damaged file is moved to at `now`: "data.db.damaged-20260101-093000".
 QString DamagedFileName(const QString& path, const QDateTime& now);

@@ -5,6 +5,8 @@
 //   mz  (favourites):    id (record key supplied by the database), name
 #include <QString>
 
+#include "core/expected.h"
+
 namespace qiming::data {
 
 class LocalDatabase;
@@ -15,6 +17,6 @@ inline const QString kFavouritesTable = QStringLiteral("mz");
 
 // Creates the three tables when they do not exist. On failure returns the engine's
 // description; on success an empty text.
-QString CreateDatabaseSchema(LocalDatabase& database);
+core::Expected<void, QString> CreateDatabaseSchema(LocalDatabase& database);
 
 }  // namespace qiming::data

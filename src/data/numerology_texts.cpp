@@ -62,7 +62,8 @@ core::ThreeTalentsTable LoadThreeTalentsTable(LocalDatabase& database, QString* 
 core::ThreeTalentsTable CompiledThreeTalentsTable() {
     const std::string_view seed = ThreeTalentsSeedText();
     core::ThreeTalentsTable table;
-    for (const QStringList& row : ParseTableRows(QString::fromUtf8(seed.data(), qsizetype(seed.size()))).value_or(QList<QStringList>{}))
+    const auto rows = ParseTableRows(QString::fromUtf8(seed.data(), qsizetype(seed.size())));
+    for (const QStringList& row : rows ? *rows : QList<QStringList>{})
         table.Set(qtgbk::ToGbk(row[0]), {qtgbk::ToGbk(row[1]), qtgbk::ToGbk(row[2]),
                                   qtgbk::ToGbk(ReplaceHtmlBreaks(row[3], BreakField::ThreeTalentsExplanation))});
     return table;

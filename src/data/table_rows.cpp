@@ -7,28 +7,22 @@
 
 namespace qiming::data {
 
-std::optional<QList<QStringList>> ParseTableRows(const QString& text, QString* error) {
+core::Expected<QList<QStringList>, QString> ParseTableRows(const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("no header line");
-        return std::nullopt;
-    }
+    if (lines.isEmpty())
+        return core::Unexpected{QStringLiteral("no header line")};
     const qsizetype columns = lines[0].split(QLatin1Char('\t')).size();
     QList<QStringList> rows;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         QStringList fields = lines[i].split(QLatin1Char('\t'));
-        if (fields.size() != columns) {
-            if (error)
-                *error = QStringLiteral("line %1: wrong number of fields").arg(i + 1);
-            return std::nullopt;
-        }
+        if (fields.size() != columns)
+            return core::Unexpected{QStringLiteral("line %1: wrong number of fields").arg(i + 1)};
         rows << std::move(fields);
     }
     return rows;
 }
 
-QString InsertTableRows(LocalDatabase& database, const QString& table, const QList<QStringList>& rows) {
+core::Expected<void, QString> InsertTableRows(LocalDatabase& database, const QString& table, const QList<QStringList>& rows) {
     QSqlQuery query(database.Connection());
     for (const QStringList& fields : rows) {
         const QString marks = QStringList(fields.size(), QStringLiteral("?")).join(QLatin1Char(','));
@@ -36,7 +30,7 @@ QString InsertTableRows(LocalDatabase& database, const QString& table, const QLi
         for (const QString& field : fields)
             query.addBindValue(field);
         if (!query.exec())
-            return query.lastError().text();
+            return core::Unexpected{query.lastError().text()};
     }
     return {};
 }

@@ -6,18 +6,18 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include "core/expected.h"
 
 namespace qiming::data {
 
 class LocalDatabase;
 
-// The records of a content text (the header line left out); nothing, with the reason in
-// `error`, when a line has another number of fields than the header.
-std::optional<QList<QStringList>> ParseTableRows(const QString& text, QString* error = nullptr);
+// The records of a content text (the header line left out); the reason when a line has
+// another number of fields than the header.
+core::Expected<QList<QStringList>, QString> ParseTableRows(const QString& text);
 
-// Appends the records to `table`; the engine's description of a failure, else empty.
-// The caller decides the transaction.
-QString InsertTableRows(LocalDatabase& database, const QString& table, const QList<QStringList>& rows);
+// Appends the records to `table`; the engine's description of a failure. The caller
+// decides the transaction.
+core::Expected<void, QString> InsertTableRows(LocalDatabase& database, const QString& table, const QList<QStringList>& rows);
 
 }  // namespace qiming::data

@@ -13,10 +13,10 @@ void WriteRow(lxw_worksheet* sheet, lxw_row_t row, const std::vector<std::string
 
 }  // namespace
 
-std::optional<std::string> ExportPoemNamesToSpreadsheet(const std::string& path, const SpreadsheetTable& table) {
+core::Expected<void> ExportPoemNamesToSpreadsheet(const std::string& path, const SpreadsheetTable& table) {
     lxw_workbook* workbook = workbook_new(path.c_str());
     if (!workbook)
-        return std::string("cannot create the workbook");
+        return core::Unexpected{std::string("cannot create the workbook")};
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     lxw_format* text = workbook_add_format(workbook);
     format_set_num_format(text, "@");
@@ -26,8 +26,8 @@ std::optional<std::string> ExportPoemNamesToSpreadsheet(const std::string& path,
         WriteRow(sheet, static_cast<lxw_row_t>(i + 1), table.rows[i], text);
     const lxw_error result = workbook_close(workbook);
     if (result != LXW_NO_ERROR)
-        return std::string(lxw_strerror(result));
-    return std::nullopt;
+        return core::Unexpected{std::string(lxw_strerror(result))};
+    return {};
 }
 
 }  // namespace qiming::generation

@@ -2,9 +2,10 @@
 // The poetry list written to a new .xlsx workbook: the column titles in row 1, each list
 // row in the row below its predecessor, every cell formatted as text ("@"). An empty list
 // gives a workbook without any cell.
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/expected.h"
 
 namespace qiming::generation {
 
@@ -14,7 +15,7 @@ struct SpreadsheetTable {
 };
 
 // Writes the workbook to `path` (UTF-8 file name), replacing any file of that name.
-// Nothing on success, else the reason the file could not be written.
-std::optional<std::string> ExportPoemNamesToSpreadsheet(const std::string& path, const SpreadsheetTable& table);
+// The reason when the file could not be written.
+core::Expected<void> ExportPoemNamesToSpreadsheet(const std::string& path, const SpreadsheetTable& table);
 
 }  // namespace qiming::generation

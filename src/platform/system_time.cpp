@@ -8,10 +8,9 @@
 
 namespace qiming::platform {
 
-QString SystemClockSetter::SetTo(const QDateTime& moment) {
-    if (!moment.isValid()) {
-        return QStringLiteral("无效的时间");
-    }
+bool SystemClockSetter::SetTo(const QDateTime& moment) {
+    if (!moment.isValid())
+        return Fail(QStringLiteral("无效的时间"));
     const qint64 milliseconds = moment.toMSecsSinceEpoch();
     timespec target{};
     target.tv_sec = static_cast<time_t>(milliseconds / 1000);
@@ -20,9 +19,9 @@ QString SystemClockSetter::SetTo(const QDateTime& moment) {
         const int error = errno;
         // The system's words in English whatever the locale: strerrordesc_np (glibc).
         const char* words = strerrordesc_np(error);
-        return QString::fromStdString(clocktool::TimeSettingFailureReason(error, words ? words : ""));
+        return Fail(QString::fromStdString(clocktool::TimeSettingFailureReason(error, words ? words : "")));
     }
-    return {};
+    return true;
 }
 
 }  // namespace qiming::platform

@@ -157,7 +157,7 @@ private slots:
         for (int row = 1; row <= 3; ++row)
             table.rows.push_back({std::to_string(row), "王子" + std::to_string(row), "wang zi", "土-水", "4-3",
                                   "4-3", "5,7,4,4,10", "0" + std::to_string(80 + row)});
-        QVERIFY(!ExportPoemNamesToSpreadsheet(QFile::encodeName(path).toStdString(), table));
+        QVERIFY(ExportPoemNamesToSpreadsheet(QFile::encodeName(path).toStdString(), table));
         const QStringList cells = ReadWorkbook(path, kDumpCells).split('\n');
         QCOMPARE(cells.size(), 4 * 8);
         QCOMPARE(cells.first(), QString("A1|@|str|序号"));
@@ -174,16 +174,16 @@ private slots:
             QSKIP("python3 is not installed");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("empty.xlsx"));
-        QVERIFY(!ExportPoemNamesToSpreadsheet(path.toStdString(), {{"序号", "名字"}, {}}));
+        QVERIFY(ExportPoemNamesToSpreadsheet(path.toStdString(), {{"序号", "名字"}, {}}));
         QCOMPARE(ReadWorkbook(path, kDumpCells), QString());
     }
 
     void unwritablePathGivesTheReason() {
         QTemporaryDir folder;
-        const auto failure =
+        const auto written =
             ExportPoemNamesToSpreadsheet(folder.filePath("missing/folder/x.xlsx").toStdString(), {{"序号"}, {{"1"}}});
-        QVERIFY(failure.has_value());
-        QVERIFY(!failure->empty());
+        QVERIFY(!written);
+        QVERIFY(!written.error().empty());
     }
 };
 

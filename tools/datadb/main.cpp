@@ -27,20 +27,19 @@ void LoadTable(LocalDatabase& database, const QString& table, const QString& pat
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw Failure{QStringLiteral("cannot read %1").arg(path)};
-    QString error;
-    const auto rows = qiming::data::ParseTableRows(QString::fromUtf8(file.readAll()), &error);
+    const auto rows = qiming::data::ParseTableRows(QString::fromUtf8(file.readAll()));
     if (!rows)
-        throw Failure{QStringLiteral("%1 %2").arg(path, error)};
-    if (const QString failure = qiming::data::InsertTableRows(database, table, *rows); !failure.isEmpty())
-        throw Failure{QStringLiteral("%1: %2").arg(path, failure)};
+        throw Failure{QStringLiteral("%1 %2").arg(path, rows.error())};
+    if (const auto inserted = qiming::data::InsertTableRows(database, table, *rows); !inserted)
+        throw Failure{QStringLiteral("%1: %2").arg(path, inserted.error())};
 }
 
 void Build(const QString& output, const QStringList& sources) {
     LocalDatabase database;
     if (!database.OpenDatabase(output, {}, true))
         throw Failure{database.EngineError()};
-    if (const QString error = qiming::data::CreateDatabaseSchema(database); !error.isEmpty())
-        throw Failure{error};
+    if (const auto created = qiming::data::CreateDatabaseSchema(database); !created)
+        throw Failure{created.error()};
     QSqlDatabase connection = database.Connection();
     connection.transaction();
     for (const QString& source : sources) {

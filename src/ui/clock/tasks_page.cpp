@@ -208,14 +208,13 @@ void TasksPage::Tick(const calendar::CivilDateTime& now) {
 }
 
 void TasksPage::FreezeTo(const calendar::CivilDateTime& moment) {
-    const QString failure = services_.systemTime.SetTo(InstantOf(moment));
-    if (failure.isEmpty())
+    if (services_.systemTime.SetTo(InstantOf(moment)))
         return;
     // Reported once, as 确认时间修改 reports it; the freeze stops instead of failing every second.
     schedule_.StopFreeze();
     freezeBox_->setChecked(false);
     services_.dialogs.Fail(this, QStringLiteral("农历时钟工具"),
-                           QString::fromStdString(clocktool::TimeSettingFailureMessage(failure.toStdString())));
+                           QString::fromStdString(clocktool::TimeSettingFailureMessage(services_.systemTime.LastError().toStdString())));
 }
 
 }  // namespace qiming::ui

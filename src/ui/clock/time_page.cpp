@@ -186,12 +186,12 @@ void TimePage::ConfirmTimeEdit() {
 bool TimePage::SetSystemTime() {
     const calendar::CivilDateTime moment{ToCivilDate(date_->date()), NumberIn(hour_->text()),
                                          NumberIn(minute_->text()), NumberIn(second_->text())};
-    const QString failure = calendar::IsValidDateTime(moment)
-                                ? services_.systemTime.SetTo(InstantOf(moment))
-                                : QStringLiteral("%1时%2分%3秒不是有效的时间")
-                                      .arg(hour_->text(), minute_->text(), second_->text());
-    if (failure.isEmpty())
-        return true;
+    if (!calendar::IsValidDateTime(moment))
+        return FailToSetTime(QStringLiteral("%1时%2分%3秒不是有效的时间").arg(hour_->text(), minute_->text(), second_->text()));
+    return services_.systemTime.SetTo(InstantOf(moment)) || FailToSetTime(services_.systemTime.LastError());
+}
+
+bool TimePage::FailToSetTime(const QString& failure) {
     services_.dialogs.Fail(this, QStringLiteral("农历时钟工具"), WithSystemReason(QStringLiteral("修改系统时间失败"), failure));
     return false;
 }

@@ -51,6 +51,8 @@ private:
     // Sets the system clock to the date box's day at the typed time; false after
     // telling the user why it failed.
     bool SetSystemTime();
+    // Tells the user the time was not set and why; false.
+    bool FailToSetTime(const QString& failure);
 
     ClockToolServices services_;
     bool liveClock_ = false;

@@ -262,12 +262,12 @@ void PoetryPage::ExportToSpreadsheet() {
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xlsx");
-    const auto failure =
+    const auto written =
         generation::ExportPoemNamesToSpreadsheet(QFile::encodeName(path).toStdString(), TableOf(list_->Model()));
-    if (failure)
+    if (!written)
         services_.dialogs.Fail(this, kCaption,
                                WithSystemReason(QStringLiteral("导出失败：无法写入电子表格 ") + QDir::toNativeSeparators(path),
-                                                QString::fromStdString(*failure)));
+                                                QString::fromStdString(written.error())));
 }
 
 void PoetryPage::PrintList() {
