@@ -10,8 +10,15 @@ cmake -S . -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQIMING_S
 # The window tests (label ui) and the command-line tests (label cli, which run the tools)
 # stay with the plain build.
 windowless=(-LE '^(ui|cli)$')
-mapfile -t targets < <(cd "$sanitized" && ctest "${windowless[@]}" -N | sed -n 's/^ *Test *#[0-9]*: //p')
+# Tests that run a script rather than an executable of their own have no target to build.
+mapfile -t tests < <(cd "$sanitized" && ctest "${windowless[@]}" -N | sed -n 's/^ *Test *#[0-9]*: //p')
+built="$(ninja -C "$sanitized" -t targets all | sed -n 's/^\([^:]*\): .*/\1/p')"
+targets=()
+for test in "${tests[@]}"; do
+  grep -qx "$test" <<<"$built" && targets+=("$test")
+done
 cmake --build "$sanitized" --parallel "$(nproc)" --target "${targets[@]}"
 cd "$sanitized"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
-ctest "${windowless[@]}" --output-on-failure --timeout 900 -j "$(nproc)"
+only="^($(IFS='|'; echo "${targets[*]}"))\$"
+ctest -R "$only" --output-on-failure --timeout 900 -j "$(nproc)"

@@ -95,8 +95,8 @@ void ToolAnswersTest::answers() {
         std::optional<Given> given;
         launch({client, hosts, this}, sources, [&](Given g) { given = g; });
         const bool later = !given.has_value();
-        QTest::qWaitFor([&] { return given.has_value(); }, 20000);
-        return later ? given : std::nullopt;
+        const bool came = QTest::qWaitFor([&] { return given.has_value(); }, 20000);
+        return later && came ? given : std::nullopt;
     };
     const QString notice = QStringLiteral("以下为本机离线结果");
 
