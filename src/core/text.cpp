@@ -19,14 +19,13 @@ std::size_t InputCharLength(std::string_view input, std::size_t pos, bool inputI
     return std::min(len, input.size() - pos);
 }
 
-// Converts with one iconv descriptor. Strict: std::nullopt on any invalid or
-// unconvertible sequence. Lossy: such characters are skipped and the rest converted.
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view input, bool lossy,
-                                   bool inputIsUtf8) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::unique_ptr<void, int (*)(iconv_t)> guard(cd, iconv_close);
+const iconv_t kNoDescriptor = reinterpret_cast<iconv_t>(-1);
+
+// Converts with an open iconv descriptor, from its initial state. Strict: std::nullopt on
+// any invalid or unconvertible sequence. Lossy: such characters are skipped and the rest
+// converted.
+std::optional<std::string> ConvertWith(iconv_t cd, std::string_view input, bool lossy, bool inputIsUtf8) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::string output(input.size() * 2 + 8, '\0');
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
@@ -54,6 +53,16 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
     return output;
 }
 
+// Converts with a descriptor of its own.
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view input, bool lossy,
+                                   bool inputIsUtf8) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == kNoDescriptor)
+        return std::nullopt;
+    std::unique_ptr<void, int (*)(iconv_t)> guard(cd, iconv_close);
+    return ConvertWith(cd, input, lossy, inputIsUtf8);
+}
+
 std::optional<std::string> ConvertStrict(const char* to, const char* from, std::string_view input) {
     return Convert(to, from, input, false, false);
 }
@@ -69,6 +78,19 @@ constexpr std::string_view kIdeographicSpace = "\xA1\xA1";
 }  // namespace
 
 std::optional<std::string> TryUtf8ToGbk(std::string_view utf8) { return ConvertStrict("GBK", "UTF-8", utf8); }
+Utf8ToGbkEncoder::Utf8ToGbkEncoder() : descriptor_(iconv_open("GBK", "UTF-8")) {}
+
+Utf8ToGbkEncoder::~Utf8ToGbkEncoder() {
+    if (descriptor_ != kNoDescriptor)
+        iconv_close(descriptor_);
+}
+
+std::optional<std::string> Utf8ToGbkEncoder::TryEncode(std::string_view utf8) {
+    if (descriptor_ == kNoDescriptor)
+        return std::nullopt;
+    return ConvertWith(descriptor_, utf8, false, true);
+}
+
 std::optional<std::string> TryGbkToUtf8(std::string_view gbk) { return ConvertStrict("UTF-8", "GBK", gbk); }
 std::string Utf8ToGbk(std::string_view utf8) { return ConvertLossy("GBK", "UTF-8", utf8, true); }
 std::string GbkToUtf8(std::string_view gbk) { return ConvertLossy("UTF-8", "GBK", gbk, false); }

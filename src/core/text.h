@@ -12,6 +12,22 @@ namespace qiming::core {
 // UTF-8 to GBK; std::nullopt when the input is not valid UTF-8 or holds a
 // character GBK cannot represent.
 std::optional<std::string> TryUtf8ToGbk(std::string_view utf8);
+// TryUtf8ToGbk for many texts in a row: the iconv descriptor is opened once (TryUtf8ToGbk
+// opens one per call, which costs more than converting a short text). One object per
+// thread: it is not safe to share.
+class Utf8ToGbkEncoder {
+public:
+    Utf8ToGbkEncoder();
+    ~Utf8ToGbkEncoder();
+    Utf8ToGbkEncoder(const Utf8ToGbkEncoder&) = delete;
+    Utf8ToGbkEncoder& operator=(const Utf8ToGbkEncoder&) = delete;
+
+    std::optional<std::string> TryEncode(std::string_view utf8);
+
+private:
+    void* descriptor_;  // iconv_t
+};
+
 // GBK to UTF-8; std::nullopt when the input is not valid GBK.
 std::optional<std::string> TryGbkToUtf8(std::string_view gbk);
 

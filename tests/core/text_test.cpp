@@ -31,6 +31,15 @@ private slots:
         QVERIFY(Utf8ToGbk(utf8.toStdString()).size() <= std::size_t(utf8.size()));
     }
 
+    // One encoder kept across texts answers as a fresh conversion each time, also right
+    // after a text it had to refuse half-way.
+    void encoderKeptOpenMatchesOneShotConversion() {
+        Utf8ToGbkEncoder encoder;
+        const char* texts[] = {"王子轩 abc：", "王\xF0\x9F\x98\x80", "轩", "\xE7\x8E", "a\x80z", "한", "", "床前明月光"};
+        for (const char* text : texts)
+            QCOMPARE(encoder.TryEncode(text), TryUtf8ToGbk(text));
+    }
+
     void lossyConversionKeepsTheConvertibleRest() {
         QCOMPARE(Utf(Utf8ToGbk("王\xF0\x9F\x98\x80轩")), QString("王轩"));
     }
