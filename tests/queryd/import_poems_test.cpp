@@ -1,13 +1,16 @@
 // The poem importer on a fixture corpus in the package's layout: collections and their
 // dynasties, simplified text, "<br>" lines, GBK-safe text, duplicates, left-out files and
-// the notices.
+// the notices; the same database whatever the number of threads; the batch conversion.
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "import-poems/collection_map.h"
 #include "import-poems/poem_importer.h"
+#include "import-poems/progress_line.h"
 #include "import-poems/simplified_gbk_text.h"
 
 using namespace qiming;
@@ -27,13 +30,50 @@ private slots:
     void collectionRules();
     void fitToGbk_data();
     void fitToGbk();
+    void progressInFileOrder();
+    void sameDatabaseWhateverTheThreads_data();
+    void sameDatabaseWhateverTheThreads();
+    void convertedTogetherAsAlone_data();
+    void convertedTogetherAsAlone();
+    void fitToColumns_data();
+    void fitToColumns();
+    void progressOnATerminal();
+    void progressInALog();
 
 private:
     QStringList Column(const QString& sql, const QVariantList& values = {});
 
     QTemporaryDir dir_;
     import_poems::ImportSummary summary_;
+    QList<import_poems::ImportProgress> progress_;
 };
+
+namespace {
+
+// Every row of every table, in the order written.
+QStringList Dump(const QString& file) {
+    const QString name = QStringLiteral("dump");
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (!db.open())
+            return {QStringLiteral("cannot open ") + file};
+        for (const QString& table : {QStringLiteral("zuo"), QStringLiteral("poem"), QStringLiteral("sys")}) {
+            QSqlQuery query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table), db);
+            while (query.next()) {
+                QStringList fields{table};
+                for (int i = 0; i < query.record().count(); ++i)
+                    fields << query.value(i).toString();
+                rows << fields.join(QLatin1Char('|'));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+}  // namespace
 
 void ImportPoemsTest::initTestCase() {
     QVERIFY(dir_.isValid());
@@ -41,6 +81,7 @@ void ImportPoemsTest::initTestCase() {
     options.corpusDir = QStringLiteral(FIXTURE_CORPUS);
     options.outFile = dir_.filePath(QStringLiteral("poems.db"));
     options.homePage = QStringLiteral("http://127.0.0.1/home");
+    options.progress = [this](const import_poems::ImportProgress& progress) { progress_ << progress; };
     summary_ = import_poems::ImportCorpus(options);
     QVERIFY2(summary_.ok, qPrintable(summary_.error));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
@@ -170,6 +211,126 @@ void ImportPoemsTest::fitToGbk() {
     QFETCH(QString, text);
     QFETCH(QString, fitted);
     QCOMPARE(import_poems::FitToGbk(text), fitted);
+}
+
+void ImportPoemsTest::progressInFileOrder() {
+    QCOMPARE(progress_.size(), summary_.files);
+    QStringList paths;
+    long long poems = 0;
+    for (int i = 0; i < progress_.size(); ++i) {
+        QCOMPARE(progress_[i].fileIndex, i + 1);
+        QCOMPARE(progress_[i].fileCount, summary_.files);
+        QVERIFY(progress_[i].poems >= poems);
+        poems = progress_[i].poems;
+        paths << progress_[i].relativePath;
+    }
+    QCOMPARE(poems, summary_.poems);
+    QStringList sorted = paths;
+    sorted.sort();
+    QCOMPARE(paths, sorted);
+    QVERIFY2(paths.contains(QStringLiteral("songci/ci.song.0.json")), qPrintable(paths.join(u' ')));
+}
+
+void ImportPoemsTest::sameDatabaseWhateverTheThreads_data() {
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("relativeCorpus");
+    QTest::newRow("one thread") << 1 << false;
+    QTest::newRow("three threads") << 3 << false;
+    QTest::newRow("more threads than files") << 16 << false;
+    QTest::newRow("corpus named relative to the working folder") << 0 << true;
+}
+
+void ImportPoemsTest::sameDatabaseWhateverTheThreads() {
+    QFETCH(int, threads);
+    QFETCH(bool, relativeCorpus);
+    import_poems::ImportOptions options;
+    const QString corpus = QStringLiteral(FIXTURE_CORPUS);
+    options.corpusDir = relativeCorpus ? QDir::current().relativeFilePath(corpus) : corpus;
+    options.outFile = dir_.filePath(QStringLiteral("poems-%1.db").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+    options.homePage = QStringLiteral("http://127.0.0.1/home");
+    options.threads = threads;
+    const import_poems::ImportSummary summary = import_poems::ImportCorpus(options);
+    QVERIFY2(summary.ok, qPrintable(summary.error));
+    QCOMPARE(summary.poems, summary_.poems);
+    QCOMPARE(summary.unreadableFiles, summary_.unreadableFiles);
+    QCOMPARE(summary.duplicates, summary_.duplicates);
+    const QStringList expected = Dump(dir_.filePath(QStringLiteral("poems.db")));
+    QVERIFY(expected.size() > summary_.poems);
+    QCOMPARE(Dump(options.outFile), expected);
+}
+
+void ImportPoemsTest::convertedTogetherAsAlone_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("traditional title and lines")
+        << QStringList{"靜夜思", "床前看月光，疑是地上霜。", "舉頭望山月，低頭思故鄉。"};
+    QTest::newRow("phrases inside texts") << QStringList{"頭髮後來", "乾隆皇帝乾坤"};
+    QTest::newRow("a phrase cut at the border") << QStringList{"頭", "髮"};
+    QTest::newRow("empty texts kept") << QStringList{"", "國", ""};
+    QTest::newRow("a text with a line break") << QStringList{"一\n萬", "書"};
+    QTest::newRow("a text with NUL") << QStringList{QString::fromUtf8("a\0b", 3), "書"};
+    QTest::newRow("characters outside GBK") << QStringList{"山𠀋石", "a😀b", "・"};
+    QTest::newRow("one text") << QStringList{"憶江南"};
+}
+
+void ImportPoemsTest::convertedTogetherAsAlone() {
+    QFETCH(QStringList, texts);
+    std::vector<std::string> utf8;
+    for (const QString& text : texts)
+        utf8.push_back(text.toStdString());
+    import_poems::SimplifiedGbkText simplify;
+    QStringList alone;
+    for (const std::string& text : utf8)
+        alone << simplify(text);
+    QCOMPARE(simplify(std::vector<std::string_view>(utf8.begin(), utf8.end())), alone);
+}
+
+void ImportPoemsTest::fitToColumns_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("fitted");
+    QTest::newRow("fits") << "abc" << 5 << "abc";
+    QTest::newRow("cut") << "abcdef" << 4 << "abcd";
+    QTest::newRow("Chinese takes two columns") << "唐诗三百首" << 5 << "唐诗";
+    QTest::newRow("no half of a wide character") << "a唐" << 2 << "a";
+    QTest::newRow("full-width form") << "ａｂ" << 3 << "ａ";
+    QTest::newRow("supplementary character kept whole") << "𠀋a" << 3 << "𠀋a";
+    QTest::newRow("supplementary character left out whole") << "𠀋a" << 1 << "";
+}
+
+void ImportPoemsTest::fitToColumns() {
+    QFETCH(QString, text);
+    QFETCH(int, columns);
+    QFETCH(QString, fitted);
+    QCOMPARE(import_poems::FitToColumns(text, columns), fitted);
+}
+
+void ImportPoemsTest::progressOnATerminal() {
+    import_poems::ProgressLine line(24);  // 23 columns used
+    const QString redraw = QStringLiteral("\r\x1b[K");
+    const QString shown = line.Next({3, 10, QStringLiteral("quantangshi/poet.song.1000.json"), 1234}, 0);
+    QVERIFY2(shown.startsWith(redraw), qPrintable(shown));
+    QCOMPARE(shown.mid(redraw.size()), QStringLiteral("[3/10] 1234 poems  quan"));
+    QCOMPARE(line.Next({4, 10, QStringLiteral("唐诗三百首.json"), 1300}, 10), redraw + "[4/10] 1300 poems  唐诗");
+    // The last file wipes the line for the summary.
+    QCOMPARE(line.Next({10, 10, QStringLiteral("z.json"), 2000}, 20), redraw);
+}
+
+void ImportPoemsTest::progressInALog() {
+    using import_poems::ProgressLine;
+    import_poems::ProgressLine line(0);
+    constexpr int kFiles = 3 * ProgressLine::kLogEveryFiles;
+    QStringList written;
+    for (int file = 1; file <= kFiles; ++file) {
+        // A slow stretch: file 300 comes a long time after file 299.
+        const qint64 elapsedMs = file < 300 ? file : ProgressLine::kLogEveryMs + file;
+        const QString text = line.Next({file, kFiles, QStringLiteral("a.json"), file * 10LL}, elapsedMs);
+        if (!text.isEmpty())
+            written << text;
+    }
+    const QString total = QString::number(kFiles);
+    QCOMPARE(written, (QStringList{"qiming-import-poems: 250/" + total + " files, 2500 poems, 0 s\n",
+                                   "qiming-import-poems: 300/" + total + " files, 3000 poems, 5 s\n",
+                                   "qiming-import-poems: 550/" + total + " files, 5500 poems, 5 s\n"}));
 }
 
 QTEST_GUILESS_MAIN(ImportPoemsTest)

@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QRegularExpression>
 #include <QString>
+
+#include <algorithm>
 
 #include "import-poems/collection_map.h"
 
@@ -40,18 +41,26 @@ std::vector<std::string> Lines(const json& object) {
     return {};
 }
 
+// Where the first of `characters` (none of them half of a surrogate pair) occurs in
+// `text`, or -1. A plain search: the walk meets every poem, a pattern per call would cost
+// more than the rest of the walk.
+qsizetype IndexOfAny(const QString& text, QStringView characters) {
+    const auto found = std::find_if(text.cbegin(), text.cend(), [&](QChar c) { return characters.contains(c); });
+    return found == text.cend() ? -1 : found - text.cbegin();
+}
+
 // "（唐）孟浩然" gives 唐 and 孟浩然; "王筠（1784-1854），字貫山" gives 王筠.
 void ApplyAuthor(const std::string& written, PoemContext& context) {
     QString author = QString::fromStdString(written).trimmed();
     if (author.startsWith(QStringLiteral("（")) || author.startsWith(QLatin1Char('('))) {
-        const qsizetype close = author.indexOf(QRegularExpression(QStringLiteral("[）)]")));
+        const qsizetype close = IndexOfAny(author, u"）)");
         if (close > 0) {
             if (const auto dynasty = DynastyOfTag(author.mid(1, close - 1).toStdString()))
                 context.dynasty = *dynasty;
             author = author.mid(close + 1).trimmed();
         }
     }
-    const qsizetype end = author.indexOf(QRegularExpression(QStringLiteral("[（(，,]")));
+    const qsizetype end = IndexOfAny(author, u"（(，,");
     if (end > 0)
         author.truncate(end);
     if (!author.isEmpty())
@@ -61,7 +70,7 @@ void ApplyAuthor(const std::string& written, PoemContext& context) {
 // The first phrase of a poem, the title of poems that have none.
 std::string FirstPhrase(const std::vector<std::string>& lines) {
     const QString first = QString::fromStdString(lines.front());
-    const qsizetype end = first.indexOf(QRegularExpression(QStringLiteral("[，。；：？！、,.;:?! ]")));
+    const qsizetype end = IndexOfAny(first, u"，。；：？！、,.;:?! ");
     return (end > 0 ? first.left(end) : first.left(12)).toStdString();
 }
 

@@ -1,4 +1,4 @@
-// qiming-import-poems --corpus DIR --out FILE [--home-page URL]
+// qiming-import-poems --corpus DIR --out FILE [--home-page URL] [--threads N]
 // Builds the query service's poem database from an installed chinese-poetry package.
 // The home page stored as the download address defaults to the one in deploy.ini of the
 // folder the database is written to (the data folder).
@@ -7,20 +7,25 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 
 #include "data/deploy_settings.h"
 #include "import-poems/poem_importer.h"
+#include "import-poems/progress_line.h"
 
 namespace {
 
-void ShowProgress(const qiming::import_poems::ImportProgress& progress) {
-    std::fprintf(stderr, "\r[%4d/%4d] %8lld poems  %-60.60s", progress.fileIndex, progress.fileCount,
-                 progress.poems, progress.relativePath.toUtf8().constData());
-    if (progress.fileIndex == progress.fileCount)
-        std::fputc('\n', stderr);
-    std::fflush(stderr);
+// The terminal's width when stderr is a terminal, else 0.
+int TerminalColumns() {
+    if (!isatty(STDERR_FILENO))
+        return 0;
+    winsize size{};
+    constexpr int kAssumedColumns = 80;
+    return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : kAssumedColumns;
 }
 
 }  // namespace
@@ -37,10 +42,15 @@ int main(int argc, char** argv) {
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The database to write."), QStringLiteral("FILE"));
     const QCommandLineOption homePage(QStringLiteral("home-page"), QStringLiteral("The download address notice."),
                                       QStringLiteral("URL"));
-    parser.addOptions({corpus, out, homePage});
+    const QCommandLineOption threads(QStringLiteral("threads"),
+                                     QStringLiteral("Threads reading and converting files (default: one per core)."),
+                                     QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({corpus, out, homePage, threads});
     parser.process(app);
-    if (!parser.isSet(corpus) || !parser.isSet(out)) {
-        std::cerr << "usage: qiming-import-poems --corpus DIR --out FILE [--home-page URL]\n";
+    bool threadsOk = false;
+    const int threadCount = parser.value(threads).toInt(&threadsOk);
+    if (!parser.isSet(corpus) || !parser.isSet(out) || !threadsOk || threadCount < 0) {
+        std::cerr << "usage: qiming-import-poems --corpus DIR --out FILE [--home-page URL] [--threads N]\n";
         return 2;
     }
 
@@ -50,10 +60,17 @@ int main(int argc, char** argv) {
     options.homePage = parser.isSet(homePage)
         ? parser.value(homePage)
         : qiming::data::ReadDeploySettings(QFileInfo(options.outFile).absolutePath()).homePage;
-    options.progress = ShowProgress;
-
+    options.threads = threadCount;
     QElapsedTimer timer;
     timer.start();
+    qiming::import_poems::ProgressLine progressLine(TerminalColumns());
+    options.progress = [&](const qiming::import_poems::ImportProgress& progress) {
+        const QByteArray text = progressLine.Next(progress, timer.elapsed()).toUtf8();
+        if (!text.isEmpty()) {
+            std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+            std::fflush(stderr);
+        }
+    };
     const auto summary = qiming::import_poems::ImportCorpus(options);
     if (!summary.ok) {
         std::cerr << "qiming-import-poems: " << summary.error.toStdString() << '\n';

@@ -4,13 +4,20 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QStringList>
+#include <QThread>
 
-#include <fstream>
+#include <algorithm>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "import-poems/collection_map.h"
 #include "import-poems/corpus_walker.h"
+#include "import-poems/in_item_order.h"
 #include "import-poems/simplified_gbk_text.h"
 #include "queryd/poem_database_writer.h"
 #include "remote/statements.h"
@@ -26,7 +33,9 @@ const QString kUntitled = QStringLiteral("无题");
 
 QString CorpusRoot(const QString& corpusDir) {
     const QDir dir(corpusDir);
-    return dir.exists(QStringLiteral("dist")) ? dir.filePath(QStringLiteral("dist")) : dir.absolutePath();
+    // Absolute: the collection rules go by the path under it, which QDir gives relative to
+    // an absolute folder only.
+    return dir.exists(QStringLiteral("dist")) ? dir.absoluteFilePath(QStringLiteral("dist")) : dir.absolutePath();
 }
 
 QStringList JsonFiles(const QString& root) {
@@ -40,51 +49,97 @@ QStringList JsonFiles(const QString& root) {
 
 QString Std(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Stores the poems of one collection file.
+struct ConvertedPoem {
+    int dynasty = 0;
+    QString author;
+    QString title;
+    QString content;
+};
+
+struct ConvertedFile {
+    enum class State { LeftOut, Unreadable, Read } state = State::Read;
+    std::vector<ConvertedPoem> poems;
+};
+
+// Reads collection files and converts their poems to what the database stores. Holds a
+// converter that is not safe to share: one object per thread.
+class FileConverter {
+public:
+    FileConverter(const QString& root, const QStringList& files) : root_(root), files_(files) {}
+
+    ConvertedFile operator()(int index) {
+        ConvertedFile file;
+        const CollectionRule rule = RuleFor(files_[index].toStdString());
+        if (rule.dynasty == 0) {
+            file.state = ConvertedFile::State::LeftOut;
+            return file;
+        }
+        QFile in(QDir(root_).filePath(files_[index]));
+        const QByteArray text = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        const nlohmann::json document = nlohmann::json::parse(text.cbegin(), text.cend(), nullptr, false);
+        if (document.is_discarded()) {
+            file.state = ConvertedFile::State::Unreadable;
+            return file;
+        }
+        WalkPoems(document, PoemContext{rule.dynasty, {}},
+                  [&](RawPoem&& poem) { file.poems.push_back(Convert(poem, rule)); });
+        return file;
+    }
+
+private:
+    // Title and lines in one converter call: most poems are a few short lines.
+    ConvertedPoem Convert(const RawPoem& raw, const CollectionRule& rule) {
+        std::vector<std::string_view> texts{raw.title};
+        texts.insert(texts.end(), raw.lines.begin(), raw.lines.end());
+        QStringList converted = simplify_(texts);
+        ConvertedPoem poem{raw.dynasty, Author(raw, rule), converted.takeFirst(), converted.join(kLineBreak)};
+        if (poem.title.isEmpty())
+            poem.title = kUntitled;
+        return poem;
+    }
+
+    // Poets write many poems each: each name is converted once.
+    QString Author(const RawPoem& raw, const CollectionRule& rule) {
+        if (raw.author.empty())
+            return rule.defaultAuthor.empty() ? kUnknownAuthor : Std(rule.defaultAuthor);
+        auto [found, isNew] = authors_.try_emplace(raw.author);
+        if (isNew)
+            found->second = simplify_(raw.author);
+        return found->second;
+    }
+
+    const QString& root_;
+    const QStringList& files_;
+    SimplifiedGbkText simplify_;
+    std::unordered_map<std::string, QString> authors_;
+};
+
+// Stores converted poems, one poem met twice under the same poet once.
 class PoemStore {
 public:
     PoemStore(queryd::PoemDatabaseWriter& writer, ImportSummary& summary) : writer_(writer), summary_(summary) {}
 
-    void Add(RawPoem&& raw, const CollectionRule& rule) {
-        const QString author = Author(raw, rule);
-        QString title = simplify_(raw.title);
-        if (title.isEmpty())
-            title = kUntitled;
-        QStringList lines;
-        for (const auto& line : raw.lines)
-            lines << simplify_(line);
-        const QString content = lines.join(kLineBreak);
-        const qint64 poetId = writer_.PoetId(raw.dynasty, author);
-        const std::size_t key = std::hash<QString>{}(QString::number(poetId) + QChar(0x1F) + title + QChar(0x1F) + content);
+    void Add(const ConvertedPoem& poem) {
+        const qint64 poetId = writer_.PoetId(poem.dynasty, poem.author);
+        const std::size_t key =
+            std::hash<QString>{}(QString::number(poetId) + QChar(0x1F) + poem.title + QChar(0x1F) + poem.content);
         if (!seen_.insert(key).second) {
             ++summary_.duplicates;
             return;
         }
-        if (writer_.AddPoem(raw.dynasty, poetId, title, content))
+        if (writer_.AddPoem(poem.dynasty, poetId, poem.title, poem.content))
             ++summary_.poems;
     }
 
 private:
-    QString Author(const RawPoem& raw, const CollectionRule& rule) const {
-        if (!raw.author.empty())
-            return simplify_(raw.author);
-        return rule.defaultAuthor.empty() ? kUnknownAuthor : Std(rule.defaultAuthor);
-    }
-
     queryd::PoemDatabaseWriter& writer_;
     ImportSummary& summary_;
-    SimplifiedGbkText simplify_;
     std::unordered_set<std::size_t> seen_;
 };
 
-bool ImportFile(const QString& path, const CollectionRule& rule, PoemStore& store) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (document.is_discarded())
-        return false;
-    WalkPoems(document, PoemContext{rule.dynasty, {}},
-              [&](RawPoem&& poem) { store.Add(std::move(poem), rule); });
-    return true;
+int ThreadCount(const ImportOptions& options, int files) {
+    const int wanted = options.threads > 0 ? options.threads : QThread::idealThreadCount();
+    return std::clamp(wanted, 1, files);
 }
 
 bool WriteNotices(queryd::PoemDatabaseWriter& writer, const QString& homePage) {
@@ -108,16 +163,22 @@ ImportSummary ImportCorpus(const ImportOptions& options) {
         return summary;
     }
     PoemStore store(writer, summary);
-    for (int i = 0; i < files.size(); ++i) {
-        const CollectionRule rule = RuleFor(files[i].toStdString());
-        ++summary.files;
-        if (rule.dynasty == 0)
-            ++summary.filesLeftOut;
-        else if (!ImportFile(QDir(root).filePath(files[i]), rule, store))
-            ++summary.unreadableFiles;
-        if (options.progress)
-            options.progress({i + 1, static_cast<int>(files.size()), files[i], summary.poems});
-    }
+    std::deque<FileConverter> converters;
+    for (int i = ThreadCount(options, static_cast<int>(files.size())); i > 0; --i)
+        converters.emplace_back(root, files);
+    const int window = 8 * static_cast<int>(converters.size());
+    RunInItemOrder<ConvertedFile>(
+        static_cast<int>(files.size()), converters, window, [&](int index, ConvertedFile&& file) {
+            ++summary.files;
+            if (file.state == ConvertedFile::State::LeftOut)
+                ++summary.filesLeftOut;
+            else if (file.state == ConvertedFile::State::Unreadable)
+                ++summary.unreadableFiles;
+            for (const ConvertedPoem& poem : file.poems)
+                store.Add(poem);
+            if (options.progress)
+                options.progress({index + 1, static_cast<int>(files.size()), files[index], summary.poems});
+        });
     summary.poets = writer.PoetCount();
     if (!WriteNotices(writer, options.homePage) || !writer.Finish()) {
         summary.error = writer.LastError();

@@ -3,7 +3,8 @@
 // "dist" folder, read by collection (collection_map.h), converted to simplified GBK-safe
 // text, poem lines joined with "<br>". The same poem met twice under the same poet is
 // stored once. The table sys gets "gonggao3" (the program's version tag) and "gonggao4"
-// (the home page).
+// (the home page). Files are read and converted on several threads and written in the
+// order of their paths, so the database is the same whatever the number of threads.
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,7 @@ struct ImportOptions {
     QString corpusDir;  // the package folder (holding "dist") or its "dist" folder
     QString outFile;
     QString homePage;
+    int threads = 0;  // reading and converting threads; 0: one per core
     std::function<void(const ImportProgress&)> progress;
 };
 

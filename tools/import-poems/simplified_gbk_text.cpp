@@ -4,13 +4,18 @@
 
 #include <QList>
 
-#include "core/text.h"
+#include <algorithm>
 
 namespace qiming::import_poems {
 
 namespace {
 
 constexpr char kTraditionalToSimplified[] = "t2s.json";
+constexpr char kSeparator = '\n';
+
+// A text the converter cannot take joined with others: one holding the separator, or a
+// NUL, where the converter stops reading.
+bool StandsAlone(std::string_view text) { return text.find_first_of(std::string_view("\n\0", 2)) != text.npos; }
 
 // Look-alikes outside GBK that have a GBK twin.
 QString ReplaceLookAlikes(QString text) {
@@ -19,16 +24,21 @@ QString ReplaceLookAlikes(QString text) {
 
 }  // namespace
 
-QString FitToGbk(const QString& text) {
-    if (core::TryUtf8ToGbk(text.toStdString()))
+QString FitToGbk(const QString& text, core::Utf8ToGbkEncoder& gbk) {
+    if (gbk.TryEncode(text.toStdString()))
         return text;
     QString fitted;
     for (const uint ucs4 : text.toUcs4()) {
         const auto codePoint = static_cast<char32_t>(ucs4);
         const QString character = QString::fromUcs4(&codePoint, 1);
-        fitted += core::TryUtf8ToGbk(character.toStdString()) ? character : kMissingCharacter;
+        fitted += gbk.TryEncode(character.toStdString()) ? character : kMissingCharacter;
     }
     return fitted;
+}
+
+QString FitToGbk(const QString& text) {
+    core::Utf8ToGbkEncoder gbk;
+    return FitToGbk(text, gbk);
 }
 
 SimplifiedGbkText::SimplifiedGbkText()
@@ -36,9 +46,30 @@ SimplifiedGbkText::SimplifiedGbkText()
 
 SimplifiedGbkText::~SimplifiedGbkText() = default;
 
-QString SimplifiedGbkText::operator()(std::string_view utf8) const {
+QString SimplifiedGbkText::operator()(std::string_view utf8) {
     const std::string simplified = converter_->Convert(utf8.data(), utf8.size());
-    return FitToGbk(ReplaceLookAlikes(QString::fromStdString(simplified)));
+    return FitToGbk(ReplaceLookAlikes(QString::fromStdString(simplified)), gbk_);
+}
+
+// No dictionary entry of the converter holds a line break, so no match spans one: texts
+// joined by line breaks convert exactly as each one alone. GBK fitting and look-alikes go
+// character by character, so they do not care either.
+QStringList SimplifiedGbkText::operator()(const std::vector<std::string_view>& utf8Texts) {
+    if (std::none_of(utf8Texts.begin(), utf8Texts.end(), StandsAlone)) {
+        std::string joined;
+        for (std::size_t i = 0; i < utf8Texts.size(); ++i) {
+            if (i > 0)
+                joined += kSeparator;
+            joined += utf8Texts[i];
+        }
+        QStringList converted = (*this)(joined).split(QLatin1Char(kSeparator));
+        if (converted.size() == static_cast<qsizetype>(utf8Texts.size()))
+            return converted;
+    }
+    QStringList converted;
+    for (const std::string_view text : utf8Texts)
+        converted << (*this)(text);
+    return converted;
 }
 
 }  // namespace qiming::import_poems
