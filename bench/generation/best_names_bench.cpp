@@ -1,10 +1,11 @@
 // The best-names search over the boys' pool for three-character names without any
 // restriction (995 x 995 candidates): enumerated, scored with the shipped three-talents
-// verdicts, filtered and ranked, on one thread.
+// verdicts, filtered and ranked on one thread, and the first page of names spelled out.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
 
 #include "core/text.h"
@@ -33,7 +34,11 @@ generation::BestNamesQuery BoysThreeCharacters() {
     return query;
 }
 
-// Searches `query` once per iteration and reports how many names it lists.
+// Rows a page of the list shows at once: spelled out as the list would show them.
+constexpr std::size_t kFirstPage = 40;
+
+// Searches `query` once per iteration, spells the first page of names and reports how
+// many names it lists.
 void RunSearch(benchmark::State& state, const generation::BestNamesQuery& query) {
     const core::ThreeTalentsTable& verdicts = ShippedVerdicts();
     const std::atomic<bool> never{false};
@@ -41,7 +46,8 @@ void RunSearch(benchmark::State& state, const generation::BestNamesQuery& query)
     for (auto _ : state) {
         const generation::BestNamesResult result = generation::FindBestNames(query, verdicts, never);
         listed = result.names.size();
-        benchmark::DoNotOptimize(result.names.data());
+        for (std::size_t rank = 0; rank < std::min(kFirstPage, listed); ++rank)
+            benchmark::DoNotOptimize(result.names[rank]);
     }
     state.counters["names"] = static_cast<double>(listed);
 }

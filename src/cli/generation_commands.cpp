@@ -170,7 +170,7 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
     std::cerr << "best: " << result.examined << " names considered, " << result.allowed << " allowed\n";
     const std::size_t shown = top < 0 ? result.names.size() : std::min<std::size_t>(top, result.names.size());
     for (std::size_t i = 0; i < shown; ++i) {
-        const generation::RankedName& name = result.names[i];
+        const generation::RankedName name = result.names[i];
         json line = ScoreJson(name.fullName, verdicts);
         AddQualityJson(line, quality::CheckName(name.fullName));
         line["favourable"] = ElementsJson(name.carried);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -23,13 +24,11 @@ namespace qiming::generation {
 namespace {
 
 constexpr int kHighestScore = 100;
-constexpr int kHighestRank = 1000;  // tenths
 constexpr int kGivenPositions = 2;
 constexpr int kUnknownFixedMeaning = 60;  // a fixed text the character tables do not hold
 // Meaning points a character of either sex loses against one that leans to the baby's sex.
 constexpr int kEitherLeanCost = 20;
 constexpr std::size_t kLongestName = 4;
-constexpr std::string_view kStandIn = "  ";  // what a fixed given position holds before the fix
 
 // One text a given-name position can take, with what the ranking needs of it.
 struct Choice {
@@ -50,22 +49,6 @@ struct PairFacts {
     quality::PairKind kind = quality::PairKind::None;
     bool popular = false;     // a given name of the popular-name reports
 };
-
-// A scored candidate: its rank key (ascending), the choices it is made of and its parts.
-struct Scored {
-    std::uint64_t key = 0;
-    std::uint32_t first = 0;
-    std::uint32_t second = 0;
-    std::array<std::uint8_t, 6> parts{};  // RankParts in declaration order
-    bool flagged = false;
-};
-
-std::array<std::uint8_t, 6> Packed(const RankParts& p) {
-    const auto b = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, kHighestScore)); };
-    return {b(p.numerology), b(p.favourable), b(p.meaning), b(p.sound), b(p.uniqueness), b(p.source)};
-}
-
-RankParts Unpacked(const std::array<std::uint8_t, 6>& p) { return {p[0], p[1], p[2], p[3], p[4], p[5]}; }
 
 bool LeansAway(const quality::CharacterInfo* info, quality::SexLean sex) {
     return info != nullptr && sex != quality::SexLean::Either && info->lean != quality::SexLean::Either &&
@@ -183,17 +166,19 @@ int FavourableCount(const Choice& first, const Choice& second) {
     return (first.favourable != 0 ? 1 : 0) + (second.favourable != 0 ? 1 : 0);
 }
 
-// Ascending key: higher rank first, then higher score, then more favourable characters,
-// then pinyin.
-std::uint64_t RankKey(int rankTenths, int score, const Choice& first, const Choice& second) {
-    const auto lowerRank = static_cast<std::uint64_t>(kHighestRank - std::clamp(rankTenths, 0, kHighestRank));
-    const auto lowerScore = static_cast<std::uint64_t>(kHighestScore - std::clamp(score, 0, kHighestScore));
-    const auto fewerFavourable = static_cast<std::uint64_t>(kGivenPositions - FavourableCount(first, second));
-    return lowerRank << 50 | lowerScore << 43 | fewerFavourable << 41 |
-           static_cast<std::uint64_t>(first.pinyinOrder) << 20 | second.pinyinOrder;
+// What the ranked names spell, from the choices of each position.
+std::shared_ptr<const NameSpeller> SpellerOf(const BestNamesQuery& query,
+                                             const std::array<std::vector<Choice>, kGivenPositions>& choices) {
+    std::array<std::vector<NameSpeller::Choice>, kGivenPositions> texts;
+    for (int position = 0; position < kGivenPositions; ++position)
+        for (const Choice& choice : choices[position])
+            texts[position].push_back({choice.text, choice.favourable});
+    const bool fixing = IsThreeCharacters(query) && query.settings.fixCharacter;
+    return std::make_shared<const NameSpeller>(
+        query.familyName, std::move(texts),
+        NameSpeller::FixedCharacter{FixedGivenPosition(query), query.settings.fixAtSecond, query.settings.fixedText},
+        fixing);
 }
-
-int RankOfKey(std::uint64_t key) { return kHighestRank - static_cast<int>(key >> 50); }
 
 // The family name's characters and the syllables they take.
 struct FamilyReading {
@@ -218,11 +203,11 @@ public:
     // the reference); otherwise through tables prepared once (the fast path, equal to it).
     Search(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts, bool readable)
         : query_(query), verdicts_(verdicts), choices_(BuildChoices(query)),
-          fixing_(IsThreeCharacters(query) && query.settings.fixCharacter), fixedPosition_(FixedGivenPosition(query)),
           family_(ReadFamily(query.familyName)), familyViews_(family_.characters.begin(), family_.characters.end()),
           screen_(quality::HomophoneIndex::Shipped(), family_.syllables), sound_(family_.syllables, familyViews_),
           weights_(query.weights), givenCount_(IsThreeCharacters(query) ? 2 : 1), readable_(readable) {
         NumberByPinyin(choices_);
+        speller_ = SpellerOf(query, choices_);
         if (query.favourable.empty())
             weights_.favourable = 0;
         MarkPopularPairs();
@@ -236,7 +221,7 @@ public:
     BestNamesResult Run(const std::atomic<bool>& cancelled, const SearchProgress& progress) {
         BestNamesResult result;
         result.candidates = choices_[0].size() * choices_[1].size();
-        std::vector<Scored> scored;
+        std::vector<RankedEntry> scored;
         scored.reserve(result.candidates);
         std::vector<PairFacts> facts(choices_[1].size());
         result.complete = true;
@@ -251,7 +236,7 @@ public:
                 progress(result.examined, result.candidates);
         }
         result.allowed = scored.size();
-        const auto byRank = [](const Scored& a, const Scored& b) { return a.key < b.key; };
+        const auto byRank = [](const RankedEntry& a, const RankedEntry& b) { return a.key < b.key; };
         if (query_.limit > 0 && query_.limit < scored.size()) {
             std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(query_.limit), scored.end(),
                               byRank);
@@ -259,43 +244,30 @@ public:
         } else {
             std::sort(scored.begin(), scored.end(), byRank);
         }
-        result.names = Materialize(scored);
+        result.names = RankedNames(speller_, std::move(scored));
         return result;
     }
 
 private:
-    std::string FullName(const Choice& first, const Choice& second) const {
-        if (!fixing_)
-            return query_.familyName + first.text + second.text;
-        // As the main generator does: the name is built, then ApplyFixedCharacter overwrites
-        // the fixed position, which holds a two-byte stand-in when it is a given position.
-        std::string fullName = query_.familyName;
-        fullName += Placed(first, 0);
-        fullName += Placed(second, 1);
-        return ApplyFixedCharacter(std::move(fullName), query_.settings.fixAtSecond, query_.settings.fixedText);
-    }
-
-    std::string_view Placed(const Choice& choice, int position) const {
-        return position == fixedPosition_ ? kStandIn : std::string_view(choice.text);
-    }
-
-    void ScoreRow(std::size_t first, std::vector<Scored>& scored, std::vector<PairFacts>& facts) const {
+    void ScoreRow(std::size_t first, std::vector<RankedEntry>& scored, std::vector<PairFacts>& facts) const {
         const Choice& a = choices_[0][first];
         if (!readable_)
             for (const auto& [second, fact] : pairFacts_[first])
                 facts[second] = fact;
         for (std::size_t second = 0; second < choices_[1].size(); ++second) {
             const Choice& b = choices_[1][second];
-            const int score = readable_ ? core::ScoreName(FullName(a, b), verdicts_)
+            const int score = readable_ ? core::ScoreName(speller_->FullName(static_cast<std::uint32_t>(first),
+                                                                             static_cast<std::uint32_t>(second)),
+                                                          verdicts_)
                                         : scores_[a.strokeClass * strokeClasses_[1] + b.strokeClass];
             if (score < query_.filters.minimumScore)
                 continue;
-            Scored entry{0, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)};
+            RankedEntry entry{0, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)};
             const RankParts parts = readable_ ? Judge(a, b, score, entry) : JudgeFast(a, b, score, facts[second], entry);
             if ((entry.flagged && !query_.showFlagged) || (query_.sourcedOnly && parts.source == 0))
                 continue;
-            entry.key = RankKey(RankTenths(parts, weights_), score, a, b);
-            entry.parts = Packed(parts);
+            entry.key = RankKey(RankTenths(parts, weights_), score, FavourableCount(a, b), a.pinyinOrder, b.pinyinOrder);
+            entry.parts = PackParts(parts);
             scored.push_back(entry);
         }
         if (!readable_)
@@ -306,7 +278,7 @@ private:
     // The rank parts of a candidate; sets entry.flagged for a negative character or a homophone
     // that excludes the name. The sound and homophones follow quality::CheckName. The readable
     // path: every part through the quality module's own functions.
-    RankParts Judge(const Choice& a, const Choice& b, int score, Scored& entry) const {
+    RankParts Judge(const Choice& a, const Choice& b, int score, RankedEntry& entry) const {
         std::array<quality::Syllable, kLongestName> syllables{};
         std::array<std::string_view, kLongestName> characters{};
         std::size_t count = 0;
@@ -336,7 +308,7 @@ private:
     }
 
     // The parts as Judge gives them, from the tables prepared once.
-    RankParts JudgeFast(const Choice& a, const Choice& b, int score, const PairFacts& facts, Scored& entry) const {
+    RankParts JudgeFast(const Choice& a, const Choice& b, int score, const PairFacts& facts, RankedEntry& entry) const {
         const int penalty = HomophonePenalty(a, b, entry);
         RankParts parts;
         parts.numerology = score;
@@ -352,7 +324,7 @@ private:
 
     // The strongest homophone penalty of the name (the family name alone aside); sets
     // entry.flagged for a negative character or a homophone that excludes the name.
-    int HomophonePenalty(const Choice& a, const Choice& b, Scored& entry) const {
+    int HomophonePenalty(const Choice& a, const Choice& b, RankedEntry& entry) const {
         entry.flagged = a.negative || b.negative;
         int penalty = 0;
         if (!screen_.MayHit(a.reading, givenCount_ == 2 ? &b.reading : nullptr))
@@ -397,7 +369,9 @@ private:
         for (std::uint32_t x = 0; x < strokeClasses_[0]; ++x)
             for (std::uint32_t y = 0; y < strokeClasses_[1]; ++y)
                 scores_[x * strokeClasses_[1] + y] = static_cast<std::int16_t>(core::ScoreName(
-                    FullName(choices_[0][examples[0][x]], choices_[1][examples[1][y]]), verdicts_));
+                    speller_->FullName(static_cast<std::uint32_t>(examples[0][x]),
+                                       static_cast<std::uint32_t>(examples[1][y])),
+                    verdicts_));
     }
 
     // The sources, words and popular names of the pairs of choices, looked up once.
@@ -466,24 +440,10 @@ private:
         std::sort(popularPairs_.begin(), popularPairs_.end());
     }
 
-    std::vector<RankedName> Materialize(const std::vector<Scored>& scored) const {
-        std::vector<RankedName> names;
-        names.reserve(scored.size());
-        for (const Scored& s : scored) {
-            const Choice& a = choices_[0][s.first];
-            const Choice& b = choices_[1][s.second];
-            const RankParts parts = Unpacked(s.parts);
-            names.push_back({FullName(a, b), parts.numerology, RankOfKey(s.key), parts, s.flagged,
-                             FavourableCount(a, b), static_cast<ElementMask>(a.favourable | b.favourable)});
-        }
-        return names;
-    }
-
     const BestNamesQuery& query_;
     const core::ThreeTalentsTable& verdicts_;
     std::array<std::vector<Choice>, kGivenPositions> choices_;
-    bool fixing_;
-    int fixedPosition_;
+    std::shared_ptr<const NameSpeller> speller_;
     FamilyReading family_;
     std::vector<std::string_view> familyViews_;  // family_.characters
     quality::HomophoneScreen screen_;

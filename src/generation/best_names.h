@@ -15,6 +15,7 @@
 #include "quality/tags.h"
 #include "generation/main_generator.h"
 #include "generation/name_filters.h"
+#include "generation/ranked_names.h"
 
 namespace qiming::generation {
 
@@ -26,17 +27,6 @@ struct RankWeights {
     int sound = 2;
     int uniqueness = 1;
     int source = 2;
-};
-
-// The parts of a name's rank, each 0-100.
-struct RankParts {
-    int numerology = 0;  // the five-grid score
-    int favourable = 0;  // share of given characters whose element is favourable
-    int meaning = 0;     // quality::PairMeaning of the given characters' mean meaning; with the baby's sex
-                         // known, a character of either sex scores 20 less than one leaning to it
-    int sound = 0;       // tones and neighbouring sounds, less the homophone penalty
-    int uniqueness = 0;  // 100, or lower for a given name the yearly reports list as common
-    int source = 0;      // quality::SourceScore: the given characters in one line of a poem
 };
 
 // The weighted mean of the parts in tenths of a point (0-1000); 0 when every weight is 0.
@@ -64,21 +54,8 @@ struct BestNamesQuery {
     std::size_t limit = 0;
 };
 
-// A set of elements: bit n stands for core::Element n (金 木 水 火 土).
-using ElementMask = std::uint8_t;
-
-struct RankedName {
-    std::string fullName;      // GBK
-    int score = 0;
-    int rankTenths = 0;        // RankTenths of parts with the query's weights
-    RankParts parts;
-    bool flagged = false;
-    int favourableCount = 0;   // given-name characters whose element is favourable
-    ElementMask carried = 0;   // the favourable elements those characters carry
-};
-
 struct BestNamesResult {
-    std::vector<RankedName> names;  // rank order, at most the query's limit
+    RankedNames names;              // rank order, at most the query's limit
     std::size_t allowed = 0;        // names that passed the filters, listed or not
     std::size_t examined = 0;       // candidates scored before the end or the cancellation
     std::size_t candidates = 0;     // candidates the query allows

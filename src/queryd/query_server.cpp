@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "queryd/request_handler.h"
+#include "queryd/shared_text_body.h"
 #include "remote/query_url.h"
 
 namespace qiming::queryd {
@@ -167,9 +168,10 @@ private:
         Reply(status, {}, false, "refused: " + why);
     }
 
-    void Reply(http::status status, std::string body, bool keepAlive, const std::string& note) {
+    void Reply(http::status status, SharedTextBody::value_type body, bool keepAlive, const std::string& note) {
         if (context_.options.verbose)
-            Log(note + " status=" + std::to_string(static_cast<int>(status)) + " bytes=" + std::to_string(body.size()));
+            Log(note + " status=" + std::to_string(static_cast<int>(status)) +
+                " bytes=" + std::to_string(SharedTextBody::size(body)));
         response_ = {};
         response_.version(11);
         response_.result(status);
@@ -229,7 +231,7 @@ private:
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    http::response<http::string_body> response_;
+    http::response<SharedTextBody> response_;
     std::array<char, 4096> drain_{};
     std::size_t drained_ = 0;
     const ServiceContext& context_;

@@ -15,7 +15,12 @@ namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-RequestOutcome Refuse(std::string reason) { return {{}, "refused: " + std::move(reason)}; }
+ReplyCache::Reply Shared(std::string text) { return std::make_shared<const std::string>(std::move(text)); }
+
+RequestOutcome Refuse(std::string reason) {
+    static const ReplyCache::Reply nothing = Shared({});
+    return {nothing, "refused: " + std::move(reason)};
+}
 
 // The reply for the selected values: each preceded by the row marker, converted to GBK
 // as one text.
@@ -49,7 +54,7 @@ RequestOutcome RequestHandler::Handle(std::string_view scrambledAction, std::str
     if (!action)
         return Refuse("bad scrambling of AC");
     if (*action == "3")
-        return {remote::FormatServerTime(now_()), "server time"};
+        return {Shared(remote::FormatServerTime(now_())), "server time"};
     if (*action == "2")
         return AnswerStatement(scrambledSql);
     return Refuse("unknown action");
@@ -63,7 +68,7 @@ RequestOutcome RequestHandler::AnswerStatement(std::string_view scrambledSql) co
     if (!prefixed)
         return Refuse("no time prefix");
     if (!IsWithinTolerance(prefixed->timeOfDay, now_().time()))
-        return {std::string(kStaleStampReply), "refused: time prefix out of range"};
+        return {Shared(std::string(kStaleStampReply)), "refused: time prefix out of range"};
     const auto query = MatchStatement(prefixed->statement);
     if (!query)
         return Refuse("statement not accepted");
@@ -72,13 +77,13 @@ RequestOutcome RequestHandler::AnswerStatement(std::string_view scrambledSql) co
 
 RequestOutcome RequestHandler::AnswerQuery(const PoemQuery& query) const {
     const std::string key = CacheKeyOf(query);
-    if (const ReplyCache::Reply cached = cache_.Find(key))
-        return {*cached, std::string(ShapeName(query.shape)) + " cached"};
+    if (ReplyCache::Reply cached = cache_.Find(key))
+        return {std::move(cached), std::string(ShapeName(query.shape)) + " cached"};
     const std::vector<QString> values = database_.Select(query);
-    std::string reply = ReplyOf(values);
+    ReplyCache::Reply reply = Shared(ReplyOf(values));
     // An empty row list may come from a database error: such a reply is not kept.
     if (!values.empty())
-        cache_.Store(key, std::make_shared<const std::string>(reply));
+        cache_.Store(key, reply);
     return {std::move(reply), std::string(ShapeName(query.shape)) + " rows=" + std::to_string(values.size())};
 }
 

@@ -23,8 +23,10 @@ inline constexpr std::chrono::seconds kTimePrefixTolerance{600};
 inline constexpr std::string_view kStaleStampReply = "-1";
 
 struct RequestOutcome {
-    std::string reply;  // GBK; empty when refused
-    std::string note;   // what was done or why it was refused, for the log
+    ReplyCache::Reply reply;  // GBK, never null (the empty text when refused); shared with the reply cache
+    std::string note;         // what was done or why it was refused, for the log
+
+    const std::string& Text() const { return *reply; }
 };
 
 class RequestHandler {

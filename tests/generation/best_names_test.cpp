@@ -395,8 +395,8 @@ private slots:
         const auto it = std::find_if(shown.names.begin(), shown.names.end(),
                                      [&](const RankedName& n) { return Utf(n.fullName) == flaggedName; });
         QVERIFY(it != shown.names.end());
-        QVERIFY(it->flagged);
-        QVERIFY(!shown.names.front().flagged || shown.names.front().fullName == it->fullName);
+        QVERIFY((*it).flagged);
+        QVERIFY(!shown.names.front().flagged || shown.names.front().fullName == (*it).fullName);
     }
 
     void sexLeanFiltersThePool() {

@@ -99,19 +99,19 @@ void RequestHandlerTest::answersStatements() {
     const queryd::RequestOutcome outcome =
         handler.Handle(remote::ScrambleText("2", kKeys), remote::ScrambleText(text, kKeys));
     QCOMPARE(outcome.note.starts_with("refused"), !answered);
-    QCOMPARE(Rows(outcome.reply), rows);
+    QCOMPARE(Rows(outcome.Text()), rows);
     // A stale time prefix is told apart, so that the client can set its clock and repeat.
     const bool stale = prefix.isValid() && !queryd::IsWithinTolerance(prefix, now);
     if (!answered)
-        QCOMPARE(outcome.reply, stale ? std::string(queryd::kStaleStampReply) : std::string{});
+        QCOMPARE(outcome.Text(), stale ? std::string(queryd::kStaleStampReply) : std::string{});
 }
 
 void RequestHandlerTest::serverTime() {
     const QDateTime now(QDate(2014, 3, 8), QTime(13, 5, 2));
     const queryd::RequestHandler handler(*database_, kKeys, [now] { return now; });
     const queryd::RequestOutcome outcome = handler.Handle(remote::ScrambleText("3", kKeys), {});
-    QCOMPARE(outcome.reply, Gbk("2014-3-8 下午 01:05:02"));
-    QCOMPARE(remote::ParseServerTime(outcome.reply), std::optional<QDateTime>(now));
+    QCOMPARE(outcome.Text(), Gbk("2014-3-8 下午 01:05:02"));
+    QCOMPARE(remote::ParseServerTime(outcome.Text()), std::optional<QDateTime>(now));
 }
 
 void RequestHandlerTest::refusesBadRequests_data() {
@@ -136,7 +136,7 @@ void RequestHandlerTest::refusesBadRequests() {
     const queryd::RequestHandler handler(*database_, kKeys,
                                          [] { return QDateTime(QDate(2026, 12, 13), QTime(13, 5, 0)); });
     const queryd::RequestOutcome outcome = handler.Handle(ac.toStdString(), sql.toStdString());
-    QCOMPARE(outcome.reply, std::string{});
+    QCOMPARE(outcome.Text(), std::string{});
     QVERIFY2(outcome.note.starts_with("refused"), outcome.note.c_str());
 }
 
@@ -151,15 +151,16 @@ void RequestHandlerTest::repeatedStatementsAreAnsweredFromTheCache() {
     const queryd::RequestOutcome first = ask(poets);
     QVERIFY(!first.note.ends_with("cached"));
     const std::size_t bytes = handler.Cache().Bytes();
-    QVERIFY(bytes >= first.reply.size());
+    QVERIFY(bytes >= first.Text().size());
     const queryd::RequestOutcome second = ask(poets);
     QVERIFY(second.note.ends_with("cached"));
-    QCOMPARE(second.reply, first.reply);
+    QCOMPARE(second.Text(), first.Text());
+    QCOMPARE(second.reply.get(), first.reply.get());  // the cache's own bytes, not a copy
     QCOMPARE(handler.Cache().Bytes(), bytes);
     // Another dynasty is another key; a refused statement and an empty answer are not kept.
-    QCOMPARE(Rows(ask(QStringLiteral("select zuo from zuo where  n_id=7")).reply), (QStringList{"苏轼", "毛滂"}));
+    QCOMPARE(Rows(ask(QStringLiteral("select zuo from zuo where  n_id=7")).Text()), (QStringList{"苏轼", "毛滂"}));
     QVERIFY(ask(QStringLiteral("select zuo from zuo where  n_id=6; drop table zuo")).note.starts_with("refused"));
-    QVERIFY(ask(QStringLiteral("select zuo from zuo where  n_id=8")).reply.empty());
+    QVERIFY(ask(QStringLiteral("select zuo from zuo where  n_id=8")).Text().empty());
     QCOMPARE(handler.Cache().Entries(), std::size_t(2));
 }
 

@@ -215,7 +215,7 @@ void RoundTripTest::statementsAfterAPause() {
     const queryd::RequestHandler handler(database, kKeys, [&] { return start.addSecs(pausedSeconds.load()); });
     httplib::Server server;
     server.Post("/shujuku/zororardata.asp", [&](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(handler.Handle(request.get_param_value("AC"), request.get_param_value("SQL")).reply,
+        response.set_content(handler.Handle(request.get_param_value("AC"), request.get_param_value("SQL")).Text(),
                              "text/html");
     });
     const int port = server.bind_to_any_port("127.0.0.1");

@@ -184,6 +184,17 @@ void FakeSites::AddRoutes(httplib::Server& server) {
         released_.wait_for(lock, slowPageDelay_, [this] { return stopping_; });
         res.set_content("late page", "text/plain");
     });
+    // Four bytes every 20 ms without end (until the client goes or the sites stop): only an
+    // overall time limit ends the wait for it.
+    get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+            std::unique_lock lock(mutex_);
+            if (released_.wait_for(lock, std::chrono::milliseconds(20), [this] { return stopping_; }))
+                return false;
+            lock.unlock();
+            return sink.write("drip", 4);
+        });
+    });
     get("/redirect", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("/landing");
         res.set_content("moved", "text/plain");

@@ -63,6 +63,7 @@ public:
     void UseUnmarkedPages();
 
     // How long /slow holds its answer back (30 s unless set; released when the sites stop).
+    // /trickle sends four bytes every 20 ms and never ends.
     void SetSlowPageDelay(std::chrono::milliseconds delay);
 
     // Tool paths and the pages they answer by default.

@@ -388,10 +388,7 @@ private slots:
     void printsTheListToPdf() {
         core::ThreeTalentsTable verdicts;
         ui::NameTableModel model(verdicts);
-        std::vector<ui::NameTableModel::Row> rows;
-        for (int k = 1; k <= 200; ++k)
-            rows.push_back({k, core::Utf8ToGbk("王林江")});
-        model.AppendRows(rows);
+        model.AppendNames(std::vector<std::string>(200, core::Utf8ToGbk("王林江")));
         QTemporaryDir folder;
         const QString path = folder.filePath("list.pdf");
         QPrinter printer(QPrinter::HighResolution);

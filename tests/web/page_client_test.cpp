@@ -47,6 +47,7 @@ private slots:
     void httpsAnywhereGoesToPort443();
     void timeLimitGivesTimeoutTextWhileOtherWorkGoesOn();
     void lateReplyAfterTheLimitIsDropped();
+    void tricklingPageEndsAtTheTimeLimit();
     void destroyedContextGetsNoResult();
     void clientDestroyedMidRequestGivesNoResult();
     void bodyIsCapped_data();
@@ -216,6 +217,17 @@ void PageClientTest::lateReplyAfterTheLimitIsDropped() {
     QTRY_COMPARE(client_->RequestsInFlight(), 0);  // nothing left that could answer later
     QCOMPARE(outcome.calls, 1);
     QVERIFY(outcome.result->timedOut);
+}
+
+// Bytes keep coming, so no pause between them ends the wait: the time limit counts from
+// the request to the last byte.
+void PageClientTest::tricklingPageEndsAtTheTimeLimit() {
+    PageOptions options;
+    options.timeLimit = std::chrono::milliseconds(300);
+    const PageResult result = Fetch(sites_->Url("/trickle"), options);
+    QVERIFY(result.timedOut);
+    QCOMPARE(B(result.body), B(TimeoutPageText()));
+    QTRY_COMPARE(client_->RequestsInFlight(), 0);
 }
 
 void PageClientTest::destroyedContextGetsNoResult() {

@@ -28,25 +28,28 @@ void NameListFiller::Start(generation::PairedNames names) {
     cancelled_ = cancelled;
     running_ = true;
     const int total = static_cast<int>(names.size());
-    auto deliver = [this, cancelled, total](std::vector<NameTableModel::Row> batch) {
+    auto deliver = [this, cancelled, total](PackedNames batch, int firstNumber) {
         QMetaObject::invokeMethod(
             this,
-            [this, cancelled, total, batch = std::move(batch)]() mutable {
+            [this, cancelled, total, batch = std::move(batch), firstNumber] {
                 if (cancelled->load())
                     return;
-                model_.AppendRows(std::move(batch));
+                model_.AppendNames(batch, firstNumber);
                 emit progressed(model_.rowCount(), total);
             },
             Qt::QueuedConnection);
     };
     worker_ = QtConcurrent::run([this, names = std::move(names), cancelled, deliver] {
-        std::vector<NameTableModel::Row> batch;
+        PackedNames batch;
+        int firstNumber = 1;
         for (std::size_t k = 0; k < names.size() && !cancelled->load(); ++k) {
-            batch.push_back({static_cast<int>(k + 1), names[k]});
-            if (batch.size() == kBatchRows)
-                deliver(std::exchange(batch, {}));
+            batch.Add(names[k]);
+            if (batch.size() == kBatchRows) {
+                deliver(std::exchange(batch, {}), firstNumber);
+                firstNumber = static_cast<int>(k + 2);
+            }
         }
-        deliver(std::move(batch));
+        deliver(std::move(batch), firstNumber);
         QMetaObject::invokeMethod(
             this,
             [this, cancelled] {

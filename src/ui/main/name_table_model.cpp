@@ -31,26 +31,42 @@ NameTableModel::SortKey NameTableModel::SortKeyOf(const Row& row, int /*position
     if (column == 0)
         return qint64{row.number};
     if (column == 1)
-        return KeyOfGbkName(row.name);
-    return KeyOfText(qtgbk::FromGbk(generation::NameRowColumnOf(row.name, column, verdicts_)));
+        return KeyOfGbkName(NameOf(row));
+    return KeyOfText(qtgbk::FromGbk(generation::NameRowColumnOf(std::string(NameOf(row)), column, verdicts_)));
+}
+
+void NameTableModel::RowsRearranged() {
+    cachedRow_ = -1;
+    if (Count() == 0)
+        std::string().swap(names_);
 }
 
 void NameTableModel::AppendNames(const std::vector<std::string>& gbkNames) {
+    PackedNames packed;
+    for (const std::string& name : gbkNames)
+        packed.Add(name);
+    AppendNames(packed, Count());
+}
+
+void NameTableModel::AppendNames(const PackedNames& gbkNames, int firstNumber) {
     std::vector<Row> rows;
     rows.reserve(gbkNames.size());
-    int number = Count();
-    for (const auto& name : gbkNames)
-        rows.push_back({number++, name});
+    for (std::size_t i = 0; i < gbkNames.size(); ++i) {
+        const std::string_view name = gbkNames[i];
+        rows.push_back({firstNumber + static_cast<int>(i), static_cast<std::uint32_t>(names_.size()),
+                        static_cast<std::uint32_t>(name.size())});
+        names_ += name;
+    }
     AppendRows(std::move(rows));
 }
 
 void NameTableModel::RemoveRowsOf(const std::string& gbkName) {
-    RemoveRowsIf([&gbkName](const Row& row) { return row.name == gbkName; });
+    RemoveRowsIf([this, &gbkName](const Row& row) { return NameOf(row) == gbkName; });
 }
 
 std::string NameTableModel::NameAt(int row) const {
     const Row* record = RowAt(row);
-    return record ? record->name : std::string();
+    return record ? std::string(NameOf(*record)) : std::string();
 }
 
 int NameTableModel::ScoreAt(int row) const { return Computed(row).score; }

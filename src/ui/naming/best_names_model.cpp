@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QStringList>
 
+#include "generation/best_names.h"
 #include "qtgbk/gbk_qstring.h"
 #include "ui/main/name_table_model.h"
 
@@ -24,39 +25,54 @@ const QColor kFlaggedColour(160, 0, 0);
 BestNamesModel::BestNamesModel(const core::ThreeTalentsTable& verdicts, QObject* parent)
     : RowVectorModel(BestNamesTitles(), parent), verdicts_(verdicts) {}
 
-QString BestNamesModel::Cell(const generation::RankedName& name, int position, int column) const {
+void BestNamesModel::SetNames(generation::RankedNames names) {
+    speller_ = names.Speller();
+    SetRows(names.TakeEntries());
+}
+
+std::optional<generation::RankedName> BestNamesModel::NameAt(int position) const {
+    const generation::RankedEntry* entry = RowAt(position);
+    if (!entry)
+        return std::nullopt;
+    return speller_->Spell(*entry);
+}
+
+QString BestNamesModel::Cell(const generation::RankedEntry& entry, int position, int column) const {
     if (column == 0)
         return QString::number(position + 1);
-    if (column == kFavourableColumn)
-        return qtgbk::FromGbk(generation::ElementMaskText(name.carried));
     if (column == kRankColumn)
-        return QString::number(name.rankTenths / 10.0, 'f', 1);
-    Compute(name, position);
+        return QString::number(generation::RankTenthsOfKey(entry.key) / 10.0, 'f', 1);
+    Compute(entry, position);
+    if (column == kFavourableColumn)
+        return qtgbk::FromGbk(generation::ElementMaskText(cachedName_.carried));
     if (column > kRankColumn)
         return QualityColumn(column);
     return qtgbk::FromGbk(generation::NameRowColumn(cached_, column));
 }
 
-QVariant BestNamesModel::CellRole(const generation::RankedName& name, int, int, int role) const {
-    return role == Qt::ForegroundRole && name.flagged ? QVariant(kFlaggedColour) : QVariant();
+QVariant BestNamesModel::CellRole(const generation::RankedEntry& entry, int, int, int role) const {
+    return role == Qt::ForegroundRole && entry.flagged ? QVariant(kFlaggedColour) : QVariant();
 }
 
-BestNamesModel::SortKey BestNamesModel::SortKeyOf(const generation::RankedName& name, int position, int column) const {
-    // 序号 numbers the shown order, so it sorts back into rank order.
+BestNamesModel::SortKey BestNamesModel::SortKeyOf(const generation::RankedEntry& entry, int position,
+                                                  int column) const {
+    // 序号 numbers the shown order, so it sorts back into rank order (ties as the search
+    // ranked them).
     if (column == 0)
-        return qint64{-name.rankTenths};
+        return static_cast<qint64>(entry.key);
     if (column == 1)
-        return KeyOfGbkName(name.fullName);
+        return KeyOfGbkName(speller_->FullName(entry.first, entry.second));
     if (column == kRankColumn)
-        return qint64{name.rankTenths};
-    return RowVectorModel::SortKeyOf(name, position, column);
+        return qint64{generation::RankTenthsOfKey(entry.key)};
+    return RowVectorModel::SortKeyOf(entry, position, column);
 }
 
-void BestNamesModel::Compute(const generation::RankedName& name, int position) const {
+void BestNamesModel::Compute(const generation::RankedEntry& entry, int position) const {
     if (position == cachedRow_)
         return;
-    cached_ = generation::FillNameRow(name.fullName, verdicts_);
-    cachedQuality_ = quality::QualityTextsOf(quality::CheckName(name.fullName));
+    cachedName_ = speller_->Spell(entry);
+    cached_ = generation::FillNameRow(cachedName_.fullName, verdicts_);
+    cachedQuality_ = quality::QualityTextsOf(quality::CheckName(cachedName_.fullName));
     cachedRow_ = position;
 }
 

@@ -199,24 +199,24 @@ void BestNamesPage::ShowResult(int run, QFuture<generation::BestNamesResult> fut
     running_ = false;
     progress_->setValue(kPercent);
     count_->setText(CountText(result.names.size()));
-    model_->SetRows(std::move(result.names));
+    model_->SetNames(std::move(result.names));
     emit searchFinished(result.complete);
 }
 
-const generation::RankedName* BestNamesPage::SelectedRankedName() const {
+std::optional<generation::RankedName> BestNamesPage::SelectedRankedName() const {
     const QModelIndex index = view_->currentIndex();
     if (!index.isValid() || !view_->selectionModel()->isRowSelected(index.row(), {}))
-        return nullptr;
-    return model_->RowAt(index.row());
+        return std::nullopt;
+    return model_->NameAt(index.row());
 }
 
 std::string BestNamesPage::SelectedName() const {
-    const generation::RankedName* name = SelectedRankedName();
+    const std::optional<generation::RankedName> name = SelectedRankedName();
     return name ? name->fullName : std::string();
 }
 
 QString BestNamesPage::SelectedRequest() const {
-    const generation::RankedName* name = SelectedRankedName();
+    const std::optional<generation::RankedName> name = SelectedRankedName();
     if (!name)
         return {};
     return qtgbk::FromGbk(name->fullName + generation::ScoreLabel(name->score));

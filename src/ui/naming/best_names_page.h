@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "report/birth_moment.h"
 #include "core/three_talents.h"
@@ -66,7 +67,7 @@ signals:
 
 private:
     QWidget* BuildFilterRow();
-    const generation::RankedName* SelectedRankedName() const;
+    std::optional<generation::RankedName> SelectedRankedName() const;
     // Runs the search of number `run` on a worker.
     QFuture<generation::BestNamesResult> Search(int run, generation::BestNamesQuery query,
                                                 const report::BirthFields& birth);

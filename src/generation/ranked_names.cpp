@@ -1,0 +1,68 @@
+#include "generation/ranked_names.h"
+
+#include <algorithm>
+
+#include "generation/main_generator.h"
+
+namespace qiming::generation {
+
+namespace {
+
+constexpr int kHighestScore = 100;
+constexpr int kHighestRank = 1000;  // tenths
+constexpr int kGivenPositions = 2;
+constexpr std::string_view kStandIn = "  ";  // what a fixed given position holds before the fix
+
+}  // namespace
+
+std::uint64_t RankKey(int rankTenths, int score, int favourableCount, std::uint32_t firstOrder,
+                      std::uint32_t secondOrder) {
+    const auto lowerRank = static_cast<std::uint64_t>(kHighestRank - std::clamp(rankTenths, 0, kHighestRank));
+    const auto lowerScore = static_cast<std::uint64_t>(kHighestScore - std::clamp(score, 0, kHighestScore));
+    const auto fewerFavourable = static_cast<std::uint64_t>(kGivenPositions - favourableCount);
+    return lowerRank << 50 | lowerScore << 43 | fewerFavourable << 41 | static_cast<std::uint64_t>(firstOrder) << 20 |
+           secondOrder;
+}
+
+int RankTenthsOfKey(std::uint64_t key) { return kHighestRank - static_cast<int>(key >> 50); }
+
+std::array<std::uint8_t, 6> PackParts(const RankParts& p) {
+    const auto b = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, kHighestScore)); };
+    return {b(p.numerology), b(p.favourable), b(p.meaning), b(p.sound), b(p.uniqueness), b(p.source)};
+}
+
+RankParts UnpackParts(const std::array<std::uint8_t, 6>& p) { return {p[0], p[1], p[2], p[3], p[4], p[5]}; }
+
+NameSpeller::NameSpeller(std::string familyName, std::array<std::vector<Choice>, 2> choices, FixedCharacter fixed,
+                         bool fixing)
+    : familyName_(std::move(familyName)), choices_(std::move(choices)), fixed_(std::move(fixed)), fixing_(fixing) {}
+
+std::string NameSpeller::FullName(std::uint32_t first, std::uint32_t second) const {
+    if (!fixing_)
+        return familyName_ + choices_[0][first].text + choices_[1][second].text;
+    // As the main generator does: the name is built, then ApplyFixedCharacter overwrites
+    // the fixed position, which holds a two-byte stand-in when it is a given position.
+    std::string fullName = familyName_;
+    fullName += Placed(first, 0);
+    fullName += Placed(second, 1);
+    return ApplyFixedCharacter(std::move(fullName), fixed_.atSecond, fixed_.text);
+}
+
+std::string_view NameSpeller::Placed(std::uint32_t choice, int position) const {
+    return position == fixed_.givenPosition ? kStandIn : std::string_view(choices_[position][choice].text);
+}
+
+RankedName NameSpeller::Spell(const RankedEntry& entry) const {
+    const Choice& a = choices_[0][entry.first];
+    const Choice& b = choices_[1][entry.second];
+    const RankParts parts = UnpackParts(entry.parts);
+    return {FullName(entry.first, entry.second),
+            parts.numerology,
+            RankTenthsOfKey(entry.key),
+            parts,
+            entry.flagged,
+            (a.favourable != 0 ? 1 : 0) + (b.favourable != 0 ? 1 : 0),
+            static_cast<ElementMask>(a.favourable | b.favourable)};
+}
+
+}  // namespace qiming::generation
