@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <opencc/SimpleConverter.hpp>
+
 #include "import-poems/collection_map.h"
 #include "import-poems/poem_importer.h"
 #include "import-poems/progress_line.h"
@@ -35,6 +37,8 @@ private slots:
     void sameDatabaseWhateverTheThreads();
     void convertedTogetherAsAlone_data();
     void convertedTogetherAsAlone();
+    void convertedAsTheLibrarysConverter_data();
+    void convertedAsTheLibrarysConverter();
     void fitToColumns_data();
     void fitToColumns();
     void progressOnATerminal();
@@ -282,6 +286,28 @@ void ImportPoemsTest::convertedTogetherAsAlone() {
     for (const std::string& text : utf8)
         alone << simplify(text);
     QCOMPARE(simplify(std::vector<std::string_view>(utf8.begin(), utf8.end())), alone);
+}
+
+// The converter skips the library's phrase-cutting pass; the phrases must come out as the
+// library's own converter gives them (texts GBK holds, so nothing else changes them).
+void ImportPoemsTest::convertedAsTheLibrarysConverter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("poem line") << "舉頭望山月，低頭思故鄉。";
+    QTest::newRow("phrases kept apart from characters") << "錢鍾書情有獨鍾，郭子乾不肯反覆。";
+    QTest::newRow("phrase inside a longer phrase") << "書中自有千鍾粟，酒逢知己千鍾少";
+    QTest::newRow("phrases back to back") << "老態龍鍾龍鍾計畫計畫";
+    QTest::newRow("phrase at the end") << "他說：樊於期";
+    QTest::newRow("ASCII around") << "a 沈默 b";
+    QTest::newRow("simplified already") << "春眠不觉晓，处处闻啼鸟。";
+    QTest::newRow("empty") << "";
+}
+
+void ImportPoemsTest::convertedAsTheLibrarysConverter() {
+    QFETCH(QString, text);
+    const std::string utf8 = text.toStdString();
+    const opencc::SimpleConverter library("t2s.json");
+    import_poems::SimplifiedGbkText simplify;
+    QCOMPARE(simplify(utf8), QString::fromStdString(library.Convert(utf8)));
 }
 
 void ImportPoemsTest::fitToColumns_data() {

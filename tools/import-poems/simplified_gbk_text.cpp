@@ -1,10 +1,21 @@
 #include "import-poems/simplified_gbk_text.h"
 
-#include <opencc/SimpleConverter.hpp>
+#include <opencc/Config.hpp>
+#include <opencc/Conversion.hpp>
+#include <opencc/ConversionChain.hpp>
+#include <opencc/Converter.hpp>
+#include <opencc/DictEntry.hpp>
+#include <opencc/DictGroup.hpp>
+#include <opencc/Lexicon.hpp>
+#include <opencc/MaxMatchSegmentation.hpp>
+#include <opencc/Segments.hpp>
+#include <opencc/UTF8Util.hpp>
 
 #include <QList>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace qiming::import_poems {
 
@@ -20,6 +31,51 @@ bool StandsAlone(std::string_view text) { return text.find_first_of(std::string_
 // Look-alikes outside GBK that have a GBK twin.
 QString ReplaceLookAlikes(QString text) {
     return text.replace(QChar(0x30FB), QChar(0x00B7));  // katakana middle dot -> middle dot
+}
+
+// Hands the conversion the whole text as one piece.
+class WholeText : public opencc::Segmentation {
+public:
+    opencc::SegmentsPtr Segment(const std::string& text) const override {
+        return std::make_shared<opencc::Segments>(std::initializer_list<std::string>{text});
+    }
+};
+
+std::set<std::string> Keys(const opencc::Dict& dict) {
+    std::set<std::string> keys;
+    for (const auto& entry : *dict.GetLexicon())
+        keys.insert(entry->Key());
+    return keys;
+}
+
+bool OneCharacterKeys(const opencc::Dict& dict) {
+    const auto lexicon = dict.GetLexicon();
+    return std::all_of(lexicon->begin(), lexicon->end(), [](const auto& entry) {
+        const std::string key = entry->Key();
+        return !key.empty() && opencc::UTF8Util::NextCharLength(key.c_str()) == key.size();
+    });
+}
+
+// The converter first cuts the text at the longest phrases of one dictionary, then
+// converts each piece by the longest matches of a group of dictionaries. When every
+// dictionary of the group holds the cutting dictionary's phrases or single characters
+// only, the group's longest match at any place is the phrase cut there (or one
+// character), so converting the text whole gives the same text without the cutting pass,
+// which costs a third of the converter's time. Any other set-up is kept as it is.
+std::shared_ptr<opencc::Converter> WithoutPhraseCut(const std::shared_ptr<opencc::Converter>& converter) {
+    const auto cut = std::dynamic_pointer_cast<opencc::MaxMatchSegmentation>(converter->GetSegmentation());
+    const auto conversions = converter->GetConversionChain()->GetConversions();
+    if (!cut || conversions.size() != 1)
+        return converter;
+    const auto group = std::dynamic_pointer_cast<opencc::DictGroup>(conversions.front()->GetDict());
+    if (!group)
+        return converter;
+    const std::set<std::string> phrases = Keys(*cut->GetDict());
+    for (const auto& dict : group->GetDicts())
+        if (!OneCharacterKeys(*dict) && Keys(*dict) != phrases)
+            return converter;
+    return std::make_shared<opencc::Converter>(kTraditionalToSimplified, std::make_shared<WholeText>(),
+                                               converter->GetConversionChain());
 }
 
 }  // namespace
@@ -42,12 +98,12 @@ QString FitToGbk(const QString& text) {
 }
 
 SimplifiedGbkText::SimplifiedGbkText()
-    : converter_(std::make_unique<opencc::SimpleConverter>(kTraditionalToSimplified)) {}
+    : converter_(WithoutPhraseCut(opencc::Config().NewFromFile(kTraditionalToSimplified))) {}
 
 SimplifiedGbkText::~SimplifiedGbkText() = default;
 
 QString SimplifiedGbkText::operator()(std::string_view utf8) {
-    const std::string simplified = converter_->Convert(utf8.data(), utf8.size());
+    const std::string simplified = converter_->Convert(std::string(utf8));
     return FitToGbk(ReplaceLookAlikes(QString::fromStdString(simplified)), gbk_);
 }
 

@@ -13,7 +13,7 @@
 #include "core/text.h"
 
 namespace opencc {
-class SimpleConverter;
+class Converter;
 }
 
 namespace qiming::import_poems {
@@ -36,7 +36,7 @@ public:
     QStringList operator()(const std::vector<std::string_view>& utf8Texts);
 
 private:
-    std::unique_ptr<opencc::SimpleConverter> converter_;
+    std::shared_ptr<opencc::Converter> converter_;
     core::Utf8ToGbkEncoder gbk_;
 };
 
