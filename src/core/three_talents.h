@@ -35,7 +35,7 @@ private:
         return (static_cast<int>(h) * kElementSlots + static_cast<int>(p)) * kElementSlots + static_cast<int>(e);
     }
     std::unordered_map<std::string, ThreeTalentsRecord> records_;
-    std::array<unsigned char, kElementSlots * kElementSlots * kElementSlots> penalties_{};
+    std::array<unsigned char, static_cast<std::size_t>(kElementSlots) * kElementSlots * kElementSlots> penalties_{};
 };
 
 // The GBK element text of an element ("" for Element::None) and back.

@@ -224,6 +224,25 @@ private slots:
         QVERIFY(store.List().isEmpty());
     }
 
+    void favouritesMenuShowsTheSourceOfTheSelectedName() {
+        MainWindowFixture f;
+        MainWindow& w = f.window();
+        ui::FavouritesPage& favourites = w.Favourites();
+        QVERIFY(favourites.AddFavourite("李清照"));
+        w.TriggerToolbar(ui::ToolbarButton::Favourites);
+        QAction* source = nullptr;
+        for (QAction* action : favourites.Menu()->actions())
+            if (action->text() == "查看出处")
+                source = action;
+        QVERIFY(source);
+        source->trigger();  // nothing selected: nothing shown
+        QVERIFY(f.dialogs.messages.isEmpty());
+        favourites.View()->selectRow(0);
+        source->trigger();
+        QCOMPARE(f.dialogs.messages,
+                 QStringList{QString::fromStdString(quality::SourceDetailText(quality::CheckName(Gbk("李清照"))))});
+    }
+
     void pickBoxColoursAndExport() {
         MainWindowFixture f;
         MainWindow& w = f.window();

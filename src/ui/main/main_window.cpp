@@ -151,6 +151,7 @@ void MainWindow::BuildPages() {
     connect(resultsPage_, &ResultsPage::generateRequested, this, &MainWindow::RequestMainGeneration);
     connect(favouritesPage_, &FavouritesPage::reportRequested, this, &MainWindow::reportRequested);
     connect(favouritesPage_, &FavouritesPage::databaseFailed, this, &MainWindow::ShowDatabaseFailure);
+    connect(favouritesPage_, &FavouritesPage::sourceRequested, this, &MainWindow::ShowSourceOf);
     connect(bestNamesPage_, &BestNamesPage::reportRequested, this, &MainWindow::reportRequested);
     connect(scorePage_->ScoreButton(), &QPushButton::clicked, this, &MainWindow::OnScoreButton);
     connect(bestNamesPage_->StartButton(), &QPushButton::clicked, this, &MainWindow::OnBestNames);
@@ -210,7 +211,11 @@ void MainWindow::BuildResultMenu() {
 
 void MainWindow::ShowSourceOfSelected() {
     auto* page = CurrentPageAs<NameMenuPage>();
-    const std::string name = page != nullptr ? page->SelectedFullName() : std::string();
+    if (page != nullptr)
+        ShowSourceOf(page->SelectedFullName());
+}
+
+void MainWindow::ShowSourceOf(const std::string& name) {
     if (name.empty())
         return;
     services_.dialogs.Inform(this, QStringLiteral("查看出处：") + qtgbk::FromGbk(name),

@@ -98,6 +98,7 @@ public:
     void ShowNameMenu(QWidget* list, const QPoint& position);
     // 查看出处: the classical source of the current page's selected name, or that it has none.
     void ShowSourceOfSelected();
+    void ShowSourceOf(const std::string& gbkName);
 
     // True when the birth inputs spell a real moment the calendar covers; otherwise shows
     // the one message naming the accepted range and returns false. Every window that

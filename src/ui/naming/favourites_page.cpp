@@ -33,6 +33,10 @@ FavouritesPage::FavouritesPage(data::FavouritesStore* store, const core::ThreeTa
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("右键菜单1"));
     connect(menu_->addAction(QStringLiteral("查看评分")), &QAction::triggered, this, &FavouritesPage::ReportOnSelected);
+    connect(menu_->addAction(QStringLiteral("查看出处")), &QAction::triggered, this, [this] {
+        if (const std::string name = SelectedName(); !name.empty())
+            emit sourceRequested(name);
+    });
     connect(menu_->addAction(QStringLiteral("删除此名")), &QAction::triggered, this, &FavouritesPage::DeleteSelectedName);
     connect(menu_->addAction(QStringLiteral("删除全部")), &QAction::triggered, this, &FavouritesPage::DeleteAll);
     connect(view_, &QWidget::customContextMenuRequested, this,

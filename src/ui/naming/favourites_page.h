@@ -39,6 +39,8 @@ public:
 
 signals:
     void reportRequested(const QString& request, bool modal);
+    // 查看出处 on the selected name (GBK).
+    void sourceRequested(const std::string& gbkName);
     // A read or write of the favourites table failed: the engine's description.
     void databaseFailed(const QString& reason);
 
