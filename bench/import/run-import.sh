@@ -3,6 +3,8 @@
 # of RUNS imports and their median wall time, then a fingerprint of the database the last
 # run wrote (row count and sha256 of every table, rows sorted by id) so two builds can be
 # compared for the same content. The corpus is the one scripts/build-poems.sh installs.
+# "cores used" is CPU time over wall time: below the core count, other work on the machine
+# held the import back, and the wall time says more about the machine than the import.
 # Usage: bench/import/run-import.sh [build-dir]   (RUNS=3, THREADS=all cores by default)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -27,7 +29,8 @@ for run in $(seq "$runs"); do
   /usr/bin/time -f '%e %U %S' -o "$work/time" "$importer" --corpus "$corpus" --out "$db" "${threads[@]}" 2>"$work/log"
   read -r wall user sys <"$work/time"
   walls+=("$wall")
-  echo "run $run: wall ${wall} s, user ${user} s, sys ${sys} s"
+  used=$(awk -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", (w > 0 ? (u + s) / w : 0) }')
+  echo "run $run: wall ${wall} s, user ${user} s, sys ${sys} s, cores used ${used}"
 done
 median=$(printf '%s\n' "${walls[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}')
 echo "median wall: ${median} s"
