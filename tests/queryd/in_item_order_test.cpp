@@ -99,8 +99,13 @@ private slots:
     void workerExceptionReachesTheCaller() {
         std::vector<ThrowingWorker> pool(3, ThrowingWorker{7});
         std::vector<int> consumed;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 RunInItemOrder<int>(30, pool, 4, [&](int item, int&&) { consumed.push_back(item); }));
+        bool thrown = false;
+        try {
+            RunInItemOrder<int>(30, pool, 4, [&](int item, int&&) { consumed.push_back(item); });
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
         QCOMPARE(consumed, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     }
 };

@@ -1,7 +1,5 @@
 #include "import-poems/progress_line.h"
 
-#include <QStringView>
-
 #include <array>
 
 namespace qiming::import_poems {
