@@ -365,7 +365,7 @@ private:
             }
             strokeClasses_[position] = static_cast<std::uint32_t>(strokes.size());
         }
-        scores_.resize(strokeClasses_[0] * strokeClasses_[1]);
+        scores_.resize(std::size_t{strokeClasses_[0]} * strokeClasses_[1]);
         for (std::uint32_t x = 0; x < strokeClasses_[0]; ++x)
             for (std::uint32_t y = 0; y < strokeClasses_[1]; ++y)
                 scores_[x * strokeClasses_[1] + y] = static_cast<std::int16_t>(core::ScoreName(

@@ -63,7 +63,7 @@ public:
 
 private:
     std::bitset<kSyllableIds> first_;  // runs ending at the first given syllable
-    std::unique_ptr<std::bitset<kSyllableIds * kSyllableIds>> pairs_;  // runs through both
+    std::unique_ptr<std::bitset<static_cast<std::size_t>(kSyllableIds) * kSyllableIds>> pairs_;  // runs through both
 };
 
 // Tones of syllables as spoken: the tone changes of 一 (yi1), 不 (bu4) and third tones.

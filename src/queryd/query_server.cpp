@@ -33,7 +33,7 @@ using tcp = asio::ip::tcp;
 
 // Bytes read and dropped after a refused request before the connection closes, so that
 // the client reads the refusal instead of a reset connection.
-constexpr std::size_t kMaxDrainBytes = 1024 * 1024;
+constexpr std::size_t kMaxDrainBytes = std::size_t{1024} * 1024;
 constexpr std::chrono::milliseconds kAcceptRetryDelay{50};
 
 std::string ScriptPath() {

@@ -16,9 +16,9 @@
 namespace qiming::queryd {
 
 // Request bodies above this size are refused (413) without being read.
-inline constexpr std::size_t kMaxRequestBody = 64 * 1024;
+inline constexpr std::size_t kMaxRequestBody = std::size_t{64} * 1024;
 // The request line and the header lines together; above it the request is refused (431).
-inline constexpr std::size_t kMaxRequestHeader = 8 * 1024;
+inline constexpr std::size_t kMaxRequestHeader = std::size_t{8} * 1024;
 
 struct ServerLimits {
     std::size_t maxHeaderBytes = kMaxRequestHeader;

@@ -13,7 +13,7 @@ namespace qiming::queryd {
 
 // The default bound: the whole reply set of the poetry page for all dynasties and a few
 // thousand poem texts fit many times over.
-inline constexpr std::size_t kDefaultReplyCacheBytes = 256u * 1024 * 1024;
+inline constexpr std::size_t kDefaultReplyCacheBytes = std::size_t{256} * 1024 * 1024;
 
 class ReplyCache {
 public:

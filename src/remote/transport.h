@@ -20,7 +20,7 @@ using BodyHandler = std::function<void(std::optional<QByteArray>)>;
 
 inline constexpr std::chrono::milliseconds kDefaultQueryTimeLimit{90'000};
 // The largest reply taken: far above the largest statement's (the poets of 宋, ~100 KB).
-inline constexpr std::size_t kMaxQueryReplyBytes = 16u * 1024u * 1024u;
+inline constexpr std::size_t kMaxQueryReplyBytes = std::size_t{16} * 1024 * 1024;
 
 struct ReplyLimits {
     std::chrono::milliseconds timeLimit = kDefaultQueryTimeLimit;

@@ -14,7 +14,7 @@
 
 namespace qiming::web {
 
-inline constexpr std::size_t kMaxPageBodyBytes = 32u * 1024u * 1024u;
+inline constexpr std::size_t kMaxPageBodyBytes = std::size_t{32} * 1024 * 1024;
 inline constexpr std::chrono::milliseconds kDefaultPageTimeLimit{60000};
 
 struct PageOptions {

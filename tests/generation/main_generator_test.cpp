@@ -19,9 +19,6 @@ std::set<std::string> CharactersOf(std::string_view text) {
     auto list = core::SplitGbkCharacters(text);
     return {list.begin(), list.end()};
 }
-std::string GivenOf(const std::string& item, std::size_t familyBytes) {
-    return item.substr(familyBytes, 4);
-}
 }  // namespace
 
 class MainGeneratorTest : public QObject {

@@ -18,7 +18,7 @@ inline QString Utf8(const std::string& text) { return QString::fromStdString(tex
 
 // The instant of a civil time of the UTC+8 clock.
 inline QDateTime InstantOf(const calendar::CivilDateTime& moment) {
-    constexpr qint64 kOffsetSeconds = 8 * 3600;
+    constexpr qint64 kOffsetSeconds = qint64{8} * 3600;
     return QDateTime::fromSecsSinceEpoch(calendar::CivilSecondsOf(moment) - kOffsetSeconds, Qt::UTC);
 }
 
