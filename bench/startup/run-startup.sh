@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up to a visible window, median of RUNS starts, under a virtual X server:
-# the program (fresh copy of its data folder each time) beside a bare Qt window.
+# the program (fresh copy of its data folder each time) beside a bare Qt window, shown
+# once with a Latin and once with a Chinese label.
 # Prints the median milliseconds of each and the program's resident memory once
 # its window shows. Needs Xvfb and xdotool (scripts/setup.sh installs them).
 # Usage: bench/startup/run-startup.sh [build-dir]   (RUNS=7 by default)
@@ -46,6 +47,8 @@ measure() {
 }
 
 measure bare-window bare-window "$build/bench/qiming-bench-bare-window"
+# The same window with a Chinese label: the CJK font files every Chinese window loads.
+measure bare-cjk bare-window "$build/bench/qiming-bench-bare-window" "起名软件：姓名、生辰八字"
 # The program keeps its data beside itself in the build tree: a fresh copy per run.
 cp -r "$build/bin" "$work/bin"
 measure qiming '起名软件' env -C "$work" sh -c 'rm -rf bin/data/*.lock; exec bin/qiming'
