@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/text.h"
+#include "qtgbk/gbk_qstring.h"
 #include "remote/query_service.h"
 #include "remote/reply_rows.h"
 #include "remote/statements.h"
@@ -138,7 +139,7 @@ std::string AcrosticStatus(const AcrosticRequest& request, const std::vector<Acr
 std::vector<CorpusPoem> PoemsOfReply(std::string_view gbkReply) {
     std::vector<CorpusPoem> poems;
     for (const std::string& row : remote::SplitReplyRows(gbkReply)) {
-        const QStringList fields = QString::fromStdString(core::GbkToUtf8(row)).split(QLatin1Char('\t'));
+        const QStringList fields = qtgbk::FromGbk(row).split(QLatin1Char('\t'));
         if (fields.size() == 3)
             poems.push_back({fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString()});
     }

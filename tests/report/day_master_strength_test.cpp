@@ -3,20 +3,13 @@
 #include <QTest>
 
 #include "core/text.h"
+#include "gbk_test_text.h"
 #include "report/birth_reading.h"
 #include "report/day_master_strength.h"
 #include "report/eight_characters.h"
 
 using namespace qiming::report;
 using qiming::calendar::FourPillars;
-
-namespace {
-
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 class DayMasterStrengthTest : public QObject {
     Q_OBJECT
@@ -64,9 +57,9 @@ private slots:
         QVERIFY(reading.has_value());
         QTEST(reading->strong, "strong");
         QTEST(reading->supportPercent, "support");
-        QTEST(Utf8(ElementsText(reading->favourable)), "favourable");
-        QTEST(Utf8(ElementsText(reading->unfavourable)), "unfavourable");
-        QTEST(Utf8(reading->reason), "reason");
+        QTEST(Q(ElementsText(reading->favourable)), "favourable");
+        QTEST(Q(ElementsText(reading->unfavourable)), "unfavourable");
+        QTEST(Q(reading->reason), "reason");
     }
 
     void noReadingWithoutPillars() {
@@ -87,13 +80,13 @@ private slots:
         const BirthFields birth{"1988", "07", "01", "11", "30"};
         const std::vector<std::string> lines = BirthReasoningLines(birth);
         QVERIFY(lines.size() >= 5);
-        QCOMPARE(Utf8(lines[0]), QStringLiteral("钟表时间：1988年7月1日11时30分（夏令时）"));
-        QCOMPARE(Utf8(lines[1]), QStringLiteral("北京时间：1988年7月1日10时30分（夏令时拨回1小时）"));
-        QCOMPARE(Utf8(lines[2]), QStringLiteral("真太阳时：未选出生地，按北京时间排盘"));
-        QCOMPARE(Utf8(lines[3]), QStringLiteral("子时规则：早子时（23点换日）"));
-        QVERIFY(Utf8(lines[4]).startsWith(QStringLiteral("喜用分析：日主")));
+        QCOMPARE(Q(lines[0]), QStringLiteral("钟表时间：1988年7月1日11时30分（夏令时）"));
+        QCOMPARE(Q(lines[1]), QStringLiteral("北京时间：1988年7月1日10时30分（夏令时拨回1小时）"));
+        QCOMPARE(Q(lines[2]), QStringLiteral("真太阳时：未选出生地，按北京时间排盘"));
+        QCOMPARE(Q(lines[3]), QStringLiteral("子时规则：早子时（23点换日）"));
+        QVERIFY(Q(lines[4]).startsWith(QStringLiteral("喜用分析：日主")));
         const EightCharactersAnalysis analysis = AnalyseEightCharacters(birth);
-        QVERIFY2(Utf8(analysis.analysisText).contains(QStringLiteral("巳\r\n八字五行")), qPrintable(Utf8(analysis.analysisText)));
+        QVERIFY2(Q(analysis.analysisText).contains(QStringLiteral("巳\r\n八字五行")), qPrintable(Q(analysis.analysisText)));
         QCOMPARE(analysis.reasoningLines, lines);
     }
 
@@ -103,9 +96,9 @@ private slots:
         BirthFields birth{"1990", "01", "01", "12", "00"};
         birth.place = qiming::calendar::BirthPlace{"乌鲁木齐", 87.62};
         const std::vector<std::string> lines = BirthReasoningLines(birth);
-        QCOMPARE(Utf8(lines[2]), QStringLiteral("地方平时：1990年1月1日9时50分29秒（乌鲁木齐，东经87.62°，经度时差-2时09分31秒）"));
-        QVERIFY2(Utf8(lines[3]).startsWith(QStringLiteral("真太阳时：1990年1月1日9时4")), qPrintable(Utf8(lines[3])));
-        QVERIFY2(Utf8(lines[3]).contains(QStringLiteral("均时差-3分")), qPrintable(Utf8(lines[3])));
+        QCOMPARE(Q(lines[2]), QStringLiteral("地方平时：1990年1月1日9时50分29秒（乌鲁木齐，东经87.62°，经度时差-2时09分31秒）"));
+        QVERIFY2(Q(lines[3]).startsWith(QStringLiteral("真太阳时：1990年1月1日9时4")), qPrintable(Q(lines[3])));
+        QVERIFY2(Q(lines[3]).contains(QStringLiteral("均时差-3分")), qPrintable(Q(lines[3])));
     }
 };
 

@@ -22,6 +22,7 @@
 #include "ui/common/busy_window.h"
 #include "ui/common/chinese_texts.h"
 #include "ui/common/clipboard_copy.h"
+#include "ui/common/named_widgets.h"
 #include "ui/common/table_views.h"
 #include "ui/main/name_list_panel.h"
 #include "ui/main/name_table_model.h"
@@ -59,12 +60,6 @@ QTreeWidget* NewBrowseList(const QString& objectName, const QString& secondColum
     list->header()->resizeSection(0, list->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     ShowAtLeastRows(list, 8);
     return list;
-}
-
-QPushButton* NewButton(const QString& objectName, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    return button;
 }
 
 // Text of the selected row's column, or empty.
@@ -123,7 +118,7 @@ QWidget* PoetryPage::BuildDynastyButtons() {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < static_cast<int>(std::size(kDynasties)); ++i) {
-        auto* button = NewButton(QString::fromUtf8(kDynasties[i].objectName), QString::fromUtf8(kDynasties[i].caption), box);
+        auto* button = NamedButton(QString::fromUtf8(kDynasties[i].objectName), QString::fromUtf8(kDynasties[i].caption), box);
         connect(button, &QPushButton::clicked, this, [this, i] { ShowPoets(i + 1); });
         grid->addWidget(button, i / 7, i % 7);
         dynastyButtons_.push_back(button);
@@ -136,7 +131,7 @@ QWidget* PoetryPage::BuildNameButtons() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     auto add = [this, box, row](const char* name, const char* caption, void (PoetryPage::*action)()) {
-        QPushButton* button = NewButton(QString::fromUtf8(name), QString::fromUtf8(caption), box);
+        QPushButton* button = NamedButton(QString::fromUtf8(name), QString::fromUtf8(caption), box);
         connect(button, &QPushButton::clicked, this, action);
         row->addWidget(button);
     };
