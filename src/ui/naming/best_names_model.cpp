@@ -42,9 +42,10 @@ QString BestNamesModel::Cell(const generation::RankedEntry& entry, int position,
         return QString::number(position + 1);
     if (column == kRankColumn)
         return QString::number(generation::RankTenthsOfKey(entry.key) / 10.0, 'f', 1);
-    Compute(entry, position);
+    // Cheap from the entry alone, so that sorting by it does not check every name.
     if (column == kFavourableColumn)
-        return qtgbk::FromGbk(generation::ElementMaskText(cachedName_.carried));
+        return qtgbk::FromGbk(generation::ElementMaskText(speller_->Spell(entry).carried));
+    Compute(entry, position);
     if (column > kRankColumn)
         return QualityColumn(column);
     return qtgbk::FromGbk(generation::NameRowColumn(cached_, column));
