@@ -4,7 +4,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "core/five_grids.h"
@@ -375,8 +374,11 @@ private:
     }
 
     // The sources, words and popular names of the pairs of choices, looked up once.
+    // The facts of every pair of choices are gathered in one table (first * seconds + second):
+    // the sources alone may hold most of the pairs.
     void PreparePairFacts() {
-        std::unordered_map<std::uint64_t, PairFacts> facts;
+        const std::size_t seconds = choices_[1].size();
+        std::vector<PairFacts> facts(choices_[0].size() * seconds);
         if (givenCount_ == 2) {
             const auto codeIndex = [&](int position) {
                 std::vector<std::pair<std::uint16_t, std::uint32_t>> index;
@@ -386,31 +388,34 @@ private:
                 std::sort(index.begin(), index.end());
                 return index;
             };
-            const auto firsts = codeIndex(0);
-            const auto seconds = codeIndex(1);
+            const auto firstCodes = codeIndex(0);
+            const auto secondCodes = codeIndex(1);
             const auto forEachPair = [&](std::uint16_t first, std::uint16_t second, const auto& apply) {
-                const auto a = std::equal_range(firsts.begin(), firsts.end(), std::pair(first, std::uint32_t{0}),
+                const auto a = std::equal_range(firstCodes.begin(), firstCodes.end(), std::pair(first, std::uint32_t{0}),
                                                 [](const auto& x, const auto& y) { return x.first < y.first; });
                 if (a.first == a.second)
                     return;
-                const auto b = std::equal_range(seconds.begin(), seconds.end(), std::pair(second, std::uint32_t{0}),
+                const auto b = std::equal_range(secondCodes.begin(), secondCodes.end(),
+                                                std::pair(second, std::uint32_t{0}),
                                                 [](const auto& x, const auto& y) { return x.first < y.first; });
                 for (auto i = a.first; i != a.second; ++i)
                     for (auto j = b.first; j != b.second; ++j)
-                        apply(facts[PairKey(i->second, j->second)]);
+                        apply(facts[std::size_t{i->second} * seconds + j->second]);
             };
-            for (const quality::IndexedSourcePair& pair : quality::AllSourcePairs())
+            quality::ForEachSourcePair([&](const quality::IndexedSourcePair& pair) {
                 forEachPair(pair.first, pair.second, [&](PairFacts& f) {
                     f.source = static_cast<std::uint8_t>(quality::SourceScore(pair.hit));
                 });
+            });
             for (const quality::KnownPairWord& word : quality::AllPairWords())
                 forEachPair(word.first, word.second, [&](PairFacts& f) { f.kind = word.kind; });
         }
         for (std::uint64_t key : popularPairs_)
-            facts[key].popular = true;
+            facts[(key >> 32) * seconds + (key & 0xFFFFFFFFu)].popular = true;
         pairFacts_.resize(choices_[0].size());
-        for (const auto& [key, fact] : facts)
-            pairFacts_[key >> 32].emplace_back(static_cast<std::uint32_t>(key & 0xFFFFFFFFu), fact);
+        for (std::size_t i = 0; i < facts.size(); ++i)
+            if (const PairFacts& fact = facts[i]; fact.source != 0 || fact.kind != quality::PairKind::None || fact.popular)
+                pairFacts_[i / seconds].emplace_back(static_cast<std::uint32_t>(i % seconds), fact);
     }
 
     static std::uint64_t PairKey(std::size_t first, std::size_t second) {

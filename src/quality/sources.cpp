@@ -4,6 +4,22 @@
 
 namespace qiming::quality {
 
+namespace {
+
+std::uint32_t PairCode(std::uint16_t first, std::uint16_t second) {
+    return static_cast<std::uint32_t>(first) << 16 | second;
+}
+
+IndexedSourcePair Indexed(std::uint32_t pair, const SourceHit& hit) {
+    return {static_cast<std::uint16_t>(pair >> 16), static_cast<std::uint16_t>(pair & 0xFFFF), hit};
+}
+
+SourceHit CompiledHit(const generated::SourcePairRow& row) {
+    return {&generated::kSourceLines[row.line], row.adjacent};
+}
+
+}  // namespace
+
 std::uint16_t GbkCode(std::string_view gbkCharacter) {
     if (gbkCharacter.size() != 2)
         return 0;
@@ -14,25 +30,31 @@ std::uint16_t GbkCode(std::string_view gbkCharacter) {
 SourceHit FindSource(std::uint16_t first, std::uint16_t second) {
     if (first == 0 || second == 0)
         return {};
-    const std::uint32_t pair = static_cast<std::uint32_t>(first) << 16 | second;
+    const std::uint32_t pair = PairCode(first, second);
     const generated::SourcePairRow* begin = generated::kSourcePairs;
     const generated::SourcePairRow* end = begin + generated::kSourcePairCount;
     const auto it = std::lower_bound(begin, end, pair,
                                      [](const generated::SourcePairRow& row, std::uint32_t p) { return row.pair < p; });
-    if (it == end || it->pair != pair)
-        return {};
-    return {&generated::kSourceLines[it->line], it->adjacent};
+    if (it != end && it->pair == pair)
+        return CompiledHit(*it);
+    const auto corpus = CorpusSources();
+    return corpus ? corpus->Find(pair) : SourceHit{};
 }
 
-std::vector<IndexedSourcePair> AllSourcePairs() {
-    std::vector<IndexedSourcePair> pairs;
-    pairs.reserve(generated::kSourcePairCount);
-    for (std::size_t i = 0; i < generated::kSourcePairCount; ++i) {
-        const generated::SourcePairRow& row = generated::kSourcePairs[i];
-        pairs.push_back({static_cast<std::uint16_t>(row.pair >> 16), static_cast<std::uint16_t>(row.pair & 0xFFFF),
-                         {&generated::kSourceLines[row.line], row.adjacent}});
+// The two sorted indexes walked side by side; a pair both hold is the compiled-in one's.
+void ForEachSourcePair(const std::function<void(const IndexedSourcePair&)>& visit) {
+    const generated::SourcePairRow* compiled = generated::kSourcePairs;
+    const generated::SourcePairRow* const compiledEnd = compiled + generated::kSourcePairCount;
+    if (const auto corpus = CorpusSources()) {
+        corpus->ForEach([&](std::uint32_t pair, const SourceHit& hit) {
+            for (; compiled != compiledEnd && compiled->pair < pair; ++compiled)
+                visit(Indexed(compiled->pair, CompiledHit(*compiled)));
+            if (compiled == compiledEnd || compiled->pair != pair)
+                visit(Indexed(pair, hit));
+        });
     }
-    return pairs;
+    for (; compiled != compiledEnd; ++compiled)
+        visit(Indexed(compiled->pair, CompiledHit(*compiled)));
 }
 
 int SourceScore(const SourceHit& hit) {

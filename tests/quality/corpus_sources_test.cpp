@@ -1,0 +1,140 @@
+// The whole corpus's source index behind FindSource: it fills the pairs the compiled-in
+// index lacks, the compiled-in hits still win, the loader runs once and on first use, and
+// without an index (or with a loader that finds none) only the compiled-in pairs answer.
+#include <QtTest>
+
+#include <map>
+
+#include "gbk_test_text.h"
+#include "quality/corpus_sources.h"
+#include "quality/name_check.h"
+#include "quality/sources.h"
+
+using namespace qiming::quality;
+
+namespace {
+
+std::uint32_t PairOf(std::string_view utf8Pair) {
+    const std::string gbk = G(utf8Pair);
+    return static_cast<std::uint32_t>(GbkCode(gbk.substr(0, 2))) << 16 | GbkCode(gbk.substr(2, 2));
+}
+
+SourceHit Find(std::string_view utf8Pair) {
+    const std::uint32_t pair = PairOf(utf8Pair);
+    return FindSource(static_cast<std::uint16_t>(pair >> 16), static_cast<std::uint16_t>(pair & 0xFFFF));
+}
+
+// 榕凌 and 凌榕 appear in no line of the four best-known collections; 幽兰 does.
+std::shared_ptr<const CorpusSourceIndex> SmallIndex() {
+    auto index = std::make_shared<CorpusSourceIndex>();
+    const std::uint32_t banyan = index->AddLine("古榕凌霜雪", "古榕", "乙", "唐");
+    const std::uint32_t orchid = index->AddLine("幽兰生谷中", "野草", "丙", "明");
+    index->AddPair(PairOf("凌榕"), banyan, false);
+    index->AddPair(PairOf("榕凌"), banyan, true);
+    index->AddPair(PairOf("幽兰"), orchid, true);
+    index->AddPair(PairOf("榕凌"), orchid, false);  // a second row for a pair: the first stays
+    index->Finish();
+    return index;
+}
+
+}  // namespace
+
+class CorpusSourcesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { UseCorpusSources(nullptr); }
+
+    void indexFindsItsPairs() {
+        const auto index = SmallIndex();
+        QCOMPARE(index->PairCount(), std::size_t{3});
+        const SourceHit hit = index->Find(PairOf("榕凌"));
+        QVERIFY(hit.source != nullptr);
+        QCOMPARE(Q(hit.source->line), Q("古榕凌霜雪"));
+        QCOMPARE(Q(hit.source->title), Q("古榕"));
+        QVERIFY(hit.adjacent);
+        QVERIFY(index->Find(PairOf("凌榕")).source != nullptr);
+        QVERIFY(!index->Find(PairOf("凌榕")).adjacent);
+        QVERIFY(index->Find(PairOf("兰榕")).source == nullptr);
+    }
+
+    void lookupsWithAndWithoutTheCorpus_data() {
+        QTest::addColumn<bool>("withCorpus");
+        QTest::addColumn<QString>("pair");
+        QTest::addColumn<QString>("line");  // empty: no source
+        QTest::newRow("obscure pair, no corpus index") << false << "榕凌" << "";
+        QTest::newRow("obscure pair from the corpus index") << true << "榕凌" << "古榕凌霜雪";
+        QTest::newRow("compiled-in pair without the corpus") << false << "幽兰" << "COMPILED";
+        QTest::newRow("compiled-in pair wins over the corpus") << true << "幽兰" << "COMPILED";
+        QTest::newRow("pair neither holds") << true << "兰榕" << "";
+    }
+
+    void lookupsWithAndWithoutTheCorpus() {
+        QFETCH(bool, withCorpus);
+        QFETCH(QString, pair);
+        QFETCH(QString, line);
+        const PoemSource* compiled = Find(pair.toStdString()).source;  // no corpus index yet
+        UseCorpusSources(withCorpus ? CorpusSourceLoader(SmallIndex) : nullptr);
+        const SourceHit hit = Find(pair.toStdString());
+        if (line.isEmpty()) {
+            QVERIFY(hit.source == nullptr);
+        } else if (line == QLatin1String("COMPILED")) {
+            QVERIFY(compiled != nullptr);
+            QCOMPARE(hit.source, compiled);
+        } else {
+            QVERIFY(hit.source != nullptr);
+            QCOMPARE(Q(hit.source->line), line);
+        }
+    }
+
+    void nameCheckGivesTheCorpusLine() {
+        QVERIFY(CheckName(G("王榕凌")).source == nullptr);
+        UseCorpusSources(SmallIndex);
+        const NameQuality quality = CheckName(G("王榕凌"));
+        QVERIFY(quality.source != nullptr);
+        QCOMPARE(Q(quality.source->poet), Q("乙"));
+        QCOMPARE(Q(quality.source->dynasty), Q("唐"));
+    }
+
+    void loaderRunsOnceOnFirstUse() {
+        int loads = 0;
+        UseCorpusSources([&loads] {
+            ++loads;
+            return SmallIndex();
+        });
+        QCOMPARE(loads, 0);
+        Find("榕凌");
+        Find("凌榕");
+        CheckName(G("王榕凌"));
+        QCOMPARE(loads, 1);
+    }
+
+    void loaderThatFindsNoIndexLeavesTheCompiledOne() {
+        UseCorpusSources([] { return std::shared_ptr<const CorpusSourceIndex>(); });
+        QVERIFY(Find("榕凌").source == nullptr);
+        QVERIFY(Find("幽兰").source != nullptr);
+        QVERIFY(CorpusSources() == nullptr);
+    }
+
+    // Every pair once, in ascending order, each with the hit FindSource gives.
+    void everyPairOnceWithItsLookup() {
+        std::size_t compiledOnly = 0;
+        ForEachSourcePair([&](const IndexedSourcePair&) { ++compiledOnly; });
+        UseCorpusSources(SmallIndex);
+        std::map<std::uint32_t, const PoemSource*> seen;
+        std::uint32_t last = 0;
+        bool ascending = true;
+        ForEachSourcePair([&](const IndexedSourcePair& p) {
+            const std::uint32_t pair = static_cast<std::uint32_t>(p.first) << 16 | p.second;
+            ascending = ascending && (seen.empty() || pair > last);
+            last = pair;
+            seen.emplace(pair, p.hit.source);
+            QCOMPARE(p.hit.source, FindSource(p.first, p.second).source);
+        });
+        QVERIFY(ascending);
+        QCOMPARE(seen.size(), compiledOnly + 2);  // 榕凌 and 凌榕; 幽兰 is already compiled in
+        QVERIFY(seen.count(PairOf("榕凌")) == 1 && seen.count(PairOf("凌榕")) == 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(CorpusSourcesTest)
+#include "corpus_sources_test.moc"
