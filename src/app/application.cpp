@@ -12,6 +12,7 @@
 #include "data/database_repair.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
+#include "queryd/corpus_source_reader.h"
 #include "remote/query_url.h"
 #include "remote/update_check.h"
 #include "ui/clock/clock_tool_window.h"
@@ -36,6 +37,8 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
       deploy_(data::ReadDeploySettings(dataFolder)),
       knowledge_(wiring::ResolveKnowledgeSite(deploy_)) {
     OpenDatabase();
+    // Read on the first name check or best-names search, off the window's thread.
+    queryd::UseCorpusSourcesOf(dataFolder_);
     window_ = std::make_unique<ui::MainWindow>(ui::MainWindowServices{
         .settings = settings_,
         .favourites = database_.IsOpen() ? favourites_.get() : nullptr,

@@ -15,6 +15,8 @@
 #include "cli/score_json.h"
 #include "generation/family_name.h"
 #include "cli/verdict_source.h"
+#include "cli/data_folder_access.h"
+#include "queryd/corpus_source_reader.h"
 #include "core/text.h"
 #include "generation/best_names.h"
 
@@ -163,6 +165,7 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
     const int top = options.Number("--top", -1);
     if (top > 0)
         query.limit = static_cast<std::size_t>(top);
+    queryd::UseCorpusSourcesOf(CliDataFolder(context));
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
     const std::atomic<bool> never{false};
     const generation::BestNamesResult result = generation::FindBestNames(query, verdicts, never);

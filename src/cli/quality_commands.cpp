@@ -7,6 +7,8 @@
 #include "cli/quality_json.h"
 #include "cli/score_json.h"
 #include "cli/verdict_source.h"
+#include "cli/data_folder_access.h"
+#include "queryd/corpus_source_reader.h"
 #include "core/text.h"
 
 namespace qiming::cli {
@@ -18,6 +20,7 @@ constexpr std::string_view kCheckUsage = "check NAME...";
 int RunCheck(CliContext& context, const std::vector<std::string>& args) {
     if (args.empty())
         throw UsageError{"usage: qiming-cli " + std::string(kCheckUsage)};
+    queryd::UseCorpusSourcesOf(CliDataFolder(context));
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
     for (const std::string& arg : args) {
         const std::string name = ArgumentToGbk(arg);

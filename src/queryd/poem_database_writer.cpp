@@ -13,6 +13,10 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE zuo (z_id INTEGER PRIMARY KEY, zuo TEXT NOT NULL, n_id INTEGER NOT NULL)",
     "CREATE TABLE poem (id1 INTEGER NOT NULL, id2 INTEGER NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL)",
     "CREATE TABLE sys (gongneng TEXT NOT NULL, zhuangtai TEXT NOT NULL)",
+    // The classical sources of given names (queryd/corpus_source_reader.h): a line of a
+    // poem, and the best line of each ordered pair of name characters.
+    "CREATE TABLE source_line (id INTEGER PRIMARY KEY, poem INTEGER NOT NULL, line TEXT NOT NULL)",
+    "CREATE TABLE source_pair (pair INTEGER PRIMARY KEY, line INTEGER NOT NULL, adjacent INTEGER NOT NULL)",
 };
 
 constexpr const char* kIndexes[] = {
@@ -46,9 +50,13 @@ PoemDatabaseWriter::PoemDatabaseWriter(const QString& path) : connectionName_(Ne
     insertPoet_.emplace(db_);
     insertPoem_.emplace(db_);
     insertNotice_.emplace(db_);
+    insertSourceLine_.emplace(db_);
+    insertSourcePair_.emplace(db_);
     ok = ok && insertPoet_->prepare(QStringLiteral("INSERT INTO zuo (z_id, zuo, n_id) VALUES (?, ?, ?)")) &&
          insertPoem_->prepare(QStringLiteral("INSERT INTO poem (id1, id2, title, content) VALUES (?, ?, ?, ?)")) &&
-         insertNotice_->prepare(QStringLiteral("INSERT INTO sys (gongneng, zhuangtai) VALUES (?, ?)"));
+         insertNotice_->prepare(QStringLiteral("INSERT INTO sys (gongneng, zhuangtai) VALUES (?, ?)")) &&
+         insertSourceLine_->prepare(QStringLiteral("INSERT INTO source_line (id, poem, line) VALUES (?, ?, ?)")) &&
+         insertSourcePair_->prepare(QStringLiteral("INSERT INTO source_pair (pair, line, adjacent) VALUES (?, ?, ?)"));
     open_ = ok;
 }
 
@@ -56,6 +64,8 @@ PoemDatabaseWriter::~PoemDatabaseWriter() {
     insertPoet_.reset();
     insertPoem_.reset();
     insertNotice_.reset();
+    insertSourceLine_.reset();
+    insertSourcePair_.reset();
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName_);
@@ -95,6 +105,26 @@ bool PoemDatabaseWriter::AddPoem(int dynasty, qint64 poetId, const QString& titl
     if (insertPoem_->exec())
         return true;
     lastError_ = insertPoem_->lastError().text();
+    return false;
+}
+
+qint64 PoemDatabaseWriter::LastPoemId() const { return insertPoem_->lastInsertId().toLongLong(); }
+
+bool PoemDatabaseWriter::AddSourceLine(qint64 id, qint64 poemId, const QString& line) {
+    return Run(*insertSourceLine_, {id, poemId, line});
+}
+
+bool PoemDatabaseWriter::AddSourcePair(quint32 pair, qint64 line, bool adjacent) {
+    return Run(*insertSourcePair_, {static_cast<qint64>(pair), line, adjacent ? 1 : 0});
+}
+
+bool PoemDatabaseWriter::Run(QSqlQuery& query, std::initializer_list<QVariant> values) {
+    int i = 0;
+    for (const QVariant& value : values)
+        query.bindValue(i++, value);
+    if (query.exec())
+        return true;
+    lastError_ = query.lastError().text();
     return false;
 }
 

@@ -12,13 +12,13 @@
 #include <deque>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "import-poems/collection_map.h"
 #include "import-poems/corpus_walker.h"
 #include "import-poems/in_item_order.h"
 #include "import-poems/simplified_gbk_text.h"
+#include "import-poems/source_pair_collector.h"
 #include "queryd/poem_database_writer.h"
 #include "remote/statements.h"
 #include "remote/update_check.h"
@@ -54,6 +54,7 @@ struct ConvertedPoem {
     QString author;
     QString title;
     QString content;
+    PoemSourceLines sourceLines;
 };
 
 struct ConvertedFile {
@@ -92,7 +93,8 @@ private:
         std::vector<std::string_view> texts{raw.title};
         texts.insert(texts.end(), raw.lines.begin(), raw.lines.end());
         QStringList converted = simplify_(texts);
-        ConvertedPoem poem{raw.dynasty, Author(raw, rule), converted.takeFirst(), converted.join(kLineBreak)};
+        ConvertedPoem poem{raw.dynasty, Author(raw, rule), converted.takeFirst(), converted.join(kLineBreak), {}};
+        poem.sourceLines = ReadSourceLines(poem.content);
         if (poem.title.isEmpty())
             poem.title = kUntitled;
         return poem;
@@ -114,27 +116,35 @@ private:
     std::unordered_map<std::string, QString> authors_;
 };
 
-// Stores converted poems, one poem met twice under the same poet once.
+// Stores converted poems, one poem met twice under the same poet once, and gathers their
+// lines for the source index (a poem met again still counts for its better-known file).
 class PoemStore {
 public:
     PoemStore(queryd::PoemDatabaseWriter& writer, ImportSummary& summary) : writer_(writer), summary_(summary) {}
 
-    void Add(const ConvertedPoem& poem) {
+    void Add(const ConvertedPoem& poem, int sourceRank) {
         const qint64 poetId = writer_.PoetId(poem.dynasty, poem.author);
         const std::size_t key =
             std::hash<QString>{}(QString::number(poetId) + QChar(0x1F) + poem.title + QChar(0x1F) + poem.content);
-        if (!seen_.insert(key).second) {
+        if (const auto seen = seen_.find(key); seen != seen_.end()) {
             ++summary_.duplicates;
+            sources_.AddPoem(seen->second, sourceRank, poem.sourceLines);
             return;
         }
-        if (writer_.AddPoem(poem.dynasty, poetId, poem.title, poem.content))
-            ++summary_.poems;
+        if (!writer_.AddPoem(poem.dynasty, poetId, poem.title, poem.content))
+            return;
+        ++summary_.poems;
+        seen_.emplace(key, writer_.LastPoemId());
+        sources_.AddPoem(writer_.LastPoemId(), sourceRank, poem.sourceLines);
     }
+
+    bool WriteSources() { return sources_.Write(writer_); }
 
 private:
     queryd::PoemDatabaseWriter& writer_;
     ImportSummary& summary_;
-    std::unordered_set<std::size_t> seen_;
+    std::unordered_map<std::size_t, qint64> seen_;  // poem key → row id
+    SourcePairCollector sources_;
 };
 
 int ThreadCount(const ImportOptions& options, int files) {
@@ -174,13 +184,14 @@ ImportSummary ImportCorpus(const ImportOptions& options) {
                 ++summary.filesLeftOut;
             else if (file.state == ConvertedFile::State::Unreadable)
                 ++summary.unreadableFiles;
+            const int sourceRank = SourceRank(files[index].toStdString());
             for (const ConvertedPoem& poem : file.poems)
-                store.Add(poem);
+                store.Add(poem, sourceRank);
             if (options.progress)
                 options.progress({index + 1, static_cast<int>(files.size()), files[index], summary.poems});
         });
     summary.poets = writer.PoetCount();
-    if (!WriteNotices(writer, options.homePage) || !writer.Finish()) {
+    if (!WriteNotices(writer, options.homePage) || !store.WriteSources() || !writer.Finish()) {
         summary.error = writer.LastError();
         return summary;
     }

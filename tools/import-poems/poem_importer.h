@@ -4,7 +4,9 @@
 // text, poem lines joined with "<br>". The same poem met twice under the same poet is
 // stored once. The table sys gets "gonggao3" (the program's version tag) and "gonggao4"
 // (the home page). Files are read and converted on several threads and written in the
-// order of their paths, so the database is the same whatever the number of threads.
+// order of their paths, so the database is the same whatever the number of threads. The
+// tables source_line and source_pair get the classical sources of given names
+// (source_pair_collector.h).
 #include <QString>
 
 #include <functional>

@@ -1,0 +1,184 @@
+// The classical-source index the importer writes into poems.db and the program reads back:
+// which line each pair of name characters gets (better-known collection, then side by side,
+// then the line met first), which pairs it leaves out, and a poems.db imported before the
+// index existed.
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+#include "gbk_test_text.h"
+#include "import-poems/poem_importer.h"
+#include "import-poems/source_pair_collector.h"
+#include "quality/name_check.h"
+#include "quality/sources.h"
+#include "queryd/corpus_source_reader.h"
+
+using namespace qiming;
+
+namespace {
+
+// The files in the package's layout, in the order the importer reads them. 榕凌, 翰航, 豪恒,
+// 弘鸿, 谦钧 and 钧楠 appear in no line of the compiled-in index; 幽兰 does.
+struct FixtureFile {
+    const char* path;
+    const char* json;
+};
+constexpr FixtureFile kCorpus[] = {
+    {"quantangshi/poet.tang.0.json", R"([
+      {"author": "甲", "title": "远行", "paragraphs": ["翰墨随航远，豪恒千古在。", "弘鸿起远洲。", "谦钧立晚风。"]},
+      {"author": "甲", "title": "空谷", "paragraphs": ["幽兰生谷中。", "千钧，楠木高。", "青山（钧楠 一作：松柏）绿。", "怒豪冲天起。"]}
+    ])"},
+    {"quantangshi/poet.tang.1.json", R"([
+      {"author": "乙", "title": "古榕", "paragraphs": ["古榕凌霜雪，云翰航天阔。", "弘鸿过江来。"]}
+    ])"},
+    {"shijing/shijing.json", R"([
+      {"title": "豪者", "chapter": "国风", "section": "周南", "content": ["豪者恒久，其乐融融。"]}
+    ])"},
+    {"songci/ci.song.0.json", R"([
+      {"author": "丙", "rhythmic": "浣溪沙", "paragraphs": ["谦钧立晚风，月满楼。"]}
+    ])"},
+    {"songci/宋词三百首.json", R"([
+      {"author": "丙", "rhythmic": "浣溪沙", "paragraphs": ["谦钧立晚风，月满楼。"]}
+    ])"},
+};
+
+std::uint32_t PairOf(const QString& utf8Pair) {
+    const std::string gbk = Gbk(utf8Pair);
+    return static_cast<std::uint32_t>(quality::GbkCode(gbk.substr(0, 2))) << 16 | quality::GbkCode(gbk.substr(2, 2));
+}
+
+bool Exec(const QString& file, const QString& sql) {
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+        db.setDatabaseName(file);
+        ok = db.open() && QSqlQuery(db).exec(sql);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+    return ok;
+}
+
+}  // namespace
+
+class CorpusSourceIndexTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        for (const FixtureFile& file : kCorpus) {
+            const QString path = dir_.filePath(QStringLiteral("corpus/dist/") + QString::fromUtf8(file.path));
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file.json);
+        }
+        import_poems::ImportOptions options;
+        options.corpusDir = dir_.filePath(QStringLiteral("corpus"));
+        options.outFile = PoemsFile();
+        options.homePage = QStringLiteral("http://127.0.0.1/home");
+        options.threads = 2;
+        const import_poems::ImportSummary summary = import_poems::ImportCorpus(options);
+        QVERIFY2(summary.ok, qPrintable(summary.error));
+        QCOMPARE(summary.duplicates, 1LL);  // the 浣溪沙 of 宋词三百首
+        index_ = queryd::ReadCorpusSources(PoemsFile());
+        QVERIFY(index_ != nullptr);
+    }
+
+    void cleanup() { quality::UseCorpusSources(nullptr); }
+
+    void sourceRanks_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("rank");
+        QTest::newRow("诗经") << "shijing/shijing.json" << 0;
+        QTest::newRow("楚辞") << "chuci/chuci.json" << 1;
+        QTest::newRow("唐诗三百首") << "mengxue/tangshisanbaishou.json" << 2;
+        QTest::newRow("宋词三百首") << "songci/宋词三百首.json" << 3;
+        QTest::newRow("the other 宋词") << "songci/ci.song.0.json" << 4;
+        QTest::newRow("全唐诗") << "quantangshi/poet.tang.0.json" << 4;
+    }
+
+    void sourceRanks() {
+        QFETCH(QString, path);
+        QFETCH(int, rank);
+        QCOMPARE(import_poems::SourceRank(path.toStdString()), rank);
+    }
+
+    void bestLineOfEachPair_data() {
+        QTest::addColumn<QString>("pair");
+        QTest::addColumn<QString>("line");  // empty: the pair is not indexed
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("poet");
+        QTest::addColumn<QString>("dynasty");
+        QTest::addColumn<bool>("adjacent");
+        QTest::newRow("side by side beats further apart met first")
+            << "翰航" << "古榕凌霜雪，云翰航天阔" << "古榕" << "乙" << "唐" << true;
+        QTest::newRow("a better-known collection beats side by side")
+            << "豪恒" << "豪者恒久，其乐融融" << "豪者" << "佚名" << "先秦" << false;
+        QTest::newRow("the line met first among equals") << "弘鸿" << "弘鸿起远洲" << "远行" << "甲" << "唐" << true;
+        QTest::newRow("a poem met again in a better-known file")
+            << "谦钧" << "谦钧立晚风，月满楼" << "浣溪沙" << "丙" << "宋" << true;
+        QTest::newRow("an obscure pair") << "榕凌" << "古榕凌霜雪，云翰航天阔" << "古榕" << "乙" << "唐" << true;
+        QTest::newRow("characters in two clauses, or in a note") << "钧楠" << "" << "" << "" << "" << false;
+        QTest::newRow("a character with a negative meaning") << "怒豪" << "" << "" << "" << "" << false;
+        QTest::newRow("the same character twice") << "弘弘" << "" << "" << "" << "" << false;
+    }
+
+    void bestLineOfEachPair() {
+        QFETCH(QString, pair);
+        QFETCH(QString, line);
+        const quality::SourceHit hit = index_->Find(PairOf(pair));
+        if (line.isEmpty()) {
+            QVERIFY(hit.source == nullptr);
+            return;
+        }
+        QVERIFY(hit.source != nullptr);
+        QCOMPARE(Q(hit.source->line), line);
+        QTEST(Q(hit.source->title), "title");
+        QTEST(Q(hit.source->poet), "poet");
+        QTEST(Q(hit.source->dynasty), "dynasty");
+        QTEST(hit.adjacent, "adjacent");
+    }
+
+    void onlyLinesThatAreSourcesAreKept() {
+        std::set<const quality::PoemSource*> used;
+        index_->ForEach([&](std::uint32_t, const quality::SourceHit& hit) { used.insert(hit.source); });
+        QCOMPARE(used.size(), index_->LineCount());
+        QVERIFY(index_->LineCount() < 12);  // of the 12 sentences read, some won no pair
+    }
+
+    void nameGetsTheLineWithTheDatabaseOnly() {
+        QVERIFY(quality::CheckName(G("王榕凌")).source == nullptr);
+        quality::UseCorpusSources([file = PoemsFile()] { return queryd::ReadCorpusSources(file); });
+        const quality::NameQuality withIndex = quality::CheckName(G("王榕凌"));
+        QVERIFY(withIndex.source != nullptr);
+        QCOMPARE(Q(withIndex.source->line), Q("古榕凌霜雪，云翰航天阔"));
+        // The compiled-in line of 幽兰, not the fixture's 空谷.
+        QVERIFY(quality::FindSource(G("幽"), G("兰")).source != nullptr);
+        QVERIFY(Q(quality::FindSource(G("幽"), G("兰")).source->title) != Q("空谷"));
+    }
+
+    void olderOrMissingDatabaseGivesNoIndex() {
+        const QString older = dir_.filePath(QStringLiteral("older.db"));
+        QVERIFY(QFile::copy(PoemsFile(), older));
+        QVERIFY(Exec(older, QStringLiteral("DROP TABLE source_pair")));
+        QVERIFY(queryd::ReadCorpusSources(older) == nullptr);
+        QVERIFY(queryd::ReadCorpusSources(dir_.filePath(QStringLiteral("missing.db"))) == nullptr);
+        quality::UseCorpusSources([older] { return queryd::ReadCorpusSources(older); });
+        QVERIFY(quality::CheckName(G("王榕凌")).source == nullptr);
+        QVERIFY(quality::FindSource(G("幽"), G("兰")).source != nullptr);
+    }
+
+private:
+    QString PoemsFile() const { return dir_.filePath(QStringLiteral("poems.db")); }
+
+    QTemporaryDir dir_;
+    std::shared_ptr<const quality::CorpusSourceIndex> index_;
+};
+
+QTEST_GUILESS_MAIN(CorpusSourceIndexTest)
+#include "corpus_source_index_test.moc"

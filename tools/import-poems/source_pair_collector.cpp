@@ -1,0 +1,190 @@
+#include "import-poems/source_pair_collector.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "core/character_tables.h"
+#include "core/text.h"
+#include "quality/characters.h"
+#include "queryd/poem_database_writer.h"
+
+namespace qiming::import_poems {
+
+namespace {
+
+constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
+constexpr int kRankShift = 60;
+constexpr int kLooseShift = 59;
+constexpr std::uint64_t kLineMask = (std::uint64_t{1} << kLooseShift) - 1;
+
+bool IsSentenceEnd(QChar c) { return QStringView(u"。？！；?!;").contains(c); }
+bool IsClauseEnd(QChar c) { return QStringView(u"，。？！；：、,.?!;:").contains(c); }
+
+// The name characters a source pair is made of; pair number = first * Count() + second.
+class NameCharacters {
+public:
+    static const NameCharacters& Get() {
+        static const NameCharacters characters;
+        return characters;
+    }
+
+    int IndexOf(QChar c) const { return index_[c.unicode()]; }  // -1 for any other character
+    std::size_t Count() const { return gbkCodes_.size(); }
+    std::uint32_t PairCode(std::uint32_t pairNumber) const {
+        return static_cast<std::uint32_t>(gbkCodes_[pairNumber / Count()]) << 16 | gbkCodes_[pairNumber % Count()];
+    }
+
+private:
+    NameCharacters() : index_(0x10000, -1) {
+        for (const std::string_view pool : {core::MaleNamePool(), core::FemaleNamePool()})
+            for (std::size_t at = 0; at + 1 < pool.size(); at += 2)
+                Add(pool.substr(at, 2));
+    }
+
+    void Add(std::string_view gbk) {
+        const quality::CharacterInfo* info = quality::FindCharacter(gbk);
+        if (info != nullptr && info->negative != quality::Negative::None)
+            return;
+        const QString text = QString::fromStdString(core::GbkToUtf8(gbk));
+        if (text.size() != 1 || index_[text[0].unicode()] >= 0)
+            return;
+        index_[text[0].unicode()] = static_cast<std::int16_t>(gbkCodes_.size());
+        gbkCodes_.push_back(
+            static_cast<std::uint16_t>(static_cast<unsigned char>(gbk[0]) << 8 | static_cast<unsigned char>(gbk[1])));
+    }
+
+    std::vector<std::int16_t> index_;  // by UTF-16 code
+    std::vector<std::uint16_t> gbkCodes_;
+};
+
+// The line without notes such as "(明明 一作：佼佼)"; the line itself when it has none.
+QStringView WithoutNotes(QStringView line, QString& buffer) {
+    if (!line.contains(u'(') && !line.contains(u'（'))
+        return line;
+    buffer.clear();
+    int depth = 0;
+    for (const QChar c : line) {
+        if (c == u'(' || c == u'（')
+            ++depth;
+        else if ((c == u')' || c == u'）') && depth > 0)
+            --depth;
+        else if (depth == 0)
+            buffer += c;
+    }
+    return buffer;
+}
+
+// Appends the pairs of one sentence, clause by clause.
+void AddPairsOf(QStringView sentence, std::vector<std::uint32_t>& pairs) {
+    const NameCharacters& characters = NameCharacters::Get();
+    constexpr std::size_t kLongestClause = 256;  // name characters counted in one clause
+    std::array<std::pair<qsizetype, int>, kLongestClause> clause;  // position, character index
+    std::size_t size = 0;
+    for (qsizetype i = 0; i <= sentence.size(); ++i) {
+        if (i < sentence.size() && !IsClauseEnd(sentence[i])) {
+            if (const int index = characters.IndexOf(sentence[i]); index >= 0 && size < kLongestClause)
+                clause[size++] = {i, index};
+            continue;
+        }
+        for (std::size_t a = 0; a < size; ++a)
+            for (std::size_t b = a + 1; b < size; ++b)
+                if (clause[a].second != clause[b].second) {
+                    const bool loose = clause[b].first != clause[a].first + 1;
+                    const auto number = static_cast<std::uint32_t>(clause[a].second * characters.Count() +
+                                                                   static_cast<std::size_t>(clause[b].second));
+                    pairs.push_back(number << 1 | (loose ? 1u : 0u));
+                }
+        size = 0;
+    }
+}
+
+}  // namespace
+
+int SourceRank(std::string_view relativePath) {
+    constexpr std::string_view kBestKnown[] = {"shijing/", "chuci/", "mengxue/tangshisanbaishou.json",
+                                               "songci/宋词三百首.json"};
+    for (std::size_t i = 0; i < std::size(kBestKnown); ++i)
+        if (relativePath.starts_with(kBestKnown[i]))
+            return static_cast<int>(i);
+    return static_cast<int>(std::size(kBestKnown));
+}
+
+PoemSourceLines ReadSourceLines(const QString& content) {
+    PoemSourceLines lines;
+    QString buffer;
+    for (const QStringView line : QStringView(content).split(u"<br>")) {
+        const QStringView text = WithoutNotes(line, buffer);
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !IsSentenceEnd(text[i]))
+                continue;
+            QStringView sentence = text.mid(start, i - start).trimmed();
+            start = i + 1;
+            const std::size_t pairsBefore = lines.pairs.size();
+            AddPairsOf(sentence, lines.pairs);
+            if (lines.pairs.size() == pairsBefore)
+                continue;
+            while (!sentence.isEmpty() && IsClauseEnd(sentence.back()))
+                sentence.chop(1);
+            lines.sentences.push_back({lines.text.size(), sentence.size(), lines.pairs.size()});
+            lines.text += sentence;
+        }
+    }
+    return lines;
+}
+
+SourcePairCollector::SourcePairCollector() {
+    const std::size_t count = NameCharacters::Get().Count();
+    best_.assign(count * count, kNone);
+}
+
+void SourcePairCollector::AddPoem(qint64 poemId, int rank, const PoemSourceLines& lines) {
+    std::size_t pairsStart = 0;
+    for (const PoemSourceLines::Sentence& sentence : lines.sentences) {
+        const std::uint64_t lineNumber = nextLine_++;
+        bool best = false;
+        for (std::size_t i = pairsStart; i < sentence.pairsEnd; ++i) {
+            const std::uint32_t pair = lines.pairs[i];
+            const std::uint64_t key = static_cast<std::uint64_t>(rank) << kRankShift |
+                                      static_cast<std::uint64_t>(pair & 1u) << kLooseShift | lineNumber;
+            std::uint64_t& slot = best_[pair >> 1];
+            if (key < slot) {
+                slot = key;
+                best = true;
+            }
+        }
+        pairsStart = sentence.pairsEnd;
+        if (best)
+            lines_.emplace(lineNumber, Line{poemId, lines.text.mid(sentence.start, sentence.length)});
+    }
+}
+
+bool SourcePairCollector::Write(queryd::PoemDatabaseWriter& writer) const {
+    std::vector<std::uint64_t> used;
+    for (const std::uint64_t key : best_)
+        if (key != kNone)
+            used.push_back(key & kLineMask);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    const auto lineId = [&](std::uint64_t lineNumber) {
+        return static_cast<qint64>(std::lower_bound(used.begin(), used.end(), lineNumber) - used.begin()) + 1;
+    };
+    for (const std::uint64_t lineNumber : used) {
+        const Line& line = lines_.at(lineNumber);
+        if (!writer.AddSourceLine(lineId(lineNumber), line.poemId, line.text))
+            return false;
+    }
+    const NameCharacters& characters = NameCharacters::Get();
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> pairs;  // GBK pair code, best key
+    for (std::size_t i = 0; i < best_.size(); ++i)
+        if (best_[i] != kNone)
+            pairs.emplace_back(characters.PairCode(static_cast<std::uint32_t>(i)), best_[i]);
+    std::sort(pairs.begin(), pairs.end());
+    for (const auto& [pair, key] : pairs)
+        if (!writer.AddSourcePair(pair, lineId(key & kLineMask), (key >> kLooseShift & 1u) == 0))
+            return false;
+    return true;
+}
+
+}  // namespace qiming::import_poems
