@@ -1,6 +1,8 @@
 // The best-names search over the boys' pool for three-character names without any
 // restriction (995 x 995 candidates): enumerated, scored with the shipped three-talents
 // verdicts, filtered and ranked on one thread, and the first page of names spelled out.
+// QIMING_POEMS_DB=FILE adds the whole corpus's source index
+// (common/corpus_sources_from_environment.h).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "common/corpus_sources_from_environment.h"
 #include "core/text.h"
 #include "data/local_database.h"
 #include "data/numerology_texts.h"
@@ -79,6 +82,7 @@ BENCHMARK(BM_BestNamesWithFilters)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     // The database driver is a plug-in, loaded through the application object.
     QCoreApplication application(argc, argv);
+    ReadCorpusSourcesFromEnvironment();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

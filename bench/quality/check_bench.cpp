@@ -1,11 +1,15 @@
 // The quality check of 10 000 full names (100 family names x 100 given names of two
 // characters from the boys' and girls' characters): reading, meaning, sound, homophones,
-// popularity and the warning texts, as qiming-cli check computes them.
+// popularity and the warning texts, as qiming-cli check computes them. QIMING_POEMS_DB=FILE
+// adds the whole corpus's source index (common/corpus_sources_from_environment.h).
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 
 #include <string>
 #include <vector>
 
+#include "common/corpus_sources_from_environment.h"
 #include "core/text.h"
 #include "quality/name_check.h"
 
@@ -45,4 +49,11 @@ BENCHMARK(BM_CheckTenThousandNames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    ReadCorpusSourcesFromEnvironment();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
