@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Start-up to a visible window, median of RUNS starts, under a virtual X server:
-# the program (fresh copy of its data folder each time) beside a bare Qt window, shown
-# once with a Latin and once with a Chinese label.
-# Prints the median milliseconds of each and the program's resident memory once
-# its window shows. Needs Xvfb and xdotool (scripts/setup.sh installs them).
-# Usage: bench/startup/run-startup.sh [build-dir]   (RUNS=7 by default)
+# Start-up to a drawn window, median of RUNS starts, under a virtual X server: the program
+# (fresh copy of its data folder each time) beside a bare Qt window, shown once with a
+# Latin and once with a Chinese label (the CJK font files every Chinese window loads).
+# qiming-bench-time-to-window starts each and listens to the X server for the window's
+# first drawing, so the timing takes no processor time from the program it measures.
+# Prints per program the median milliseconds to the mapped and to the drawn window, the
+# median processor time the program used until then (steadier than wall time when other
+# work shares the machine) and its resident memory.
+# The program starts as a user's copy does: with the poem database when the build has one
+# (scripts/build-poems.sh); without it, the program reports the missing query service in a
+# message after its first frame.
+# Usage: bench/startup/run-startup.sh [build-dir]   (RUNS=9 by default)
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
-runs="${RUNS:-7}"
+runs="${RUNS:-9}"
 display=":${DISPLAY_NUMBER:-97}"
+timer="$build/bench/qiming-bench-time-to-window"
 
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -17,38 +24,32 @@ trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Sets $elapsed to the milliseconds from starting "$@" until a visible window named
-# $caption exists; leaves the process running as $started.
-time_to_window() {
-  local caption="$1"; shift
-  local begin end
-  begin=$(date +%s%N)
-  "$@" >/dev/null 2>&1 &
-  started=$!
-  # xdotool's own --sync polls only twice a second: poll every 10 ms instead.
-  until xdotool search --onlyvisible --name "$caption" >/dev/null 2>&1; do sleep 0.01; done
-  end=$(date +%s%N)
-  elapsed=$(((end - begin) / 1000000))
-}
-
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
+# measure LABEL CAPTION COMMAND...: RUNS starts of COMMAND, waiting for the window CAPTION.
 measure() {
   local label="$1" caption="$2"; shift 2
-  local times=() rss=0
+  local samples="$work/$label.txt"
+  : >"$samples"
   for _ in $(seq "$runs"); do
-    time_to_window "$caption" "$@"
-    times+=("$elapsed")
-    rss=$(awk '/VmRSS/ {print $2}' "/proc/$started/status")
-    kill "$started"; wait "$started" 2>/dev/null || true
+    rm -f "$work"/bin/data/*.lock
+    "$timer" "$caption" "$@" 2>/dev/null >>"$samples"
   done
-  printf '%-12s median %5d ms   (runs: %s)   RSS at window %d MB\n' "$label" \
-    "$(printf '%s\n' "${times[@]}" | median)" "${times[*]}" $((rss / 1024))
+  printf '%-12s mapped %4d ms   drawn %4d ms   processor %4d ms   RSS %3d MB   (drawn: %s)\n' "$label" \
+    "$(cut -d' ' -f1 "$samples" | median)" "$(cut -d' ' -f2 "$samples" | median)" \
+    "$(cut -d' ' -f3 "$samples" | median)" $(($(cut -d' ' -f4 "$samples" | median) / 1024)) \
+    "$(cut -d' ' -f2 "$samples" | tr '\n' ' ')"
 }
 
 measure bare-window bare-window "$build/bench/qiming-bench-bare-window"
-# The same window with a Chinese label: the CJK font files every Chinese window loads.
 measure bare-cjk bare-window "$build/bench/qiming-bench-bare-window" "起名软件：姓名、生辰八字"
-# The program keeps its data beside itself in the build tree: a fresh copy per run.
+# The program keeps its data beside itself in the build tree: a fresh copy per run, with
+# the (large, read-only) poem database linked rather than copied.
 cp -r "$build/bin" "$work/bin"
-measure qiming '起名软件' env -C "$work" sh -c 'rm -rf bin/data/*.lock; exec bin/qiming'
+rm -f "$work/bin/data/poems.db"
+if [ -f "$build/bin/data/poems.db" ]; then
+  ln -s "$build/bin/data/poems.db" "$work/bin/data/poems.db"
+else
+  echo "note: $build/bin/data/poems.db is missing (scripts/build-poems.sh makes it)"
+fi
+measure qiming '起名软件' "$work/bin/qiming"

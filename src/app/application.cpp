@@ -4,7 +4,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QTimer>
 
+#include <chrono>
+
+#include "app/first_frame.h"
 #include "app/pet_english_pages.h"
 #include "app/knowledge_pages.h"
 #include "app/fun_tools_pages.h"
@@ -26,6 +30,8 @@
 namespace qiming::app {
 
 namespace {
+constexpr std::chrono::milliseconds kLongestWaitForFirstFrame{1000};
+
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 }  // namespace
 
@@ -34,8 +40,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
       desktop_(desktop),
       dialogs_(dialogs),
       settings_(dataFolder),
-      deploy_(data::ReadDeploySettings(dataFolder)),
-      knowledge_(wiring::ResolveKnowledgeSite(deploy_)) {
+      deploy_(data::ReadDeploySettings(dataFolder)) {
     OpenDatabase();
     // Read on the first name check or best-names search, off the window's thread.
     queryd::UseCorpusSourcesOf(dataFolder_);
@@ -47,6 +52,10 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
         .desktop = desktop_,
         .dialogs = dialogs_,
     });
+    ConnectWindows();
+}
+
+void Application::InstallPagesBehindTabs() {
     InstallCombinationAndPoetryPages(*window_, verdicts_, queryService_, deploy_, desktop_, dialogs_);
     InstallPetAndEnglishPages(*window_);
     InstallKnowledgePages(*window_, KnowledgeBaseUrl());
@@ -55,7 +64,6 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
                              {database_.IsOpen() ? &reportTexts_ : nullptr, &verdicts_, &queryService_},
                              QUrl(QString::fromStdString(KnowledgeBaseUrl())));
     connect(funTools, &ui::FunToolsPage::clockToolRequested, this, &Application::OpenClockTool);
-    ConnectWindows();
 }
 
 Application::~Application() {
@@ -159,6 +167,17 @@ void Application::DownloadUpdate() {
 
 void Application::Show() {
     window_->show();
+    AfterFirstFrame(*window_->windowHandle(), *this, [this] { FinishStarting(); });
+    // A window started minimised may not be exposed for a long time.
+    QTimer::singleShot(kLongestWaitForFirstFrame, this, &Application::FinishStarting);
+}
+
+void Application::FinishStarting() {
+    if (started_)
+        return;
+    started_ = true;
+    knowledge_ = wiring::ResolveKnowledgeSite(deploy_);
+    InstallPagesBehindTabs();
     ConnectQueryService();
 }
 

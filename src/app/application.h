@@ -43,8 +43,12 @@ public:
     ui::MainWindow& Window() const { return *window_; }
     data::LocalDatabase& Database() { return database_; }
     const QString& DataFolder() const { return dataFolder_; }
-    // Shows the window and connects to the query service (embedded unless deploy.ini names one).
+    // Shows the window; once it has drawn its first frame, finishes starting.
     void Show();
+    // Builds the pages behind the other tabs, starts the knowledge site and connects to the
+    // query service (embedded unless deploy.ini names one). Runs once; Show() calls it after
+    // the first frame so that nothing the first page does not need delays the window.
+    void FinishStarting();
     remote::QueryService& QueryService() { return queryService_; }
     // A new "农历时钟工具" window over the main window, on the real clock and power.
     ui::ClockToolWindow* OpenClockTool();
@@ -61,6 +65,7 @@ signals:
 private:
     void OpenDatabase();
     void ConnectWindows();
+    void InstallPagesBehindTabs();
     void ConnectQueryService();
     void CheckForUpdate();
     void DownloadUpdate();
@@ -76,6 +81,7 @@ private:
     data::DeploySettings deploy_;
     wiring::KnowledgeEndpoint knowledge_;
     remote::QueryService queryService_;
+    bool started_ = false;
     queryd::ServiceEndpoint endpoint_;
     calendar::SystemClock clock_;
     platform::SystemClockSetter systemTime_;

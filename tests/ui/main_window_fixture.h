@@ -30,6 +30,7 @@ struct MainWindowFixture {
         prepare(folder.path());
         program = std::make_unique<qiming::app::Application>(folder.path(), desktop, dialogs);
         program->Show();
+        program->FinishStarting();  // what the first frame sets off, without waiting for it
     }
     MainWindowFixture() : MainWindowFixture([](const QString&) {}) {}
     ~MainWindowFixture() {

@@ -101,6 +101,31 @@ private slots:
         QVERIFY(!w.Pages()->isTabVisible(ui::kWelcomePage));
     }
 
+    void pagesBehindOtherTabsAreBuiltAfterTheFirstFrame() {
+        QTemporaryDir folder;
+        data::PrepareDataFolder(folder.path());
+        platform::RecordingDesktop desktop;
+        ui::RecordingDialogs dialogs;
+        dialogs.answerYes = true;
+        app::Application program(folder.path(), desktop, dialogs);
+        program.Show();
+        QTabWidget* pages = program.Window().Pages();
+        const auto poetryPageClass = [pages] {
+            return QByteArray(pages->widget(ui::kPoetryPage)->metaObject()->className());
+        };
+        // Every tab is there from the start; behind those not shown first stands a placeholder.
+        QCOMPARE(pages->count(), 12);
+        QCOMPARE(pages->tabText(ui::kPoetryPage), QString("诗词模式"));
+        QCOMPARE(poetryPageClass(), QByteArray("QWidget"));
+        QVERIFY(program.EmbeddedKnowledgeSite() == nullptr);
+        // Once the window is exposed the pages and the knowledge site follow.
+        QTRY_VERIFY(program.EmbeddedKnowledgeSite() != nullptr);
+        QVERIFY(poetryPageClass() != "QWidget");
+        QCOMPARE(pages->widget(ui::kPoetryPage)->objectName(), QString("页面8"));
+        QCOMPARE(pages->currentIndex(), int(ui::kWelcomePage));
+        QCOMPARE(pages->tabText(ui::kPoetryPage), QString("诗词模式"));
+    }
+
     void namingModesNeedAFamilyName() {
         MainWindowFixture f([](const QString& folder) { data::SettingsFile(folder).WriteFamilyName({}); });
         MainWindow& w = f.window();

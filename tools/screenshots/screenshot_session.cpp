@@ -255,7 +255,8 @@ void ScreenshotSession::ShootClockTool() {
 
 int ScreenshotSession::Run() {
     program_.Show();
-    Save(&program_.Window(), QStringLiteral("main-10.png"));
+    Save(&program_.Window(), QStringLiteral("main-10.png"));  // the first frame
+    program_.FinishStarting();
     FillSampleContent();
     FillNamingModes();
     FillPetAndEnglishPages();

@@ -49,7 +49,7 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (int side : {16, 24, 32, 48, 64, 96, 128, 256})
+        for (int side : {16, 24, 32, 48, 64, 128})
             sizes.append(QSize(side, side));
         return sizes;
     }
