@@ -26,7 +26,7 @@ Registry& TheRegistry() {
 const char* CorpusSourceIndex::Store(std::string_view text) {
     const std::size_t size = text.size() + 1;
     if (blocks_.empty() || blockUsed_ + size > kBlockSize) {
-        blocks_.push_back(std::make_unique<char[]>(std::max(kBlockSize, size)));
+        blocks_.emplace_back(new char[std::max(kBlockSize, size)]);
         blockUsed_ = 0;
     }
     char* at = blocks_.back().get() + blockUsed_;
@@ -37,15 +37,27 @@ const char* CorpusSourceIndex::Store(std::string_view text) {
 }
 
 const char* CorpusSourceIndex::Shared(std::string_view text) {
-    auto [it, isNew] = shared_.try_emplace(std::string(text), nullptr);
-    if (isNew)
-        it->second = Store(text);
-    return it->second;
+    if (const auto found = shared_.find(text); found != shared_.end())
+        return found->second;
+    const char* stored = Store(text);
+    shared_.emplace(std::string(text), stored);
+    return stored;
 }
 
-std::uint32_t CorpusSourceIndex::AddLine(std::string_view line, std::string_view title, std::string_view poet,
-                                         std::string_view dynasty) {
-    lines_.push_back({Store(line), Shared(title), Shared(poet), Shared(dynasty)});
+void CorpusSourceIndex::Reserve(std::size_t lines, std::size_t pairs) {
+    lines_.reserve(lines);
+    pairs_.reserve(pairs);
+}
+
+std::uint32_t CorpusSourceIndex::AddPoem(std::string_view title, std::string_view poet, std::string_view dynasty) {
+    poems_.push_back({"", Store(title), Shared(poet), Shared(dynasty)});
+    return static_cast<std::uint32_t>(poems_.size() - 1);
+}
+
+std::uint32_t CorpusSourceIndex::AddLine(std::string_view line, std::uint32_t poem) {
+    PoemSource source = poems_.at(poem);
+    source.line = Store(line);
+    lines_.push_back(source);
     return static_cast<std::uint32_t>(lines_.size() - 1);
 }
 
@@ -61,6 +73,8 @@ void CorpusSourceIndex::Finish() {
                  pairs_.end());
     pairs_.shrink_to_fit();
     shared_.clear();
+    poems_.clear();
+    poems_.shrink_to_fit();
 }
 
 SourceHit CorpusSourceIndex::Find(std::uint32_t pair) const {

@@ -31,9 +31,12 @@ public:
     CorpusSourceIndex(const CorpusSourceIndex&) = delete;
     CorpusSourceIndex& operator=(const CorpusSourceIndex&) = delete;
 
-    // Adds a line and returns its number for AddPair.
-    std::uint32_t AddLine(std::string_view line, std::string_view title, std::string_view poet,
-                          std::string_view dynasty);
+    // Room for that many lines and pairs, to read a large index without regrowing.
+    void Reserve(std::size_t lines, std::size_t pairs);
+    // Adds a poem and returns its number for AddLine.
+    std::uint32_t AddPoem(std::string_view title, std::string_view poet, std::string_view dynasty);
+    // Adds a line of a poem added before and returns its number for AddPair.
+    std::uint32_t AddLine(std::string_view line, std::uint32_t poem);
     // Pairs may come in any order; a pair added twice keeps the first.
     void AddPair(std::uint32_t pair, std::uint32_t line, bool adjacent);
     // Sorts the pairs; call once after the last AddPair, before any lookup.
@@ -50,12 +53,17 @@ private:
         std::uint32_t pair;
         std::uint32_t line;  // index into lines_ << 1 | adjacent
     };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
     const char* Store(std::string_view text);
-    const char* Shared(std::string_view text);  // titles, poets, dynasties: stored once each
+    const char* Shared(std::string_view text);  // poets and dynasties: stored once each
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockUsed_ = 0;
-    std::unordered_map<std::string, const char*> shared_;
+    std::unordered_map<std::string, const char*, TextHash, std::equal_to<>> shared_;
+    std::vector<PoemSource> poems_;  // line left empty
     std::vector<PoemSource> lines_;
     std::vector<PairRow> pairs_;
 };

@@ -27,8 +27,8 @@ SourceHit Find(std::string_view utf8Pair) {
 // 榕凌 and 凌榕 appear in no line of the four best-known collections; 幽兰 does.
 std::shared_ptr<const CorpusSourceIndex> SmallIndex() {
     auto index = std::make_shared<CorpusSourceIndex>();
-    const std::uint32_t banyan = index->AddLine("古榕凌霜雪", "古榕", "乙", "唐");
-    const std::uint32_t orchid = index->AddLine("幽兰生谷中", "野草", "丙", "明");
+    const std::uint32_t banyan = index->AddLine("古榕凌霜雪", index->AddPoem("古榕", "乙", "唐"));
+    const std::uint32_t orchid = index->AddLine("幽兰生谷中", index->AddPoem("野草", "丙", "明"));
     index->AddPair(PairOf("凌榕"), banyan, false);
     index->AddPair(PairOf("榕凌"), banyan, true);
     index->AddPair(PairOf("幽兰"), orchid, true);
