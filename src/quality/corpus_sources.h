@@ -20,6 +20,7 @@ using PoemSource = generated::SourceLineRow;
 struct SourceHit {
     const PoemSource* source = nullptr;  // nullptr: no line holds the pair
     bool adjacent = false;               // the characters stand side by side in the line
+    bool bestKnown = false;              // the line is from the compiled-in collections
 };
 
 // Pairs are keyed as in the compiled-in index: GBK code of the first character << 16 | GBK

@@ -15,7 +15,7 @@ IndexedSourcePair Indexed(std::uint32_t pair, const SourceHit& hit) {
 }
 
 SourceHit CompiledHit(const generated::SourcePairRow& row) {
-    return {&generated::kSourceLines[row.line], row.adjacent};
+    return {&generated::kSourceLines[row.line], row.adjacent, true};
 }
 
 }  // namespace
@@ -58,7 +58,11 @@ void ForEachSourcePair(const std::function<void(const IndexedSourcePair&)>& visi
 }
 
 int SourceScore(const SourceHit& hit) {
-    return hit.source == nullptr ? 0 : hit.adjacent ? 100 : kLooseSourceScore;
+    if (hit.source == nullptr)
+        return 0;
+    if (hit.bestKnown)
+        return hit.adjacent ? 100 : kLooseSourceScore;
+    return hit.adjacent ? kCorpusSourceScore : kLooseCorpusSourceScore;
 }
 
 SourceHit FindSource(std::string_view gbkFirst, std::string_view gbkSecond) {

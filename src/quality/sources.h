@@ -27,9 +27,13 @@ struct IndexedSourcePair {
 };
 void ForEachSourcePair(const std::function<void(const IndexedSourcePair&)>& visit);
 
-// The source part of a rank: 100 for a pair side by side in its line, kLooseSourceScore for
-// a pair further apart, 0 without a source.
+// The source part of a rank: 100 for a pair side by side in a line of the best-known
+// collections, kLooseSourceScore for a pair further apart there; less for a line found only
+// in the rest of the corpus, where almost every pair of name characters meets somewhere and
+// side by side often means across two words; 0 without a source.
 inline constexpr int kLooseSourceScore = 60;
+inline constexpr int kCorpusSourceScore = 50;
+inline constexpr int kLooseCorpusSourceScore = 30;
 int SourceScore(const SourceHit& hit);
 
 }  // namespace qiming::quality

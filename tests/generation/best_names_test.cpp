@@ -69,6 +69,24 @@ std::set<QString> SetOf(const QString& characters) {
     return set;
 }
 
+// A whole-corpus source index holding every third ordered pair of the pool's characters, side
+// by side or further apart in turn (the compiled-in index still answers for its own pairs).
+quality::CorpusSourceLoader CorpusOfPool(const QString& pool) {
+    return [gbk = Gbk(pool)] {
+        auto index = std::make_shared<quality::CorpusSourceIndex>();
+        const std::uint32_t line = index->AddLine("一句诗", index->AddPoem("题", "诗人", "唐"));
+        std::size_t n = 0;
+        for (std::size_t a = 0; a + 1 < gbk.size(); a += 2)
+            for (std::size_t b = 0; b + 1 < gbk.size(); b += 2)
+                if (a != b && n++ % 3 == 0)
+                    index->AddPair(static_cast<std::uint32_t>(quality::GbkCode(gbk.substr(a, 2))) << 16 |
+                                       quality::GbkCode(gbk.substr(b, 2)),
+                                   line, n % 2 == 0);
+        index->Finish();
+        return std::shared_ptr<const quality::CorpusSourceIndex>(index);
+    };
+}
+
 // Every listed name carries the score ScoreName gives it, and the list is in rank order.
 void VerifyRanked(const BestNamesResult& result, const core::ThreeTalentsTable& verdicts) {
     for (std::size_t i = 0; i < result.names.size(); ++i) {
@@ -462,20 +480,25 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("fixed");  // fixed at the second character; empty: none
         QTest::addColumn<bool>("favourableAndSex");
-        QTest::newRow("王, three characters") << "王" << 3 << "" << false;
-        QTest::newRow("王, favourable, boys, flagged shown") << "王" << 3 << "" << true;
-        QTest::newRow("compound family 欧阳") << "欧阳" << 3 << "" << false;
-        QTest::newRow("polyphone family 乐, two characters") << "乐" << 2 << "" << true;
-        QTest::newRow("fixed 子 at the second") << "李" << 3 << "子" << false;
-        QTest::newRow("family echoed in the pool: 明") << "明" << 3 << "" << false;
+        QTest::addColumn<bool>("corpus");  // with a whole-corpus source index (CorpusOfPool)
+        QTest::newRow("王, three characters") << "王" << 3 << "" << false << false;
+        QTest::newRow("王, favourable, boys, flagged shown") << "王" << 3 << "" << true << false;
+        QTest::newRow("compound family 欧阳") << "欧阳" << 3 << "" << false << false;
+        QTest::newRow("polyphone family 乐, two characters") << "乐" << 2 << "" << true << false;
+        QTest::newRow("fixed 子 at the second") << "李" << 3 << "子" << false << false;
+        QTest::newRow("family echoed in the pool: 明") << "明" << 3 << "" << false << false;
+        QTest::newRow("王, with a corpus source index") << "王" << 3 << "" << false << true;
     }
     void fastSearchEqualsTheReadableOne() {
         QFETCH(QString, family);
         QFETCH(int, length);
         QFETCH(QString, fixed);
         QFETCH(bool, favourableAndSex);
+        QFETCH(bool, corpus);
         const QString boys = Utf(std::string(PoolOf(Sex::Male)));
-        Fixture f(boys.left(160) + QStringLiteral("子轩浩然思远志强幽兰电策关道激烈伟明杰涛"), length);
+        const QString pool = boys.left(160) + QStringLiteral("子轩浩然思远志强幽兰电策关道激烈伟明杰涛");
+        Fixture f(pool, length);
+        quality::UseCorpusSources(corpus ? CorpusOfPool(pool) : nullptr);
         f.query.familyName = Gbk(family);
         f.query.weights = {};
         f.query.showFlagged = favourableAndSex;
@@ -498,6 +521,10 @@ private slots:
             QVERIFY(some([](const RankedName& n) { return n.parts.source == 100; }));
             QVERIFY(some([](const RankedName& n) { return n.parts.source == quality::kLooseSourceScore; }));
         }
+        if (corpus) {
+            QVERIFY(some([](const RankedName& n) { return n.parts.source == quality::kCorpusSourceScore; }));
+            QVERIFY(some([](const RankedName& n) { return n.parts.source == quality::kLooseCorpusSourceScore; }));
+        }
         for (std::size_t i = 0; i < fast.names.size(); ++i) {
             const RankedName& a = fast.names[i];
             const RankedName& b = readable.names[i];
@@ -509,6 +536,7 @@ private slots:
             QCOMPARE(Utf(a.fullName), Utf(b.fullName));
             QCOMPARE(parts(a), parts(b));
         }
+        quality::UseCorpusSources(nullptr);
     }
 };
 

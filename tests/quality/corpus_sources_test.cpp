@@ -86,6 +86,22 @@ private slots:
         }
     }
 
+    // A line of the best-known collections counts more than one from the rest of the corpus.
+    void sourceScores_data() {
+        QTest::addColumn<QString>("pair");
+        QTest::addColumn<int>("score");
+        QTest::newRow("compiled in, side by side") << "幽兰" << 100;
+        QTest::newRow("corpus, side by side") << "榕凌" << kCorpusSourceScore;
+        QTest::newRow("corpus, further apart") << "凌榕" << kLooseCorpusSourceScore;
+        QTest::newRow("no source") << "兰榕" << 0;
+    }
+
+    void sourceScores() {
+        QFETCH(QString, pair);
+        UseCorpusSources(SmallIndex);
+        QTEST(SourceScore(Find(pair.toStdString())), "score");
+    }
+
     void nameCheckGivesTheCorpusLine() {
         QVERIFY(CheckName(G("王榕凌")).source == nullptr);
         UseCorpusSources(SmallIndex);
