@@ -8,6 +8,7 @@
 #include "gbk_test_text.h"
 #include "quality/corpus_sources.h"
 #include "quality/name_check.h"
+#include "quality/quality_texts.h"
 #include "quality/sources.h"
 
 using namespace qiming::quality;
@@ -109,6 +110,14 @@ private slots:
         QVERIFY(quality.source != nullptr);
         QCOMPARE(Q(quality.source->poet), Q("乙"));
         QCOMPARE(Q(quality.source->dynasty), Q("唐"));
+    }
+
+    void sourceTextNamesWhatWasSearched() {
+        const auto text = [](std::string_view name) { return Q(SourceDetailText(CheckName(G(name)))); };
+        QVERIFY(text("王兰榕").contains(Q("宋词三百首里没有一句")));
+        UseCorpusSources(SmallIndex);
+        QVERIFY(text("王兰榕").contains(Q("所收诗词里没有一句")));
+        QCOMPARE(text("王榕凌"), Q("古榕凌霜雪\n——唐·乙《古榕》"));
     }
 
     void loaderRunsOnceOnFirstUse() {
