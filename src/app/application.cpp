@@ -56,6 +56,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
 }
 
 void Application::InstallPagesBehindTabs() {
+    window_->BuildPagesBehindTabs();
     InstallCombinationAndPoetryPages(*window_, verdicts_, queryService_, deploy_, desktop_, dialogs_);
     InstallPetAndEnglishPages(*window_);
     InstallKnowledgePages(*window_, KnowledgeBaseUrl());

@@ -117,10 +117,12 @@ private slots:
         QCOMPARE(pages->count(), 12);
         QCOMPARE(pages->tabText(ui::kPoetryPage), QString("诗词模式"));
         QCOMPARE(poetryPageClass(), QByteArray("QWidget"));
+        QVERIFY(!program.Window().findChild<ui::ResultsPage*>());
         QVERIFY(program.EmbeddedKnowledgeSite() == nullptr);
         // Once the window is exposed the pages and the knowledge site follow.
         QTRY_VERIFY(program.EmbeddedKnowledgeSite() != nullptr);
         QVERIFY(poetryPageClass() != "QWidget");
+        QCOMPARE(pages->widget(ui::kNamingPage), &program.Window().Results());
         QCOMPARE(pages->widget(ui::kPoetryPage)->objectName(), QString("页面8"));
         QCOMPARE(pages->currentIndex(), int(ui::kWelcomePage));
         QCOMPARE(pages->tabText(ui::kPoetryPage), QString("诗词模式"));

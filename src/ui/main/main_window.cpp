@@ -97,22 +97,15 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     layout->addWidget(pages_, 1);
     setCentralWidget(central);
 
-    BuildPages();
+    BuildTabs();
     // The smallest size at which every page shows its controls unclipped and its lists at
     // least eight rows, in character widths of the window's font so it grows with the font.
     const int em = fontMetrics().horizontalAdvance(QChar(0x5B57));
     setMinimumSize(QSize(62 * em, 44 * em).expandedTo(minimumSizeHint()));
-    runner_ = new GeneratorRunner(
-        services_.verdicts, resultsPage_->Results(), [this] { return currentFamilyName_; },
-        [this] { return settingsPanel_->ReadGenerationSettings(); }, this);
-    connect(runner_, &GeneratorRunner::stateChanged, this, &MainWindow::ShowGenerateCaption);
     BuildToolbar();
     BuildResultMenu();
     BuildTray();
 
-    connect(settingsPanel_->GenerateButton(), &QPushButton::clicked, this, &MainWindow::OnGenerate);
-    connect(settingsPanel_->StopButton(), &QPushButton::clicked, this, &MainWindow::OnStop);
-    connect(settingsPanel_->ExportButton(), &QPushButton::clicked, this, &MainWindow::OnExport);
     connect(settingsPanel_, &SettingsPanel::familyNameChanged, this,
             [this](const QString& name) { services_.settings.WriteFamilyName(name); });
     connect(settingsPanel_, &SettingsPanel::birthFieldChanged, this, [this](const QString& key, const QString& text) {
@@ -130,23 +123,25 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::BuildPages() {
+void MainWindow::BuildTabs() {
+    for (int page = 0; page < kPageCount; ++page) {
+        QWidget* widget = page == kWelcomePage ? new WelcomePage(pages_) : new QWidget(pages_);
+        widget->setObjectName(QStringLiteral("页面%1").arg(page));
+        pages_->addTab(widget, QString::fromUtf8(kPageCaptions[page]));
+    }
+}
+
+void MainWindow::BuildPagesBehindTabs() {
+    if (runner_)
+        return;
     resultsPage_ = new ResultsPage(services_.dialogs, pages_);
     scorePage_ = new ScorePage(pages_);
     favouritesPage_ = new FavouritesPage(services_.favourites, services_.verdicts, pages_);
     bestNamesPage_ = new BestNamesPage({services_.verdicts, *settingsPanel_, *favouritesPage_, services_.dialogs}, pages_);
-    // Pages without content of their own yet are empty widgets.
-    std::array<QWidget*, kPageCount> widgets{};
-    widgets[kNamingPage] = resultsPage_;
-    widgets[kScorePage] = scorePage_;
-    widgets[kFavouritesPage] = favouritesPage_;
-    widgets[kWelcomePage] = new WelcomePage(pages_);
-    widgets[kBestNamesPage] = bestNamesPage_;
-    for (int page = 0; page < kPageCount; ++page) {
-        QWidget* widget = widgets[page] ? widgets[page] : new QWidget(pages_);
-        widget->setObjectName(QStringLiteral("页面%1").arg(page));
-        pages_->addTab(widget, QString::fromUtf8(kPageCaptions[page]));
-    }
+    InstallPage(kNamingPage, resultsPage_);
+    InstallPage(kScorePage, scorePage_);
+    InstallPage(kFavouritesPage, favouritesPage_);
+    InstallPage(kBestNamesPage, bestNamesPage_);
     connect(resultsPage_, &ResultsPage::reportRequested, this, &MainWindow::reportRequested);
     connect(resultsPage_, &ResultsPage::generateRequested, this, &MainWindow::RequestMainGeneration);
     connect(favouritesPage_, &FavouritesPage::reportRequested, this, &MainWindow::reportRequested);
@@ -155,6 +150,19 @@ void MainWindow::BuildPages() {
     connect(bestNamesPage_, &BestNamesPage::reportRequested, this, &MainWindow::reportRequested);
     connect(scorePage_->ScoreButton(), &QPushButton::clicked, this, &MainWindow::OnScoreButton);
     connect(bestNamesPage_->StartButton(), &QPushButton::clicked, this, &MainWindow::OnBestNames);
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(resultsPage_->ResultList()),
+                                    static_cast<QAbstractItemView*>(bestNamesPage_->View())})
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](const QPoint& pos) { ShowNameMenu(list, pos); });
+
+    runner_ = new GeneratorRunner(
+        services_.verdicts, resultsPage_->Results(), [this] { return currentFamilyName_; },
+        [this] { return settingsPanel_->ReadGenerationSettings(); }, this);
+    connect(runner_, &GeneratorRunner::stateChanged, this, &MainWindow::ShowGenerateCaption);
+    connect(settingsPanel_->GenerateButton(), &QPushButton::clicked, this, &MainWindow::OnGenerate);
+    connect(settingsPanel_->StopButton(), &QPushButton::clicked, this, &MainWindow::OnStop);
+    connect(settingsPanel_->ExportButton(), &QPushButton::clicked, this, &MainWindow::OnExport);
+    OnPageChanged();
 }
 
 void MainWindow::BuildToolbar() {
@@ -203,10 +211,6 @@ void MainWindow::BuildResultMenu() {
     connect(resultMenu_->addAction(QStringLiteral("查看自选")), &QAction::triggered, this, &MainWindow::ShowFavourites);
     connect(resultMenu_->addAction(QStringLiteral("查看出处")), &QAction::triggered, this,
             &MainWindow::ShowSourceOfSelected);
-    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(resultsPage_->ResultList()),
-                                    static_cast<QAbstractItemView*>(bestNamesPage_->View())})
-        connect(list, &QWidget::customContextMenuRequested, this,
-                [this, list](const QPoint& pos) { ShowNameMenu(list, pos); });
 }
 
 void MainWindow::ShowSourceOfSelected() {
@@ -240,6 +244,8 @@ void MainWindow::InstallPage(int index, QWidget* page) {
         pages_->setCurrentIndex(index);
     pages_->blockSignals(false);
     placeholder->deleteLater();
+    if (grownToFitPages_)
+        GrowToFitPages();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -375,6 +381,8 @@ void MainWindow::OnExport() {
 }
 
 void MainWindow::OnPageChanged() {
+    if (!runner_)
+        return;  // the first page shows before the others are built
     ShowGenerateCaption();
     favouritesPage_->LoadFavouritesView();
 }
@@ -489,7 +497,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     exitConfirmed_ = true;
-    runner_->StopAll();
+    if (runner_)
+        runner_->StopAll();
     tray_->hide();
     event->accept();
     emit exitConfirmed();

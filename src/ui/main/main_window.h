@@ -85,6 +85,9 @@ public:
     QString CurrentFamilyName() const { return currentFamilyName_; }
     QTabWidget* Pages() const { return pages_; }
     SettingsPanel& Settings() const { return *settingsPanel_; }
+    // The pages behind the tabs other than the first one shown (the welcome page): the
+    // window shows before they are built. The accessors below need them built.
+    void BuildPagesBehindTabs();
     ResultsPage& Results() const { return *resultsPage_; }
     FavouritesPage& Favourites() const { return *favouritesPage_; }
     BestNamesPage& BestNames() const { return *bestNamesPage_; }
@@ -130,10 +133,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void BuildPages();
+    // Every tab, with the welcome page and placeholders for the other pages.
+    void BuildTabs();
     // The minimum grows to what the pages need, and the window is never smaller than its
-    // minimum (its default size may be). Done when the window is first shown, when every
-    // page is installed and laid out.
+    // minimum (its default size may be). Done when the window is first shown and again for
+    // each page installed later.
     void GrowToFitPages();
     void BuildToolbar();
     void BuildResultMenu();
