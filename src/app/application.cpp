@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "data/database_repair.h"
 #include "data/numerology_texts.h"
 #include "platform/desktop.h"
+#include "quality/corpus_sources.h"
 #include "queryd/corpus_source_reader.h"
 #include "remote/query_url.h"
 #include "remote/update_check.h"
@@ -42,8 +44,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
       settings_(dataFolder),
       deploy_(data::ReadDeploySettings(dataFolder)) {
     OpenDatabase();
-    // Read on the first name check or best-names search, off the window's thread.
-    queryd::UseCorpusSourcesOf(dataFolder_);
+    queryd::UseCorpusSourcesOf(dataFolder_);  // read by FinishStarting or the first name check
     window_ = std::make_unique<ui::MainWindow>(ui::MainWindowServices{
         .settings = settings_,
         .favourites = database_.IsOpen() ? favourites_.get() : nullptr,
@@ -180,6 +181,9 @@ void Application::FinishStarting() {
     knowledge_ = wiring::ResolveKnowledgeSite(deploy_);
     InstallPagesBehindTabs();
     ConnectQueryService();
+    // The whole corpus's source index is read off the window's thread, so that the report
+    // window and 查看出处, which check a name on it, seldom have to wait for it.
+    (void)QtConcurrent::run([] { quality::CorpusSources(); });
 }
 
 ui::ClockToolWindow* Application::OpenClockTool() {
