@@ -2,7 +2,8 @@
 # Builds the query service's poem database poems.db in the data folder from the
 # chinese-poetry npm package. The package is installed once into a cache folder outside
 # the build tree and reused afterwards. Does nothing when the data folder already holds
-# poems.db, unless --force is given.
+# a poems.db with the classical-source index, unless --force is given; a poems.db made
+# before that index existed is built again.
 # Usage: scripts/build-poems.sh [--force] [build-dir] [data-dir]
 #   build-dir defaults to ./build, data-dir to <build-dir>/bin/data (the build tree's data
 #   folder).
@@ -21,9 +22,25 @@ importer="$build_dir/bin/qiming-import-poems"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/qiming/npm"
 corpus="$cache/node_modules/chinese-poetry"
 
+# True when the poem database holds the classical-source index (its source_pair table).
+has_source_index() {
+  python3 - "$1" <<'PYTHON'
+import sqlite3, sys
+try:
+    database = sqlite3.connect(sys.argv[1])
+    found = database.execute("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'source_pair'").fetchone()
+except sqlite3.Error:  # not a database, or a damaged one: built again
+    found = None
+sys.exit(0 if found else 1)
+PYTHON
+}
+
 if [ "$force" -eq 0 ] && [ -f "$data_dir/poems.db" ]; then
-  echo "build-poems: $data_dir/poems.db exists; nothing to do"
-  exit 0
+  if has_source_index "$data_dir/poems.db"; then
+    echo "build-poems: $data_dir/poems.db exists; nothing to do"
+    exit 0
+  fi
+  echo "build-poems: $data_dir/poems.db has no classical-source index; building it again"
 fi
 if [ ! -x "$importer" ]; then
   echo "build-poems: $importer is missing; build the tree first (scripts/setup.sh)" >&2
