@@ -5,30 +5,21 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <array>
 #include <atomic>
 #include <vector>
 
 #include "data/data_folder.h"
 #include "queryd/service_endpoint.h"
+#include "remote/poem_catalog.h"
 
 namespace qiming::queryd {
 
 namespace {
 
-// The dynasties of the poem table's id1, 1-based.
-constexpr std::array<const char*, 14> kDynasties = {"先秦", "汉", "魏晋", "南北朝", "隋", "唐", "宋",
-                                                    "元", "辽", "金", "明", "清", "现当代", "不详"};
-
 constexpr qint64 kMostLines = 1 << 28;  // a larger id is a damaged file
 constexpr std::uint32_t kNoLine = 0xFFFFFFFFu;
 
 std::string Utf8(const QVariant& value) { return value.toString().toStdString(); }
-
-const char* DynastyName(int id) {
-    return id >= 1 && id <= static_cast<int>(kDynasties.size()) ? kDynasties[static_cast<std::size_t>(id - 1)]
-                                                                 : kDynasties.back();
-}
 
 std::shared_ptr<quality::CorpusSourceIndex> ReadIndex(QSqlDatabase& db) {
     const QStringList tables = db.tables();
@@ -57,7 +48,7 @@ std::shared_ptr<quality::CorpusSourceIndex> ReadIndex(QSqlDatabase& db) {
             return nullptr;
         // A poem's lines come one after another: each poem is added once (or seldom more).
         if (const qint64 poemId = lines.value(2).toLongLong(); poemId != lastPoem) {
-            poem = index->AddPoem(Utf8(lines.value(3)), Utf8(lines.value(4)), DynastyName(lines.value(5).toInt()));
+            poem = index->AddPoem(Utf8(lines.value(3)), Utf8(lines.value(4)), remote::DynastyName(lines.value(5).toInt()));
             lastPoem = poemId;
         }
         if (lineNumbers.size() <= static_cast<std::size_t>(id))

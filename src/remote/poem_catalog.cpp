@@ -1,9 +1,17 @@
 #include "remote/poem_catalog.h"
 
+#include <array>
+
 #include "remote/reply_rows.h"
 #include "remote/statements.h"
 
 namespace qiming::remote {
+
+std::string_view DynastyName(int number) {
+    static constexpr std::array<std::string_view, kDynastyCount> kNames = {
+        "先秦", "汉", "魏晋", "南北朝", "隋", "唐", "宋", "元", "辽", "金", "明", "清", "现当代", "不详"};
+    return number >= 1 && number <= kDynastyCount ? kNames[static_cast<std::size_t>(number - 1)] : kNames.back();
+}
 
 std::vector<PoetRow> PoetRows(std::string_view namesReply, std::string_view idsReply) {
     std::vector<std::string> names = SplitReplyRows(namesReply);

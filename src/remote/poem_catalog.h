@@ -24,6 +24,11 @@ public:
                         QObject* context, SelectHandler done) = 0;
 };
 
+// The dynasties of the collection by their number (poem.id1), 1 to kDynastyCount; texts are
+// UTF-8. A number outside that range reads as the last one, 不详.
+inline constexpr int kDynastyCount = 14;
+std::string_view DynastyName(int number);
+
 struct PoetRow {
     std::string id;    // 编号: the poet identifier
     std::string name;  // 诗人

@@ -7,6 +7,7 @@
 #include "core/character_tables.h"
 #include "core/text.h"
 #include "quality/characters.h"
+#include "quality/sources.h"
 #include "queryd/poem_database_writer.h"
 
 namespace qiming::import_poems {
@@ -50,8 +51,7 @@ private:
         if (text.size() != 1 || index_[text[0].unicode()] >= 0)
             return;
         index_[text[0].unicode()] = static_cast<std::int16_t>(gbkCodes_.size());
-        gbkCodes_.push_back(
-            static_cast<std::uint16_t>(static_cast<unsigned char>(gbk[0]) << 8 | static_cast<unsigned char>(gbk[1])));
+        gbkCodes_.push_back(quality::GbkCode(gbk));
     }
 
     std::vector<std::int16_t> index_;  // by UTF-16 code

@@ -36,21 +36,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("瑞禾清嘉起名软件");
 
-struct Dynasty {
-    const char* objectName;
-    const char* caption;
-};
-
-// Button i sends dynasty number i + 1.
-constexpr Dynasty kDynasties[] = {
-    {"超级按钮_先秦", "1.先秦"}, {"超级按钮_汉", "2.汉"},     {"超级按钮_魏晋", "3.魏晋"},
-    {"超级按钮_南北朝", "4.南北朝"}, {"超级按钮_隋", "5.隋"}, {"超级按钮_唐", "6.唐"},
-    {"超级按钮_宋", "7.宋"},     {"超级按钮_元", "8.元"},     {"超级按钮_辽", "9.辽"},
-    {"超级按钮_金", "10.金"},    {"超级按钮_明", "11.明"},    {"超级按钮_清", "12.清"},
-    {"超级按钮_现当代", "13.现当代"}, {"超级按钮_不详", "14.不详"},
-};
-
-
 QTreeWidget* NewBrowseList(const QString& objectName, const QString& secondColumn, QWidget* parent) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(objectName);
@@ -117,8 +102,10 @@ QWidget* PoetryPage::BuildDynastyButtons() {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < static_cast<int>(std::size(kDynasties)); ++i) {
-        auto* button = NamedButton(QString::fromUtf8(kDynasties[i].objectName), QString::fromUtf8(kDynasties[i].caption), box);
+    for (int i = 0; i < remote::kDynastyCount; ++i) {
+        const std::string_view name = remote::DynastyName(i + 1);
+        const QString dynasty = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        auto* button = NamedButton(QStringLiteral("超级按钮_") + dynasty, QStringLiteral("%1.%2").arg(i + 1).arg(dynasty), box);
         connect(button, &QPushButton::clicked, this, [this, i] { ShowPoets(i + 1); });
         grid->addWidget(button, i / 7, i % 7);
         dynastyButtons_.push_back(button);
