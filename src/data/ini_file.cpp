@@ -110,11 +110,13 @@ QString IniFile::Read(const QString& section, const QString& key) const {
     if (!document)
         return {};
     const Location location = Find(*document, section, key);
-    if (location.keyLine < 0)
-        return {};
-    QString lineKey;
+    return location.keyLine < 0 ? QString() : ValueOf(document->lines[location.keyLine]);
+}
+
+QString IniFile::ValueOf(const Line& keyLine) {
+    QString key;
     QString value;
-    SplitKeyLine(document->lines[location.keyLine].text, lineKey, value);
+    SplitKeyLine(keyLine.text, key, value);
     return value;
 }
 
@@ -131,6 +133,8 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
         return false;
     Document& document = *loaded;
     const Location location = Find(document, section, key);
+    if (location.keyLine >= 0 && ValueOf(document.lines[location.keyLine]) == value)
+        return true;  // already stored: the file (and its layout) stays as it is
     const Line newKeyLine{keyLine, Decode(keyLine)};
     if (location.keyLine >= 0) {
         document.lines[location.keyLine] = newKeyLine;

@@ -23,7 +23,8 @@ public:
     // The value of `key` in `section`; empty when the file, the section or the key is missing.
     QString Read(const QString& section, const QString& key) const;
     // Sets `key` in `section`, adding the key or the section when missing, and replaces the
-    // file as a whole (a reader sees the old or the new file, never a mix). False when the
+    // file as a whole (a reader sees the old or the new file, never a mix); a value the
+    // file already holds leaves it untouched. False when the
     // file cannot be written or the value cannot be stored (a line break, or a character
     // the file's encoding lacks); the file is then unchanged.
     bool Write(const QString& section, const QString& key, const QString& value) const;
@@ -47,6 +48,7 @@ private:
     // exists but cannot be read (it must then not be replaced).
     std::optional<Document> Load() const;
     Location Find(const Document& document, const QString& section, const QString& key) const;
+    static QString ValueOf(const Line& keyLine);
     bool Encode(const QString& text, QByteArray& bytes) const;
     QString Decode(const QByteArray& bytes) const;
 

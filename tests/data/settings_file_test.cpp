@@ -133,6 +133,16 @@ private slots:
         QFile::remove(oldCopy);
     }
 
+    void writingTheStoredValueLeavesTheFileAlone() {
+        // The window writes back every field it restores at start: no rewrite for those.
+        const QByteArray before = Gbk(QStringLiteral("; 注释\r\n[编辑框]\r\n编辑框_姓1 = 张 \r\n"));
+        WriteBytes(SettingsPath(), before);
+        const ino_t inode = Inode(SettingsPath());
+        QVERIFY(SettingsFile(folder_.path()).WriteFamilyName(QStringLiteral("张")));
+        QCOMPARE(Inode(SettingsPath()), inode);
+        QCOMPARE(ReadBytes(SettingsPath()), before);
+    }
+
     void failedWriteChangesNothing_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("folderUsable");
