@@ -1,5 +1,6 @@
 #include "ui/common/app_icons.h"
 
+#include <QDir>
 #include <QFont>
 #include <QIconEngine>
 #include <QPainter>
@@ -66,6 +67,20 @@ private:
 
 QIcon GlyphIcon(const QString& glyph, const QColor& colour) { return QIcon(new GlyphIconEngine(glyph, colour)); }
 
-QIcon ProgramIcon() { return GlyphIcon(QStringLiteral("名"), QColor(192, 32, 48)); }
+QIcon ProgramIcon() {
+    // The launcher's picture, rendered at build time: no font to load, one icon everywhere.
+    // Each size's folder is named by its size, which spares reading the files until drawn.
+    static const QIcon icon = [] {
+        QList<int> sides;
+        for (const QString& folder : QDir(QStringLiteral(":/program-icon")).entryList())
+            sides.append(folder.toInt());
+        std::sort(sides.begin(), sides.end());
+        QIcon sizes;
+        for (int side : sides)
+            sizes.addFile(QStringLiteral(":/program-icon/%1/org.example.qiming.png").arg(side), QSize(side, side));
+        return sizes;
+    }();
+    return icon;
+}
 
 }  // namespace qiming::ui
