@@ -43,11 +43,9 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
       dialogs_(dialogs),
       settings_(dataFolder),
       deploy_(data::ReadDeploySettings(dataFolder)) {
-    OpenDatabase();
     queryd::UseCorpusSourcesOf(dataFolder_);  // read by FinishStarting or the first name check
     window_ = std::make_unique<ui::MainWindow>(ui::MainWindowServices{
         .settings = settings_,
-        .favourites = database_.IsOpen() ? favourites_.get() : nullptr,
         .verdicts = verdicts_,
         .deploy = deploy_,
         .desktop = desktop_,
@@ -57,7 +55,7 @@ Application::Application(const QString& dataFolder, platform::Desktop& desktop, 
 }
 
 void Application::InstallPagesBehindTabs() {
-    window_->BuildPagesBehindTabs();
+    window_->BuildPagesBehindTabs(database_.IsOpen() ? favourites_.get() : nullptr);
     InstallCombinationAndPoetryPages(*window_, verdicts_, queryService_, deploy_, desktop_, dialogs_);
     InstallPetAndEnglishPages(*window_);
     InstallKnowledgePages(*window_, KnowledgeBaseUrl());
@@ -75,13 +73,14 @@ Application::~Application() {
 }
 
 void Application::OpenDatabase() {
-    // Favourites and verdicts never depend on the network: the database opens first.
+    // Favourites and verdicts never depend on the network: the database opens before the
+    // pages and the query service. Its messages open over the window.
     const QString path = QDir(dataFolder_).filePath(data::kDatabaseFileName);
     const data::DatabaseOpening opening = data::OpenProgramDatabase(database_, path, QDateTime::currentDateTime());
     if (!opening.notice.isEmpty())
-        dialogs_.Inform(nullptr, QStringLiteral("数据文件"), opening.notice);
+        dialogs_.Inform(window_.get(), QStringLiteral("数据文件"), opening.notice);
     if (!opening.error.isEmpty())
-        dialogs_.Fail(nullptr, QStringLiteral("出错"), opening.error);
+        dialogs_.Fail(window_.get(), QStringLiteral("出错"), opening.error);
     // A folder the program may not write to still lets it read the favourites and texts.
     if (!opening.open)
         database_.OpenDatabaseReadOnly(path);
@@ -89,7 +88,7 @@ void Application::OpenDatabase() {
     verdicts_ = data::LoadThreeTalentsTable(database_, &error);
     if (verdicts_.empty()) {
         // Scores never go without the three talents: the program's own copy stands in.
-        dialogs_.Fail(nullptr, QStringLiteral("数据库错误"),
+        dialogs_.Fail(window_.get(), QStringLiteral("数据库错误"),
                       QStringLiteral("无法读取数据文件中的三才配置表（%1），评分使用程序自带的三才配置。")
                           .arg(error.isEmpty() ? database_.EngineError() : error));
         verdicts_ = data::CompiledThreeTalentsTable();
@@ -178,6 +177,7 @@ void Application::FinishStarting() {
     if (started_)
         return;
     started_ = true;
+    OpenDatabase();
     knowledge_ = wiring::ResolveKnowledgeSite(deploy_);
     InstallPagesBehindTabs();
     ConnectQueryService();

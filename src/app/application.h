@@ -35,19 +35,21 @@ namespace qiming::app {
 class Application : public QObject {
     Q_OBJECT
 public:
-    // Opens the data folder `dataFolder` (seeded when needed) and builds the main window;
-    // `desktop` and `dialogs` must outlive the application.
+    // Reads the settings of the data folder `dataFolder` (seeded when needed) and builds the
+    // main window; `desktop` and `dialogs` must outlive the application.
     Application(const QString& dataFolder, platform::Desktop& desktop, ui::UserDialogs& dialogs);
     ~Application() override;
 
     ui::MainWindow& Window() const { return *window_; }
+    // The local database, open once the program has finished starting.
     data::LocalDatabase& Database() { return database_; }
     const QString& DataFolder() const { return dataFolder_; }
     // Shows the window; once it has drawn its first frame, finishes starting.
     void Show();
-    // Builds the pages behind the other tabs, starts the knowledge site and connects to the
-    // query service (embedded unless deploy.ini names one). Runs once; Show() calls it after
-    // the first frame so that nothing the first page does not need delays the window.
+    // Opens the local database, builds the pages behind the other tabs, starts the knowledge
+    // site and connects to the query service (embedded unless deploy.ini names one). Runs
+    // once; Show() calls it after the first frame so that nothing the first page does not
+    // need delays the window.
     void FinishStarting();
     remote::QueryService& QueryService() { return queryService_; }
     // A new "农历时钟工具" window over the main window, on the real clock and power.

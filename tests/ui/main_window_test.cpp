@@ -92,6 +92,9 @@ private slots:
         MainWindowFixture f;
         MainWindow& w = f.window();
         QCOMPARE(w.windowTitle(), QString("瑞禾清嘉起名软件 V2014.1    "));
+        // The launcher's picture, every size it is rendered in up to 128 px.
+        QCOMPARE(w.windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
         QCOMPARE(w.Pages()->currentIndex(), int(ui::kWelcomePage));
         QCOMPARE(w.Pages()->count(), 12);
         QCOMPARE(w.Pages()->tabText(8), QString("诗词模式"));
@@ -119,8 +122,10 @@ private slots:
         QCOMPARE(poetryPageClass(), QByteArray("QWidget"));
         QVERIFY(!program.Window().findChild<ui::ResultsPage*>());
         QVERIFY(program.EmbeddedKnowledgeSite() == nullptr);
+        QVERIFY(!program.Database().IsOpen());
         // Once the window is exposed the pages and the knowledge site follow.
         QTRY_VERIFY(program.EmbeddedKnowledgeSite() != nullptr);
+        QVERIFY(program.Database().IsOpen());
         QVERIFY(poetryPageClass() != "QWidget");
         QCOMPARE(pages->widget(ui::kNamingPage), &program.Window().Results());
         QCOMPARE(pages->widget(ui::kPoetryPage)->objectName(), QString("页面8"));

@@ -131,12 +131,12 @@ void MainWindow::BuildTabs() {
     }
 }
 
-void MainWindow::BuildPagesBehindTabs() {
+void MainWindow::BuildPagesBehindTabs(data::FavouritesStore* favourites) {
     if (runner_)
         return;
     resultsPage_ = new ResultsPage(services_.dialogs, pages_);
     scorePage_ = new ScorePage(pages_);
-    favouritesPage_ = new FavouritesPage(services_.favourites, services_.verdicts, pages_);
+    favouritesPage_ = new FavouritesPage(favourites, services_.verdicts, pages_);
     bestNamesPage_ = new BestNamesPage({services_.verdicts, *settingsPanel_, *favouritesPage_, services_.dialogs}, pages_);
     InstallPage(kNamingPage, resultsPage_);
     InstallPage(kScorePage, scorePage_);

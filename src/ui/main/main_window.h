@@ -34,7 +34,6 @@ class UserDialogs;
 // What the main window works with; everything outlives the window.
 struct MainWindowServices {
     data::SettingsFile& settings;
-    data::FavouritesStore* favourites;  // null when the program runs without a database
     const core::ThreeTalentsTable& verdicts;
     data::DeploySettings deploy;
     platform::Desktop& desktop;
@@ -87,7 +86,8 @@ public:
     SettingsPanel& Settings() const { return *settingsPanel_; }
     // The pages behind the tabs other than the first one shown (the welcome page): the
     // window shows before they are built. The accessors below need them built.
-    void BuildPagesBehindTabs();
+    // `favourites` is null when the program runs without a database.
+    void BuildPagesBehindTabs(data::FavouritesStore* favourites);
     ResultsPage& Results() const { return *resultsPage_; }
     FavouritesPage& Favourites() const { return *favouritesPage_; }
     BestNamesPage& BestNames() const { return *bestNamesPage_; }
