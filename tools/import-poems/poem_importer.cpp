@@ -55,6 +55,7 @@ struct ConvertedPoem {
     QString title;
     QString content;
     PoemSourceLines sourceLines;
+    std::size_t key = 0;  // equal for the same poem of the same poet (dynasty and name)
 };
 
 struct ConvertedFile {
@@ -97,6 +98,8 @@ private:
         poem.sourceLines = ReadSourceLines(poem.content);
         if (poem.title.isEmpty())
             poem.title = kUntitled;
+        poem.key = std::hash<QString>{}(QString::number(poem.dynasty) + QChar(0x1F) + poem.author + QChar(0x1F) +
+                                        poem.title + QChar(0x1F) + poem.content);
         return poem;
     }
 
@@ -124,9 +127,7 @@ public:
 
     void Add(const ConvertedPoem& poem, int sourceRank) {
         const qint64 poetId = writer_.PoetId(poem.dynasty, poem.author);
-        const std::size_t key =
-            std::hash<QString>{}(QString::number(poetId) + QChar(0x1F) + poem.title + QChar(0x1F) + poem.content);
-        if (const auto seen = seen_.find(key); seen != seen_.end()) {
+        if (const auto seen = seen_.find(poem.key); seen != seen_.end()) {
             ++summary_.duplicates;
             sources_.AddPoem(seen->second, sourceRank, poem.sourceLines);
             return;
@@ -134,7 +135,7 @@ public:
         if (!writer_.AddPoem(poem.dynasty, poetId, poem.title, poem.content))
             return;
         ++summary_.poems;
-        seen_.emplace(key, writer_.LastPoemId());
+        seen_.emplace(poem.key, writer_.LastPoemId());
         sources_.AddPoem(writer_.LastPoemId(), sourceRank, poem.sourceLines);
     }
 

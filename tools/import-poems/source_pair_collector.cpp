@@ -155,24 +155,25 @@ void SourcePairCollector::AddPoem(qint64 poemId, int rank, const PoemSourceLines
             }
         }
         pairsStart = sentence.pairsEnd;
-        if (best)
-            lines_.emplace(lineNumber, Line{poemId, lines.text.mid(sentence.start, sentence.length)});
+        if (best) {
+            lines_.push_back({lineNumber, poemId, texts_.size(), sentence.length});
+            texts_ += QStringView(lines.text).mid(sentence.start, sentence.length);
+        }
     }
 }
 
 bool SourcePairCollector::Write(queryd::PoemDatabaseWriter& writer) const {
-    std::vector<std::uint64_t> used;
+    // The lines still best for a pair get the ids 1, 2, … in the order they were met.
+    std::vector<std::uint32_t> idOfLine(nextLine_, 0);
     for (const std::uint64_t key : best_)
         if (key != kNone)
-            used.push_back(key & kLineMask);
-    std::sort(used.begin(), used.end());
-    used.erase(std::unique(used.begin(), used.end()), used.end());
-    const auto lineId = [&](std::uint64_t lineNumber) {
-        return static_cast<qint64>(std::lower_bound(used.begin(), used.end(), lineNumber) - used.begin()) + 1;
-    };
-    for (const std::uint64_t lineNumber : used) {
-        const Line& line = lines_.at(lineNumber);
-        if (!writer.AddSourceLine(lineId(lineNumber), line.poemId, line.text))
+            idOfLine[key & kLineMask] = 1;
+    std::uint32_t lastId = 0;
+    for (const Line& line : lines_) {
+        if (idOfLine[line.number] == 0)
+            continue;
+        idOfLine[line.number] = ++lastId;
+        if (!writer.AddSourceLine(lastId, line.poemId, texts_.mid(line.start, line.length)))
             return false;
     }
     const NameCharacters& characters = NameCharacters::Get();
@@ -182,7 +183,7 @@ bool SourcePairCollector::Write(queryd::PoemDatabaseWriter& writer) const {
             pairs.emplace_back(characters.PairCode(static_cast<std::uint32_t>(i)), best_[i]);
     std::sort(pairs.begin(), pairs.end());
     for (const auto& [pair, key] : pairs)
-        if (!writer.AddSourcePair(pair, lineId(key & kLineMask), (key >> kLooseShift & 1u) == 0))
+        if (!writer.AddSourcePair(pair, idOfLine[key & kLineMask], (key >> kLooseShift & 1u) == 0))
             return false;
     return true;
 }

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace qiming::queryd {
@@ -49,12 +48,15 @@ public:
 
 private:
     struct Line {
+        std::uint64_t number;
         qint64 poemId;
-        QString text;
+        qsizetype start;  // in texts_
+        qsizetype length;
     };
 
     std::vector<std::uint64_t> best_;  // by pair number: rank, further apart, line number
-    std::unordered_map<std::uint64_t, Line> lines_;  // every line that was best for a pair at some time
+    std::vector<Line> lines_;  // every line that was best for a pair at some time, by number
+    QString texts_;            // their texts one after another
     std::uint64_t nextLine_ = 0;
 };
 
