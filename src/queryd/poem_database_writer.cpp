@@ -3,11 +3,20 @@
 #include <QFile>
 #include <QSqlError>
 
+#include <algorithm>
 #include <atomic>
 
 namespace qiming::queryd {
 
 namespace {
+
+// QtSql's cost per bound value grows with the values of a statement: about this many per
+// run is the fastest (measured on the import of the whole corpus).
+constexpr int kValuesPerRun = 128;
+
+// A source pair's row packed into one number: pair << kPairShift | line << 1 | adjacent.
+constexpr int kPairShift = 29;
+constexpr qint64 kMostSourceLines = qint64{1} << (kPairShift - 1);
 
 constexpr const char* kSchema[] = {
     "CREATE TABLE zuo (z_id INTEGER PRIMARY KEY, zuo TEXT NOT NULL, n_id INTEGER NOT NULL)",
@@ -35,6 +44,52 @@ QString NextConnectionName() {
 
 }  // namespace
 
+BatchedInsert::BatchedInsert(const QSqlDatabase& db, QString statement, QString row, int valuesPerRow)
+    : db_(db),
+      statement_(std::move(statement)),
+      row_(std::move(row)),
+      valuesPerRow_(valuesPerRow),
+      rowsPerRun_(std::max(1, kValuesPerRun / valuesPerRow)),
+      full_(db) {
+    pending_.reserve(rowsPerRun_ * valuesPerRow_);
+}
+
+QString BatchedInsert::Statement(int rows) const { return statement_.arg(QStringList(rows, row_).join(u',')); }
+
+bool BatchedInsert::Prepare(QString& error) {
+    if (full_.prepare(Statement(rowsPerRun_)))
+        return true;
+    error = full_.lastError().text();
+    return false;
+}
+
+bool BatchedInsert::Add(std::initializer_list<QVariant> values, QString& error) {
+    for (const QVariant& value : values)
+        pending_.append(value);
+    return pending_.size() < rowsPerRun_ * valuesPerRow_ || Run(full_, error);
+}
+
+bool BatchedInsert::Flush(QString& error) {
+    if (pending_.isEmpty())
+        return true;
+    QSqlQuery rest(db_);
+    if (!rest.prepare(Statement(static_cast<int>(pending_.size() / valuesPerRow_)))) {
+        error = rest.lastError().text();
+        return false;
+    }
+    return Run(rest, error);
+}
+
+bool BatchedInsert::Run(QSqlQuery& query, QString& error) {
+    for (int i = 0; i < pending_.size(); ++i)
+        query.bindValue(i, pending_[i]);
+    pending_.clear();
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
 PoemDatabaseWriter::PoemDatabaseWriter(const QString& path) : connectionName_(NextConnectionName()) {
     QFile::remove(path);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
@@ -48,15 +103,22 @@ PoemDatabaseWriter::PoemDatabaseWriter(const QString& path) : connectionName_(Ne
         ok = ok && Exec(QString::fromLatin1(sql));
     ok = ok && db_.transaction();
     insertPoet_.emplace(db_);
-    insertPoem_.emplace(db_);
+    insertPoem_.emplace(db_, QStringLiteral("INSERT INTO poem (id1, id2, title, content) VALUES %1"),
+                        QStringLiteral("(?, ?, ?, ?)"), 4);
     insertNotice_.emplace(db_);
-    insertSourceLine_.emplace(db_);
-    insertSourcePair_.emplace(db_);
+    insertSourceLine_.emplace(db_, QStringLiteral("INSERT INTO source_line (id, poem, line) VALUES %1"),
+                              QStringLiteral("(?, ?, ?)"), 3);
+    // A pair's row comes as one number (see AddSourcePair): a third of the values to bind.
+    const QString unpackPair =
+        QStringLiteral("column1 >> %1, (column1 >> 1) & %2, column1 & 1").arg(kPairShift).arg(kMostSourceLines - 1);
+    insertSourcePair_.emplace(
+        db_, QStringLiteral("INSERT INTO source_pair (pair, line, adjacent) SELECT ") + unpackPair +
+                 QStringLiteral(" FROM (VALUES %1)"),
+        QStringLiteral("(?)"), 1);
     ok = ok && insertPoet_->prepare(QStringLiteral("INSERT INTO zuo (z_id, zuo, n_id) VALUES (?, ?, ?)")) &&
-         insertPoem_->prepare(QStringLiteral("INSERT INTO poem (id1, id2, title, content) VALUES (?, ?, ?, ?)")) &&
+         insertPoem_->Prepare(lastError_) &&
          insertNotice_->prepare(QStringLiteral("INSERT INTO sys (gongneng, zhuangtai) VALUES (?, ?)")) &&
-         insertSourceLine_->prepare(QStringLiteral("INSERT INTO source_line (id, poem, line) VALUES (?, ?, ?)")) &&
-         insertSourcePair_->prepare(QStringLiteral("INSERT INTO source_pair (pair, line, adjacent) VALUES (?, ?, ?)"));
+         insertSourceLine_->Prepare(lastError_) && insertSourcePair_->Prepare(lastError_);
     open_ = ok;
 }
 
@@ -98,34 +160,25 @@ qint64 PoemDatabaseWriter::PoetId(int dynasty, const QString& name) {
 }
 
 bool PoemDatabaseWriter::AddPoem(int dynasty, qint64 poetId, const QString& title, const QString& content) {
-    insertPoem_->bindValue(0, dynasty);
-    insertPoem_->bindValue(1, poetId);
-    insertPoem_->bindValue(2, title);
-    insertPoem_->bindValue(3, content);
-    if (insertPoem_->exec())
-        return true;
-    lastError_ = insertPoem_->lastError().text();
-    return false;
+    if (!insertPoem_->Add({dynasty, poetId, title, content}, lastError_))
+        return false;
+    ++poems_;
+    return true;
 }
 
-qint64 PoemDatabaseWriter::LastPoemId() const { return insertPoem_->lastInsertId().toLongLong(); }
+qint64 PoemDatabaseWriter::LastPoemId() const { return poems_; }
 
 bool PoemDatabaseWriter::AddSourceLine(qint64 id, qint64 poemId, const QString& line) {
-    return Run(*insertSourceLine_, {id, poemId, line});
+    return insertSourceLine_->Add({id, poemId, line}, lastError_);
 }
 
 bool PoemDatabaseWriter::AddSourcePair(quint32 pair, qint64 line, bool adjacent) {
-    return Run(*insertSourcePair_, {static_cast<qint64>(pair), line, adjacent ? 1 : 0});
-}
-
-bool PoemDatabaseWriter::Run(QSqlQuery& query, std::initializer_list<QVariant> values) {
-    int i = 0;
-    for (const QVariant& value : values)
-        query.bindValue(i++, value);
-    if (query.exec())
-        return true;
-    lastError_ = query.lastError().text();
-    return false;
+    if (line < 1 || line >= kMostSourceLines) {
+        lastError_ = QStringLiteral("source line %1 out of range").arg(line);
+        return false;
+    }
+    const qint64 packed = static_cast<qint64>(pair) << kPairShift | line << 1 | (adjacent ? 1 : 0);
+    return insertSourcePair_->Add({packed}, lastError_);
 }
 
 bool PoemDatabaseWriter::SetNotice(const QString& key, const QString& value) {
@@ -140,9 +193,12 @@ bool PoemDatabaseWriter::SetNotice(const QString& key, const QString& value) {
 bool PoemDatabaseWriter::Finish() {
     if (!open_)
         return false;
-    bool ok = db_.commit();
-    if (!ok)
+    bool ok = insertPoem_->Flush(lastError_) && insertSourceLine_->Flush(lastError_) &&
+              insertSourcePair_->Flush(lastError_);
+    if (ok && !db_.commit()) {
+        ok = false;
         lastError_ = db_.lastError().text();
+    }
     for (const char* sql : kIndexes)
         ok = ok && Exec(QString::fromLatin1(sql));
     open_ = false;

@@ -14,6 +14,33 @@
 
 namespace qiming::queryd {
 
+// Rows inserted many to a statement run: QtSql costs several times more per run than
+// SQLite per row, and an import adds over a million rows. A row waits in memory until a
+// run's worth has come (about 128 values) or Flush() runs; an error is reported by the
+// call that ran the statement.
+class BatchedInsert {
+public:
+    // `statement` holds "%1" where the rows go, each row being `row` with `valuesPerRow`
+    // placeholders, e.g. ("INSERT INTO t (a, b) VALUES %1", "(?, ?)", 2).
+    BatchedInsert(const QSqlDatabase& db, QString statement, QString row, int valuesPerRow);
+
+    bool Prepare(QString& error);
+    bool Add(std::initializer_list<QVariant> values, QString& error);
+    bool Flush(QString& error);
+
+private:
+    QString Statement(int rows) const;
+    bool Run(QSqlQuery& query, QString& error);
+
+    QSqlDatabase db_;
+    QString statement_;
+    QString row_;
+    int valuesPerRow_;
+    int rowsPerRun_;
+    QSqlQuery full_;
+    QVariantList pending_;
+};
+
 class PoemDatabaseWriter {
 public:
     // Creates the file afresh (an existing file is replaced). Check IsOpen().
@@ -36,20 +63,21 @@ public:
     bool AddSourceLine(qint64 id, qint64 poemId, const QString& line);
     bool AddSourcePair(quint32 pair, qint64 line, bool adjacent);
 
-    // Commits and builds the indexes; the writer is closed afterwards.
+    // Stores the rows still waiting, commits and builds the indexes; the writer is closed
+    // afterwards. Nothing is stored without it.
     bool Finish();
 
 private:
     bool Exec(const QString& sql);
-    bool Run(QSqlQuery& query, std::initializer_list<QVariant> values);
 
     QString connectionName_;
     QSqlDatabase db_;
     std::optional<QSqlQuery> insertPoet_;
-    std::optional<QSqlQuery> insertPoem_;
+    std::optional<BatchedInsert> insertPoem_;
     std::optional<QSqlQuery> insertNotice_;
-    std::optional<QSqlQuery> insertSourceLine_;
-    std::optional<QSqlQuery> insertSourcePair_;
+    std::optional<BatchedInsert> insertSourceLine_;
+    std::optional<BatchedInsert> insertSourcePair_;
+    qint64 poems_ = 0;  // the row id of the last poem: a new table numbers its rows from 1
     std::map<std::pair<int, QString>, qint64> poetIds_;
     QString lastError_;
     bool open_ = false;

@@ -14,6 +14,7 @@
 #include "import-poems/poem_importer.h"
 #include "import-poems/progress_line.h"
 #include "import-poems/simplified_gbk_text.h"
+#include "queryd/poem_database_writer.h"
 
 using namespace qiming;
 
@@ -43,6 +44,8 @@ private slots:
     void fitToColumns();
     void progressOnATerminal();
     void progressInALog();
+    void writerStoresEveryRowInOrder_data();
+    void writerStoresEveryRowInOrder();
 
 private:
     QStringList Column(const QString& sql, const QVariantList& values = {});
@@ -357,6 +360,63 @@ void ImportPoemsTest::progressInALog() {
     QCOMPARE(written, (QStringList{"qiming-import-poems: 250/" + total + " files, 2500 poems, 0 s\n",
                                    "qiming-import-poems: 300/" + total + " files, 3000 poems, 5 s\n",
                                    "qiming-import-poems: 550/" + total + " files, 5500 poems, 5 s\n"}));
+}
+
+void ImportPoemsTest::writerStoresEveryRowInOrder_data() {
+    // The writer stores rows many to a statement: none, fewer than one statement's worth,
+    // and several statements' worth with some left over must all come out as written.
+    QTest::addColumn<int>("rows");
+    for (int rows : {0, 1, 31, 32, 33, 127, 128, 129, 1000})
+        QTest::addRow("%d rows", rows) << rows;
+}
+
+void ImportPoemsTest::writerStoresEveryRowInOrder() {
+    QFETCH(int, rows);
+    const QString file = dir_.filePath(QStringLiteral("written-%1.db").arg(rows));
+    QStringList poems;
+    QStringList lines;
+    QStringList pairs;
+    {
+        queryd::PoemDatabaseWriter writer(file);
+        QVERIFY2(writer.IsOpen(), qPrintable(writer.LastError()));
+        const qint64 poet = writer.PoetId(6, QStringLiteral("李白"));
+        for (int i = 1; i <= rows; ++i) {
+            const QString title = QStringLiteral("静夜思%1").arg(i);
+            QVERIFY(writer.AddPoem(6, poet, title, QStringLiteral("床前明月光<br>疑是地上霜")));
+            QCOMPARE(writer.LastPoemId(), qint64(i));
+            QVERIFY(writer.AddSourceLine(i, i, QStringLiteral("举头望明月'%1").arg(i)));
+            // The largest pair code and line number a row can carry, and both kinds of pair.
+            const quint32 pair = i == rows ? 0xFFFFFFFFu : 0xB0A1B0A2u + static_cast<quint32>(i);
+            const qint64 line = i == rows ? (qint64{1} << 28) - 1 : i;
+            QVERIFY(writer.AddSourcePair(pair, line, i % 2 == 0));
+            poems << QStringLiteral("6|1|%1|床前明月光<br>疑是地上霜").arg(title);
+            lines << QStringLiteral("%1|%1|举头望明月'%1").arg(i);
+            pairs << QStringLiteral("%1|%2|%3").arg(pair).arg(line).arg(i % 2 == 0 ? 1 : 0);
+        }
+        QVERIFY(!writer.AddSourcePair(1, qint64{1} << 28, true));  // beyond what a row can carry
+        QVERIFY(writer.Finish());
+    }
+    const QString name = QStringLiteral("written");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        const auto rowsOf = [&db](const QString& sql) {
+            QStringList found;
+            QSqlQuery query(sql, db);
+            while (query.next()) {
+                QStringList fields;
+                for (int i = 0; i < query.record().count(); ++i)
+                    fields << query.value(i).toString();
+                found << fields.join(u'|');
+            }
+            return found;
+        };
+        QCOMPARE(rowsOf(QStringLiteral("SELECT id1, id2, title, content FROM poem ORDER BY rowid")), poems);
+        QCOMPARE(rowsOf(QStringLiteral("SELECT id, poem, line FROM source_line ORDER BY rowid")), lines);
+        QCOMPARE(rowsOf(QStringLiteral("SELECT pair, line, adjacent FROM source_pair ORDER BY rowid")), pairs);
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 QTEST_GUILESS_MAIN(ImportPoemsTest)
