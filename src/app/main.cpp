@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("qiming"));
     QApplication::setApplicationVersion(QStringLiteral(QIMING_VERSION));
     // Lets the desktop match the window with the launcher (its desktop entry and icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qiming"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QIMING_APP_ID));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("qiming (起名) helps Chinese parents choose a given name for their baby.\n"

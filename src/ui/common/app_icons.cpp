@@ -70,16 +70,13 @@ QIcon GlyphIcon(const QString& glyph, const QColor& colour) { return QIcon(new G
 QIcon ProgramIcon() {
     // The launcher's picture, rendered at build time: no font to load, one icon everywhere.
     // Each size's folder is named by its size, which spares reading the files until drawn.
-    static const QIcon icon = [] {
-        QList<int> sides;
-        for (const QString& folder : QDir(QStringLiteral(":/program-icon")).entryList())
-            sides.append(folder.toInt());
-        std::sort(sides.begin(), sides.end());
-        QIcon sizes;
-        for (int side : sides)
-            sizes.addFile(QStringLiteral(":/program-icon/%1/org.example.qiming.png").arg(side), QSize(side, side));
-        return sizes;
-    }();
+    QList<int> sides;
+    for (const QString& folder : QDir(QStringLiteral(":/program-icon")).entryList())
+        sides.append(folder.toInt());
+    std::sort(sides.begin(), sides.end());
+    QIcon icon;
+    for (int side : sides)
+        icon.addFile(QStringLiteral(":/program-icon/%1/" QIMING_APP_ID ".png").arg(side), QSize(side, side));
     return icon;
 }
 
