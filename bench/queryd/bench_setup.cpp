@@ -34,7 +34,8 @@ std::string TangPoetId() {
 
 QString PoetName(int index) {
     const int n = static_cast<int>(kNameCharacters.size());
-    return QString(kNameCharacters[index % n]) + kNameCharacters[(index / n) % n] + kNameCharacters[(index / n / n) % n];
+    return QString(kNameCharacters[index % n]) + kNameCharacters[(index / n) % n] +
+           kNameCharacters[(index / n / n) % n];
 }
 
 bool WriteDatabase(const QString& path) {
@@ -52,10 +53,12 @@ bool WriteDatabase(const QString& path) {
 }
 
 bool WriteBody(const QString& path, const std::string& statement, const std::string& keyList) {
-    const std::string body = "AC=" + qiming::remote::ScrambleText("2", keyList) + "&SQL=" +
-                             qiming::remote::ScrambleText(qiming::remote::TimePrefixOf(QTime::currentTime()) + statement, keyList);
+    const std::string body =
+        "AC=" + qiming::remote::ScrambleText("2", keyList) +
+        "&SQL=" + qiming::remote::ScrambleText(qiming::remote::TimePrefixOf(QTime::currentTime()) + statement, keyList);
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(body.data(), static_cast<qint64>(body.size())) == qint64(body.size());
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(body.data(), static_cast<qint64>(body.size())) == qint64(body.size());
 }
 
 }  // namespace

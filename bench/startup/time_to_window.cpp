@@ -4,8 +4,8 @@
 // title holds CAPTION is mapped, and for the first drawing into that window.
 // Prints "MAPPED_MS DRAWN_MS CPU_MS RSS_KB" (the processor time the program used and its
 // resident memory once its window is drawn; the processor time hardly changes when other
-// work shares the machine, the wall times do), then ends the program. Exit status 1 when the window does not show within 30 s.
-// Usage: qiming-bench-time-to-window CAPTION PROGRAM [ARGUMENT...]
+// work shares the machine, the wall times do), then ends the program. Exit status 1 when the window does not show
+// within 30 s. Usage: qiming-bench-time-to-window CAPTION PROGRAM [ARGUMENT...]
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -36,8 +36,8 @@ using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_atom_t Atom(xcb_connection_t* x, const char* name) {
     Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name),
-                              nullptr),
+        xcb_intern_atom_reply(
+            x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name), nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }

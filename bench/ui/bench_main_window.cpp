@@ -12,8 +12,8 @@
 #include "data/data_folder.h"
 #include "platform/desktop.h"
 #include "ui/common/entry_list_model.h"
-#include "ui/main/main_window.h"
 #include "ui/common/user_dialogs.h"
+#include "ui/main/main_window.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/text.h"
-#include "textmatch/regex_matcher.h"
 #include "core/text_cut.h"
+#include "textmatch/regex_matcher.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
 
 #include "app/first_frame.h"
-#include "app/pet_english_pages.h"
-#include "app/knowledge_pages.h"
 #include "app/fun_tools_pages.h"
+#include "app/knowledge_pages.h"
+#include "app/pet_english_pages.h"
 #include "data/data_folder.h"
 #include "data/database_repair.h"
 #include "data/numerology_texts.h"
@@ -22,12 +22,12 @@
 #include "remote/query_url.h"
 #include "remote/update_check.h"
 #include "ui/clock/clock_tool_window.h"
-#include "ui/windows/eight_characters_window.h"
+#include "ui/common/user_dialogs.h"
 #include "ui/funtools/fun_tools_page.h"
 #include "ui/main/main_window.h"
-#include "ui/windows/report_window.h"
 #include "ui/main/settings_panel.h"
-#include "ui/common/user_dialogs.h"
+#include "ui/windows/eight_characters_window.h"
+#include "ui/windows/report_window.h"
 
 namespace qiming::app {
 
@@ -59,10 +59,9 @@ void Application::InstallPagesBehindTabs() {
     InstallCombinationAndPoetryPages(*window_, verdicts_, queryService_, deploy_, desktop_, dialogs_);
     InstallPetAndEnglishPages(*window_);
     InstallKnowledgePages(*window_, KnowledgeBaseUrl());
-    ui::FunToolsPage* funTools =
-        InstallFunToolsPages(*window_, deploy_, verdicts_,
-                             {database_.IsOpen() ? &reportTexts_ : nullptr, &verdicts_, &queryService_},
-                             QUrl(QString::fromStdString(KnowledgeBaseUrl())));
+    ui::FunToolsPage* funTools = InstallFunToolsPages(
+        *window_, deploy_, verdicts_, {database_.IsOpen() ? &reportTexts_ : nullptr, &verdicts_, &queryService_},
+        QUrl(QString::fromStdString(KnowledgeBaseUrl())));
     connect(funTools, &ui::FunToolsPage::clockToolRequested, this, &Application::OpenClockTool);
 }
 
@@ -139,31 +138,32 @@ void Application::CheckForUpdate() {
         dialogs_.Inform(window_.get(), Text(remote::kUpdateCaption), Text(remote::kUpdatesNotChecked));
         return;
     }
-    queryService_.QueryFirstValue("sys", "zhuangtai", "gongneng='gonggao3'", {}, this, [this](const std::string& latest) {
-        const QString caption = Text(remote::kUpdateCaption);
-        switch (remote::CheckForUpdate(latest)) {
-            case remote::UpdateAction::Nothing: return;
-            case remote::UpdateAction::ReportUnreachable:
-                dialogs_.Inform(window_.get(), caption, Text(remote::kUpdateUnreachable));
-                return;
-            case remote::UpdateAction::AskToUpdate:
-                if (dialogs_.Ask(window_.get(), caption, Text(remote::kUpdateQuestion)))
-                    DownloadUpdate();
-                return;
-        }
-    });
+    queryService_.QueryFirstValue("sys", "zhuangtai", "gongneng='gonggao3'", {}, this,
+                                  [this](const std::string& latest) {
+                                      const QString caption = Text(remote::kUpdateCaption);
+                                      switch (remote::CheckForUpdate(latest)) {
+                                          case remote::UpdateAction::Nothing: return;
+                                          case remote::UpdateAction::ReportUnreachable:
+                                              dialogs_.Inform(window_.get(), caption, Text(remote::kUpdateUnreachable));
+                                              return;
+                                          case remote::UpdateAction::AskToUpdate:
+                                              if (dialogs_.Ask(window_.get(), caption, Text(remote::kUpdateQuestion)))
+                                                  DownloadUpdate();
+                                              return;
+                                      }
+                                  });
 }
 
 void Application::DownloadUpdate() {
-    queryService_.QueryFirstValue("sys", "zhuangtai", "gongneng='gonggao4'", {}, this, [this](const std::string& address) {
-        if (remote::DownloadAfterYes(address) == remote::DownloadAction::OpenAddressAndQuit &&
-            desktop_.OpenAddress(QString::fromStdString(address))) {
-            emit quitRequested();
-            return;
-        }
-        dialogs_.Inform(window_.get(), Text(remote::kUpdateCaption),
-                        Text(remote::kUpdateUnreachable));
-    });
+    queryService_.QueryFirstValue(
+        "sys", "zhuangtai", "gongneng='gonggao4'", {}, this, [this](const std::string& address) {
+            if (remote::DownloadAfterYes(address) == remote::DownloadAction::OpenAddressAndQuit &&
+                desktop_.OpenAddress(QString::fromStdString(address))) {
+                emit quitRequested();
+                return;
+            }
+            dialogs_.Inform(window_.get(), Text(remote::kUpdateCaption), Text(remote::kUpdateUnreachable));
+        });
 }
 
 void Application::Show() {

@@ -15,10 +15,10 @@
 #include "data/settings_file.h"
 #include "platform/power_control.h"
 #include "platform/system_time.h"
-#include "wiring/knowledge_endpoint.h"
 #include "queryd/service_endpoint.h"
 #include "remote/query_service.h"
 #include "ui/common/single_window.h"
+#include "wiring/knowledge_endpoint.h"
 
 namespace qiming::platform {
 class Desktop;

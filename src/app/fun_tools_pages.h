@@ -22,5 +22,4 @@ ui::FunToolsPage* InstallFunToolsPages(ui::MainWindow& window, const data::Deplo
                                        const core::ThreeTalentsTable& verdicts, fortune::OfflineSources offline,
                                        const QUrl& knowledgeSite);
 
-
 }  // namespace qiming::app

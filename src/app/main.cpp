@@ -9,8 +9,8 @@
 #include "platform/web_engine_setup.h"
 #include "ui/common/app_icons.h"
 #include "ui/common/chinese_texts.h"
-#include "ui/main/main_window.h"
 #include "ui/common/user_dialogs.h"
+#include "ui/main/main_window.h"
 
 int main(int argc, char** argv) {
     qiming::platform::PrepareWebEngineForUser();

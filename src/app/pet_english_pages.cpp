@@ -1,9 +1,9 @@
 #include "app/pet_english_pages.h"
 
-#include "ui/naming/english_names_page.h"
 #include "ui/main/main_window.h"
-#include "ui/naming/pet_name_page.h"
 #include "ui/main/settings_panel.h"
+#include "ui/naming/english_names_page.h"
+#include "ui/naming/pet_name_page.h"
 
 namespace qiming::app {
 

@@ -16,9 +16,7 @@ inline constexpr double kDaysPerJulianCentury = 36525.0;
 inline constexpr double kSecondsPerDay = 86400.0;
 
 // Angle reduced to [-pi, pi).
-inline double NormalizeSigned(double radians) {
-    return radians - kTwoPi * std::floor((radians + kPi) / kTwoPi);
-}
+inline double NormalizeSigned(double radians) { return radians - kTwoPi * std::floor((radians + kPi) / kTwoPi); }
 
 // Julian centuries of TT from J2000.0 for a Julian day in TT.
 inline double JulianCenturiesFromJ2000(double julianDayTt) {

@@ -17,7 +17,7 @@ constexpr double kLunationZeroJulianDayTt = 2451550.09766;
 constexpr double kMeanElongationRate = kTwoPi * kDaysPerJulianCentury / kSynodicMonthDays;
 constexpr double kMeanSolarRate = 628.3319653318;  // radians per Julian century
 
-constexpr double kLeadingTolerance = 1e-9;   // centuries, about 3 ms
+constexpr double kLeadingTolerance = 1e-9;  // centuries, about 3 ms
 constexpr int kLeadingIterationLimit = 30;
 constexpr int kFullNewtonSteps = 1;
 
@@ -46,9 +46,7 @@ double SolveZeroAngle(const AngleFunction& angle, double t, double meanRate) {
     return t;
 }
 
-double JulianDayTtOf(double t) {
-    return kJulianDayJ2000 + t * kDaysPerJulianCentury;
-}
+double JulianDayTtOf(double t) { return kJulianDayJ2000 + t * kDaysPerJulianCentury; }
 
 double UtFromTt(double julianDayTt) {
     const double decimalYear = 2000.0 + (julianDayTt - kJulianDayJ2000) / 365.25;

@@ -24,8 +24,8 @@ BirthTimeSteps ResolveBirthTime(const BirthTimeInput& input) {
     steps.standard = Shifted(input.clock, steps.summerTime ? -kSecondsPerHour : 0);
     steps.solarApplied = input.place.has_value() && input.options.trueSolarTime;
     if (steps.solarApplied) {
-        steps.longitudeSeconds = static_cast<int>(
-            std::lround((input.place->longitude - kStandardMeridianDegrees) * kSecondsPerDegree));
+        steps.longitudeSeconds =
+            static_cast<int>(std::lround((input.place->longitude - kStandardMeridianDegrees) * kSecondsPerDegree));
         steps.localMean = Shifted(steps.standard, steps.longitudeSeconds);
         steps.equationSeconds = static_cast<int>(std::lround(EquationOfTimeSeconds(CivilSecondsOf(steps.standard))));
         steps.solar = Shifted(steps.localMean, steps.equationSeconds);

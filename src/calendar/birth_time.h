@@ -26,20 +26,20 @@ struct BirthTimeOptions {
 };
 
 struct BirthTimeInput {
-    CivilDateTime clock;               // as written on the birth record
+    CivilDateTime clock;  // as written on the birth record
     std::optional<BirthPlace> place;
     BirthTimeOptions options;
 };
 
 struct BirthTimeSteps {
     CivilDateTime clock;
-    bool summerTime = false;       // the clock reading was summer time (one hour ahead)
-    CivilDateTime standard;        // Beijing standard time, UTC+8: the instant
-    bool solarApplied = false;     // a place is given and true solar time is on
-    int longitudeSeconds = 0;      // local mean time less standard time
+    bool summerTime = false;    // the clock reading was summer time (one hour ahead)
+    CivilDateTime standard;     // Beijing standard time, UTC+8: the instant
+    bool solarApplied = false;  // a place is given and true solar time is on
+    int longitudeSeconds = 0;   // local mean time less standard time
     CivilDateTime localMean;
-    int equationSeconds = 0;       // true solar time less local mean time
-    CivilDateTime solar;           // the reading the day and hour pillars use
+    int equationSeconds = 0;  // true solar time less local mean time
+    CivilDateTime solar;      // the reading the day and hour pillars use
 };
 
 // The steps of a valid clock reading; without a place (or with true solar time

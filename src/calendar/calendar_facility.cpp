@@ -20,13 +20,9 @@ constexpr std::array<std::string_view, kSolarTermCount> kTermNames = {
     "立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满", "芒种", "夏至", "小暑", "大暑",
     "立秋", "处暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒"};
 
-int Modulo(std::int64_t value, int divisor) {
-    return static_cast<int>(((value % divisor) + divisor) % divisor);
-}
+int Modulo(std::int64_t value, int divisor) { return static_cast<int>(((value % divisor) + divisor) % divisor); }
 
-CivilSeconds TermSeconds(int year, int k) {
-    return SolarTermsOfYear(year)[static_cast<std::size_t>(k - 1)];
-}
+CivilSeconds TermSeconds(int year, int k) { return SolarTermsOfYear(year)[static_cast<std::size_t>(k - 1)]; }
 
 // Year of the pillar: the Gregorian year, less one before its 立春.
 int PillarYear(CivilSeconds moment, int gregorianYear) {
@@ -48,9 +44,7 @@ int MonthsSinceTiger(CivilSeconds moment, int pillarYear) {
     return passed;
 }
 
-std::string PairOf(int cycleIndex) {
-    return SexagenaryName(Modulo(cycleIndex, kCycleLength) + 1);
-}
+std::string PairOf(int cycleIndex) { return SexagenaryName(Modulo(cycleIndex, kCycleLength) + 1); }
 
 }  // namespace
 
@@ -62,9 +56,7 @@ bool IsCoveredDate(const CivilDate& date) {
     return day >= DayNumberOf(kFirstCoveredDate) && day <= DayNumberOf(kLastCoveredDate);
 }
 
-bool IsCoveredMoment(const CivilDateTime& moment) {
-    return IsValidDateTime(moment) && IsCoveredDate(moment.date);
-}
+bool IsCoveredMoment(const CivilDateTime& moment) { return IsValidDateTime(moment) && IsCoveredDate(moment.date); }
 
 LunarDate LunarDateOf(const CivilDate& date) {
     if (!IsCoveredDate(date)) {
@@ -78,9 +70,7 @@ LunarDate LunarDateOf(const CivilDate& date) {
     return {month->year, month->month, static_cast<int>(day - month->firstDay) + 1, month->leap};
 }
 
-FourPillars FourPillarsOf(const CivilDateTime& moment) {
-    return FourPillarsOf(moment, moment, ZiHourRule::kEarly);
-}
+FourPillars FourPillarsOf(const CivilDateTime& moment) { return FourPillarsOf(moment, moment, ZiHourRule::kEarly); }
 
 FourPillars FourPillarsOf(const CivilDateTime& instant, const CivilDateTime& localReading, ZiHourRule zi) {
     if (!IsValidDateTime(instant) || !IsCoveredDate(instant.date) || !IsValidDateTime(localReading) ||
@@ -97,7 +87,8 @@ FourPillars FourPillarsOf(const CivilDateTime& instant, const CivilDateTime& loc
     const bool lateZiHour = localReading.hour >= kDayTurningHour;
     const DayNumber turnedDay = DayNumberOf(localReading.date) + (lateZiHour ? 1 : 0);
     const int turnedDayIndex = Modulo(turnedDay - DayNumberOf(kDayPillarEpoch) + kDayPillarEpochIndex, kCycleLength);
-    const int dayIndex = zi == ZiHourRule::kLate && lateZiHour ? Modulo(turnedDayIndex - 1, kCycleLength) : turnedDayIndex;
+    const int dayIndex =
+        zi == ZiHourRule::kLate && lateZiHour ? Modulo(turnedDayIndex - 1, kCycleLength) : turnedDayIndex;
 
     const int hourBranch = (localReading.hour + 1) / 2 % 12;
     const int hourStem = (turnedDayIndex % 10) * 2 + hourBranch;

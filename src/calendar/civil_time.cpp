@@ -23,8 +23,7 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor) {
 }  // namespace
 
 bool IsValidDate(const CivilDate& date) {
-    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31 &&
-           ToChrono(date).ok();
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31 && ToChrono(date).ok();
 }
 
 bool IsValidDateTime(const CivilDateTime& moment) {
@@ -43,8 +42,7 @@ CivilDate CivilDateOf(DayNumber dayNumber) {
 }
 
 CivilSeconds CivilSecondsOf(const CivilDateTime& moment) {
-    return DayNumberOf(moment.date) * kSecondsPerDay + moment.hour * 3600 + moment.minute * 60 +
-           moment.second;
+    return DayNumberOf(moment.date) * kSecondsPerDay + moment.hour * 3600 + moment.minute * 60 + moment.second;
 }
 
 CivilDateTime CivilDateTimeOf(CivilSeconds seconds) {

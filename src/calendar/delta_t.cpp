@@ -18,8 +18,7 @@ constexpr double kPredictionJoinYear = 2050.0;
 double EspenakMeeus(double y) {
     if (y < 1900) {
         const double t = y - 1860;
-        return 7.62 + t * (0.5737 + t * (-0.251754 + t * (0.01680668 +
-                                                           t * (-0.0004473624 + t / 233174.0))));
+        return 7.62 + t * (0.5737 + t * (-0.251754 + t * (0.01680668 + t * (-0.0004473624 + t / 233174.0))));
     }
     if (y < 1920) {
         const double t = y - 1900;
@@ -38,8 +37,7 @@ double EspenakMeeus(double y) {
         return 45.45 + t * (1.067 + t * (-1.0 / 260.0 - t / 718.0));
     }
     const double t = y - 2000;
-    return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 +
-                                                        t * (0.000651814 + 0.00002373599 * t))));
+    return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + 0.00002373599 * t))));
 }
 
 double Measured(double y) {
@@ -66,8 +64,7 @@ double Extrapolated(double y) {
         return EspenakMeeusPrediction(y);
     }
     const double excess = EspenakMeeusPrediction(kLastMeasuredYear) - kMeasured.back();
-    return EspenakMeeusPrediction(y) -
-           excess * (kPredictionJoinYear - y) / (kPredictionJoinYear - kLastMeasuredYear);
+    return EspenakMeeusPrediction(y) - excess * (kPredictionJoinYear - y) / (kPredictionJoinYear - kLastMeasuredYear);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 // Mean longitude of the Sun referred to the mean equinox of date, in degrees;
 // tau in Julian millennia of TT from J2000.0.
 double SunMeanLongitudeDegrees(double tau) {
-    return 280.4664567 + tau * (360007.6982779 + tau * (0.03032028 + tau * (1.0 / 49931.0 -
-                                                                            tau * (1.0 / 15300.0 + tau / 2.0e6))));
+    return 280.4664567 +
+           tau * (360007.6982779 + tau * (0.03032028 + tau * (1.0 / 49931.0 - tau * (1.0 / 15300.0 + tau / 2.0e6))));
 }
 
 // Mean obliquity of the ecliptic (IAU 1980), radians; t in Julian centuries of TT.
@@ -38,14 +38,11 @@ double EquationOfTimeSeconds(double julianDayUt) {
     const double longitude = SunApparentLongitude(t);
     const double rightAscension = std::atan2(std::cos(obliquity) * std::sin(longitude), std::cos(longitude));
     const double meanLongitude = (SunMeanLongitudeDegrees(t / 10.0) - kMeanLongitudeOffsetDegrees) * kRadiansPerDegree;
-    const double equation =
-        NormalizeSigned(meanLongitude - rightAscension + nutation.longitude * std::cos(obliquity));
+    const double equation = NormalizeSigned(meanLongitude - rightAscension + nutation.longitude * std::cos(obliquity));
     // One full turn of hour angle is one day.
     return equation / kTwoPi * kSecondsPerDay;
 }
 
-double EquationOfTimeSeconds(CivilSeconds moment) {
-    return EquationOfTimeSeconds(JulianDayUtOf(moment));
-}
+double EquationOfTimeSeconds(CivilSeconds moment) { return EquationOfTimeSeconds(JulianDayUtOf(moment)); }
 
 }  // namespace qiming::calendar

@@ -27,8 +27,8 @@ constexpr std::array<MovedMonthStart, 3> kMovedMonthStarts = {{
 std::vector<LunarMonth> ApplyHistoricalMonths(std::vector<LunarMonth> months) {
     for (const MovedMonthStart& moved : kMovedMonthStarts) {
         const DayNumber computed = DayNumberOf(moved.computed);
-        const auto month = std::find_if(months.begin(), months.end(),
-                                        [&](const LunarMonth& m) { return m.firstDay == computed; });
+        const auto month =
+            std::find_if(months.begin(), months.end(), [&](const LunarMonth& m) { return m.firstDay == computed; });
         if (month != months.end()) {
             month->firstDay = DayNumberOf(moved.issued);
         }

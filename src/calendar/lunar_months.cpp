@@ -62,8 +62,7 @@ std::vector<DayNumber> MonthStarts(DayNumber firstSolstice, DayNumber secondSols
 }
 
 bool HoldsMajorTerm(DayNumber first, DayNumber next, const std::vector<DayNumber>& majorTerms) {
-    return std::any_of(majorTerms.begin(), majorTerms.end(),
-                       [&](DayNumber day) { return day >= first && day < next; });
+    return std::any_of(majorTerms.begin(), majorTerms.end(), [&](DayNumber day) { return day >= first && day < next; });
 }
 
 // Index of the leap month among the months of a 13-month sui year, or -1.
@@ -73,8 +72,7 @@ int LeapMonthIndex(const std::vector<DayNumber>& starts, const std::vector<DayNu
         return -1;
     }
     for (int i = 0; i < monthCount; ++i) {
-        if (!HoldsMajorTerm(starts[static_cast<std::size_t>(i)], starts[static_cast<std::size_t>(i + 1)],
-                            majorTerms)) {
+        if (!HoldsMajorTerm(starts[static_cast<std::size_t>(i)], starts[static_cast<std::size_t>(i + 1)], majorTerms)) {
             return i;
         }
     }
@@ -129,9 +127,7 @@ std::optional<LunarMonth> MonthHoldingInSui(DayNumber day, int suiYear) {
 
 }  // namespace
 
-const std::vector<LunarMonth>& MonthsOfSuiYear(int suiYear) {
-    return Memo().Get(suiYear);
-}
+const std::vector<LunarMonth>& MonthsOfSuiYear(int suiYear) { return Memo().Get(suiYear); }
 
 std::optional<LunarMonth> MonthHolding(DayNumber day) {
     const int gregorianYear = CivilDateOf(day).year;

@@ -6,8 +6,7 @@
 namespace qiming::calendar {
 namespace {
 
-constexpr std::array<std::string_view, 10> kNumerals = {"零", "一", "二", "三", "四",
-                                                        "五", "六", "七", "八", "九"};
+constexpr std::array<std::string_view, 10> kNumerals = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 
 std::string Numeral(int digit) { return std::string(kNumerals[static_cast<std::size_t>(digit)]); }
 
@@ -18,16 +17,11 @@ std::string LunarMonthName(int month) {
         return {};
     }
     switch (month) {
-    case 1:
-        return "正";
-    case 10:
-        return "十";
-    case 11:
-        return "十一";
-    case 12:
-        return "腊";
-    default:
-        return Numeral(month);
+        case 1: return "正";
+        case 10: return "十";
+        case 11: return "十一";
+        case 12: return "腊";
+        default: return Numeral(month);
     }
 }
 

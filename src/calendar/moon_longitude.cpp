@@ -17,8 +17,8 @@ double MeanLongitudeArcseconds(double t) {
     const double t2 = t * t, t3 = t2 * t, t4 = t3 * t, t5 = t4 * t;
     const double meanLongitudeJ2000Radians =
         3.81034409 + 8399.684730072 * t - 3.319e-05 * t2 + 3.11e-08 * t3 - 2.033e-10 * t4;
-    const double precessionArcseconds = 5028.792262 * t + 1.1124406 * t2 + 0.00007699 * t3 -
-                                        0.000023479 * t4 - 0.0000000178 * t5;
+    const double precessionArcseconds =
+        5028.792262 * t + 1.1124406 * t2 + 0.00007699 * t3 - 0.000023479 * t4 - 0.0000000178 * t5;
     return meanLongitudeJ2000Radians / kRadiansPerArcsecond + precessionArcseconds;
 }
 
@@ -29,14 +29,13 @@ double MoonLongitude(double t, SeriesDetail detail) {
     double arcseconds = MeanLongitudeArcseconds(t) + kLightTimeArcseconds;
     double tPower = 1.0;
     for (const auto& series : moon_series::kLongitudeByPower) {
-        const std::size_t count = detail == SeriesDetail::kFull
-                                      ? series.size()
-                                      : std::min(series.size(), kLeadingTermCount);
+        const std::size_t count =
+            detail == SeriesDetail::kFull ? series.size() : std::min(series.size(), kLeadingTermCount);
         double sum = 0.0;
         for (std::size_t i = 0; i < count; ++i) {
             const auto& term = series[i];
-            sum += term.amplitude * std::cos(term.phase + term.rate * t + term.quadratic * t2 +
-                                             term.cubic * t3 + term.quartic * t4);
+            sum += term.amplitude *
+                   std::cos(term.phase + term.rate * t + term.quadratic * t2 + term.cubic * t3 + term.quartic * t4);
         }
         arcseconds += sum * tPower;
         tPower *= t;

@@ -81,9 +81,7 @@ constexpr NutationTerm kTerms[] = {
     {2, -1, 0, 2, 2, -3, 0, 0, 0},
 };
 
-double Polynomial(double t, double c0, double c1, double c2, double c3) {
-    return ((c3 * t + c2) * t + c1) * t + c0;
-}
+double Polynomial(double t, double c0, double c1, double c2, double c3) { return ((c3 * t + c2) * t + c1) * t + c0; }
 
 }  // namespace
 
@@ -97,8 +95,8 @@ Nutation NutationAt(double t) {
 
     Nutation sum;
     for (const NutationTerm& term : kTerms) {
-        const double argument = (term.d * d + term.m * m + term.mPrime * mPrime + term.f * f +
-                                 term.omega * omega) * kRadiansPerDegree;
+        const double argument =
+            (term.d * d + term.m * m + term.mPrime * mPrime + term.f * f + term.omega * omega) * kRadiansPerDegree;
         sum.longitude += (term.psi + term.psiRate * t) * std::sin(argument);
         sum.obliquity += (term.epsilon + term.epsilonRate * t) * std::cos(argument);
     }

@@ -49,8 +49,7 @@ std::optional<double> LongitudeOfText(std::string_view text) {
     text = Trimmed(text);
     double degrees = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), degrees);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || degrees < -180.0 ||
-        degrees > 180.0)
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || degrees < -180.0 || degrees > 180.0)
         return std::nullopt;
     return degrees;
 }

@@ -12,9 +12,9 @@
 namespace qiming::calendar {
 
 struct Place {
-    std::string name;      // 乌鲁木齐
-    std::string pinyin;    // wulumuqi
-    std::string province;  // 新疆
+    std::string name;        // 乌鲁木齐
+    std::string pinyin;      // wulumuqi
+    std::string province;    // 新疆
     double longitude = 0.0;  // degrees east
 };
 

@@ -12,8 +12,7 @@ constexpr double kDaysPerDegree = 365.2422 / 360.0;
 
 // Days from 1 January to the mean passage at term k, for the first guess.
 double MeanDayOfYear(int k) {
-    const double degreesAfterMinorCold = k >= kMinorColdTerm ? 15.0 * (k - kMinorColdTerm)
-                                                             : 15.0 * (k + 1);
+    const double degreesAfterMinorCold = k >= kMinorColdTerm ? 15.0 * (k - kMinorColdTerm) : 15.0 * (k + 1);
     return 5.5 + degreesAfterMinorCold * kDaysPerDegree;
 }
 
@@ -41,7 +40,7 @@ std::array<CivilSeconds, kSolarTermCount> TermsOfYear(int year) {
 
 YearMemo<std::array<CivilSeconds, kSolarTermCount>>& Memo() {
     static YearMemo<std::array<CivilSeconds, kSolarTermCount>> memo(kFirstSolarTermYear, kLastSolarTermYear,
-                                                                     TermsOfYear);
+                                                                    TermsOfYear);
     return memo;
 }
 
@@ -52,8 +51,6 @@ double SolarTermLongitude(int k) {
     return static_cast<double>(degrees % 360);
 }
 
-const std::array<CivilSeconds, kSolarTermCount>& SolarTermsOfYear(int year) {
-    return Memo().Get(year);
-}
+const std::array<CivilSeconds, kSolarTermCount>& SolarTermsOfYear(int year) { return Memo().Get(year); }
 
 }  // namespace qiming::calendar

@@ -13,14 +13,13 @@ namespace {
 
 constexpr std::size_t kLeadingTermCount = 6;
 
-double EvaluateSeries(std::span<const std::span<const vsop87_earth::VsopTerm>> byPower,
-                      double tau, SeriesDetail detail) {
+double EvaluateSeries(std::span<const std::span<const vsop87_earth::VsopTerm>> byPower, double tau,
+                      SeriesDetail detail) {
     double result = 0.0;
     double tauPower = 1.0;
     for (const auto& series : byPower) {
-        const std::size_t count = detail == SeriesDetail::kFull
-                                      ? series.size()
-                                      : std::min(series.size(), kLeadingTermCount);
+        const std::size_t count =
+            detail == SeriesDetail::kFull ? series.size() : std::min(series.size(), kLeadingTermCount);
         double sum = 0.0;
         for (std::size_t i = 0; i < count; ++i) {
             sum += series[i].amplitude * std::cos(series[i].phase + series[i].frequency * tau);
@@ -52,10 +51,10 @@ double SunAberration(double t, SeriesDetail detail) {
 }
 
 double SunApparentLongitude(double t, SeriesDetail detail) {
-    const double nutation = detail == SeriesDetail::kFull
-                                ? NutationAt(t).longitude
-                                : -17.2 * kRadiansPerArcsecond *
-                                      std::sin((125.04452 - 1934.136261 * t) * kRadiansPerDegree);
+    const double nutation =
+        detail == SeriesDetail::kFull
+            ? NutationAt(t).longitude
+            : -17.2 * kRadiansPerArcsecond * std::sin((125.04452 - 1934.136261 * t) * kRadiansPerDegree);
     return SunGeometricLongitude(t, detail) + nutation + SunAberration(t, detail);
 }
 

@@ -12,15 +12,15 @@
 
 #include "calendar/calendar_facility.h"
 #include "calendar/places.h"
-#include "report/birth_reading.h"
-#include "report/eight_characters.h"
-#include "report/name_report.h"
 #include "cli/data_folder_access.h"
 #include "cli/verdict_source.h"
 #include "core/five_grids.h"
 #include "core/text.h"
 #include "data/local_database.h"
 #include "data/report_texts.h"
+#include "report/birth_reading.h"
+#include "report/eight_characters.h"
+#include "report/name_report.h"
 
 namespace qiming::cli {
 
@@ -69,7 +69,10 @@ json PillarsJson(const cal::FourPillars& pillars) {
 
 json LunarJson(const cal::CivilDate& date) {
     const cal::LunarDate lunar = cal::LunarDateOf(date);
-    return {{"date", DateText(date)}, {"year", lunar.year}, {"month", lunar.month}, {"day", lunar.day},
+    return {{"date", DateText(date)},
+            {"year", lunar.year},
+            {"month", lunar.month},
+            {"day", lunar.day},
             {"leap", lunar.leap}};
 }
 
@@ -139,7 +142,8 @@ report::BirthFields BirthOfArguments(const std::vector<std::string>& args, std::
 }
 
 json MomentJson(const cal::BirthTimeSteps& steps) {
-    return {{"clock", MomentText(steps.clock)}, {"standard", MomentText(steps.standard)},
+    return {{"clock", MomentText(steps.clock)},
+            {"standard", MomentText(steps.standard)},
             {"solar", MomentText(steps.solar)}};
 }
 
@@ -149,8 +153,7 @@ int RunLunar(CliContext& context, const std::vector<std::string>& args) {
     return 0;
 }
 
-constexpr std::string_view kBirthOptionsUsage =
-    "[--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]";
+constexpr std::string_view kBirthOptionsUsage = "[--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]";
 
 int RunPillars(CliContext& context, const std::vector<std::string>& args) {
     const std::string usage = "pillars \"DATE HH:MM[:SS]\" " + std::string(kBirthOptionsUsage);
@@ -205,8 +208,8 @@ int RunTerms(CliContext& context, const std::vector<std::string>& args) {
     RequireCount(args, 1, "terms YEAR");
     const int year = RequireNumber(args[0]);
     for (int k = 1; k <= 24; ++k) {
-        const json line = {{"k", k}, {"name", cal::SolarTermName(k)},
-                           {"moment", MomentText(cal::SolarTermMoment(year, k))}};
+        const json line = {
+            {"k", k}, {"name", cal::SolarTermName(k)}, {"moment", MomentText(cal::SolarTermMoment(year, k))}};
         context.out << line.dump() << '\n';
     }
     return 0;
@@ -219,10 +222,11 @@ int RunNayin(CliContext& context, const std::vector<std::string>& args) {
 }
 
 int RunBazi(CliContext& context, const std::vector<std::string>& args) {
-    const report::BirthFields birth = BirthOfArguments(args, 1, "bazi \"DATE HH:MM\" " + std::string(kBirthOptionsUsage));
+    const report::BirthFields birth =
+        BirthOfArguments(args, 1, "bazi \"DATE HH:MM\" " + std::string(kBirthOptionsUsage));
     const report::EightCharactersAnalysis analysis = report::AnalyseEightCharacters(birth);
-    json line = {{"analysis", analysis.analysisText},     {"rows", analysis.elementRows},
-                 {"selected", analysis.selectedRows},     {"caption", analysis.missingCaption},
+    json line = {{"analysis", analysis.analysisText},         {"rows", analysis.elementRows},
+                 {"selected", analysis.selectedRows},         {"caption", analysis.missingCaption},
                  {"captionVisible", analysis.missingVisible}, {"surname", analysis.surnameAdvice},
                  {"reasoning", analysis.reasoningLines}};
     if (const auto steps = report::BirthStepsOf(birth))
@@ -331,7 +335,8 @@ std::vector<CliCommand> CalendarCommands() {
         {"nayin", "nayin PAIR", RunNayin, "the nayin element of a sexagenary pair"},
         {"bazi", "bazi \"DATE HH:MM\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]", RunBazi,
          "the eight-characters analysis of a birth moment"},
-        {"report", "report NAME --birth \"DATE HH:MM\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]",
+        {"report",
+         "report NAME --birth \"DATE HH:MM\" [--place NAME | --longitude DEG] [--dst on|off] [--zi early|late]",
          RunReport, "the name analysis report of a full name and birth moment"},
     };
 }

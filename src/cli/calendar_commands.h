@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "report/birth_moment.h"
 #include "calendar/civil_time.h"
 #include "cli/cli_command.h"
+#include "report/birth_moment.h"
 
 namespace qiming::cli {
 

@@ -4,11 +4,11 @@
 
 #include <iostream>
 
+#include "cli/calendar_commands.h"
+#include "cli/cli_command.h"
 #include "clocktool/calendar_card.h"
 #include "clocktool/clock_hands.h"
 #include "clocktool/date_time_text.h"
-#include "cli/calendar_commands.h"
-#include "cli/cli_command.h"
 
 namespace qiming::cli {
 
@@ -35,8 +35,9 @@ int RunCard(CliContext& context, const std::vector<std::string>& args) {
     // The card shows the lunar date and pillars: only moments the calendar covers.
     const calendar::CivilDateTime now = RequireBirthMoment(args[0]);
     const clocktool::CalendarCardTexts card = clocktool::CalendarCardTextsAt(now);
-    context.out << json{{"yearMonth", card.yearMonth}, {"day", card.day},         {"weekday", card.weekday},
-                        {"time", card.time},           {"lunar", card.lunarDate}, {"pillars", card.pillars},
+    context.out << json{{"yearMonth", card.yearMonth}, {"day", card.day},
+                        {"weekday", card.weekday},     {"time", card.time},
+                        {"lunar", card.lunarDate},     {"pillars", card.pillars},
                         {"weekend", card.weekend},     {"text", clocktool::DateTimeText(now)}}
                        .dump()
                 << '\n';
@@ -64,10 +65,8 @@ int RunHands(CliContext& context, const std::vector<std::string>& args) {
 
 std::vector<CliCommand> ClockCommands() {
     return {
-        {"card", "card \"DATE HH:MM:SS\"", RunCard,
-         "the clock tool's calendar card of a moment"},
-        {"hands", "hands HH:MM:SS", RunHands,
-         "the clock face's hand lines on the 160 x 160 canvas"},
+        {"card", "card \"DATE HH:MM:SS\"", RunCard, "the clock tool's calendar card of a moment"},
+        {"hands", "hands HH:MM:SS", RunHands, "the clock face's hand lines on the 160 x 160 canvas"},
     };
 }
 

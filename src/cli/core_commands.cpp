@@ -13,8 +13,8 @@ namespace qiming::cli {
 
 namespace {
 
-using nlohmann::json;
 using core::GbkToUtf8;
+using nlohmann::json;
 
 json CharacterJson(const std::string& c) {
     return {
@@ -66,8 +66,7 @@ std::string ArgumentToGbk(std::string_view utf8) {
 
 std::vector<CliCommand> CoreCommands() {
     return {
-        {"score", "score NAME...", RunScore,
-         "five grids, luck categories, three talents and score of each full name"},
+        {"score", "score NAME...", RunScore, "five grids, luck categories, three talents and score of each full name"},
         {"char", "char CHARACTER...", RunChar,
          "element, numerology and simplified strokes and pinyin of each character"},
     };

@@ -60,8 +60,7 @@ int RunFavourites(CliContext& context, const std::vector<std::string>& args) {
 
 std::vector<CliCommand> DataCommands() {
     return {
-        {"favourites", kFavouritesUsage, RunFavourites,
-         "list, add, delete or clear the favourites of the data folder"},
+        {"favourites", kFavouritesUsage, RunFavourites, "list, add, delete or clear the favourites of the data folder"},
     };
 }
 

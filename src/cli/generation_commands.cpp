@@ -8,17 +8,17 @@
 #include <map>
 #include <ostream>
 
-#include "report/birth_reading.h"
-#include "cli/cli_command.h"
 #include "cli/calendar_commands.h"
+#include "cli/cli_command.h"
+#include "cli/data_folder_access.h"
 #include "cli/quality_json.h"
 #include "cli/score_json.h"
-#include "generation/family_name.h"
 #include "cli/verdict_source.h"
-#include "cli/data_folder_access.h"
-#include "queryd/corpus_source_reader.h"
 #include "core/text.h"
 #include "generation/best_names.h"
+#include "generation/family_name.h"
+#include "queryd/corpus_source_reader.h"
+#include "report/birth_reading.h"
 
 namespace qiming::cli {
 
@@ -156,11 +156,30 @@ json ElementsJson(generation::ElementMask mask) {
 
 int RunBest(CliContext& context, const std::vector<std::string>& args) {
     const Options options(args, {"--common-only", "--show-flagged", "--sourced-only"});
-    options.RejectUnknown({"--family", "--sex", "--length", "--second", "--third", "--fixed", "--min-score",
-                           "--avoid-chars", "--avoid-names", "--common-only", "--birth", "--top", "--show-flagged",
-                           "--sourced-only", "--weight-numerology", "--weight-favourable", "--weight-meaning",
-                           "--weight-sound", "--weight-uniqueness", "--weight-source", "--place", "--longitude",
-                           "--dst", "--zi"});
+    options.RejectUnknown({"--family",
+                           "--sex",
+                           "--length",
+                           "--second",
+                           "--third",
+                           "--fixed",
+                           "--min-score",
+                           "--avoid-chars",
+                           "--avoid-names",
+                           "--common-only",
+                           "--birth",
+                           "--top",
+                           "--show-flagged",
+                           "--sourced-only",
+                           "--weight-numerology",
+                           "--weight-favourable",
+                           "--weight-meaning",
+                           "--weight-sound",
+                           "--weight-uniqueness",
+                           "--weight-source",
+                           "--place",
+                           "--longitude",
+                           "--dst",
+                           "--zi"});
     generation::BestNamesQuery query = QueryOf(options);
     const int top = options.Number("--top", -1);
     if (top > 0)
@@ -191,8 +210,7 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
 
 std::vector<CliCommand> GenerationCommands() {
     return {
-        {"best", kBestUsage, RunBest,
-         "every allowed name for a family name, ranked"},
+        {"best", kBestUsage, RunBest, "every allowed name for a family name, ranked"},
     };
 }
 

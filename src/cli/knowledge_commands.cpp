@@ -17,7 +17,10 @@ int RunKnowledgeTitles(CliContext& context, const std::vector<std::string>& args
         throw UsageError{"usage: qiming-cli knowledge-titles"};
     int number = 0;
     for (const knowledge::KnowledgeTitle& title : knowledge::KnowledgeTitles())
-        context.out << json{{"number", ++number}, {"title", title.title.toStdString()}, {"topic", title.topic.toStdString()}}.dump()
+        context.out << json{{"number", ++number},
+                            {"title", title.title.toStdString()},
+                            {"topic", title.topic.toStdString()}}
+                           .dump()
                     << '\n';
     return 0;
 }
@@ -27,7 +30,11 @@ int RunKnowledgePage(CliContext& context, const std::vector<std::string>& args) 
     if (args.size() != 1)
         throw UsageError{"usage: qiming-cli knowledge-page PATH"};
     const knowledge::SitePage page = knowledge::PageForPath(args.front());
-    context.out << json{{"path", args.front()}, {"status", page.status}, {"contentType", page.contentType}, {"body", page.body}}.dump()
+    context.out << json{{"path", args.front()},
+                        {"status", page.status},
+                        {"contentType", page.contentType},
+                        {"body", page.body}}
+                       .dump()
                 << '\n';
     return page.status == 200 ? 0 : 1;
 }
@@ -36,10 +43,8 @@ int RunKnowledgePage(CliContext& context, const std::vector<std::string>& args) 
 
 std::vector<CliCommand> KnowledgeCommands() {
     return {
-        {"knowledge-titles", "knowledge-titles", RunKnowledgeTitles,
-         "the titles of the knowledge site's articles"},
-        {"knowledge-page", "knowledge-page PATH", RunKnowledgePage,
-         "one page of the knowledge site"},
+        {"knowledge-titles", "knowledge-titles", RunKnowledgeTitles, "the titles of the knowledge site's articles"},
+        {"knowledge-page", "knowledge-page PATH", RunKnowledgePage, "one page of the knowledge site"},
     };
 }
 

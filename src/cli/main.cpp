@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_command.h"
 #include "cli/calendar_commands.h"
+#include "cli/cli_command.h"
 
 namespace {
 
@@ -20,15 +20,9 @@ using qiming::cli::CliCommand;
 std::vector<CliCommand> AllCommands() {
     std::vector<CliCommand> commands;
     const auto groups = {
-        qiming::cli::CoreCommands,
-        qiming::cli::DataCommands,
-        qiming::cli::CalendarCommands,
-        qiming::cli::RemoteCommands,
-        qiming::cli::WebCommands,
-        qiming::cli::ClockCommands,
-        qiming::cli::GenerationCommands,
-        qiming::cli::QualityCommands,
-        qiming::cli::KnowledgeCommands,
+        qiming::cli::CoreCommands,       qiming::cli::DataCommands,    qiming::cli::CalendarCommands,
+        qiming::cli::RemoteCommands,     qiming::cli::WebCommands,     qiming::cli::ClockCommands,
+        qiming::cli::GenerationCommands, qiming::cli::QualityCommands, qiming::cli::KnowledgeCommands,
     };
     for (auto group : groups)
         for (const auto& command : group())

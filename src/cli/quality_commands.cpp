@@ -4,12 +4,12 @@
 #include <ostream>
 
 #include "cli/cli_command.h"
+#include "cli/data_folder_access.h"
 #include "cli/quality_json.h"
 #include "cli/score_json.h"
 #include "cli/verdict_source.h"
-#include "cli/data_folder_access.h"
-#include "queryd/corpus_source_reader.h"
 #include "core/text.h"
+#include "queryd/corpus_source_reader.h"
 
 namespace qiming::cli {
 

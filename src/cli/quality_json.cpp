@@ -23,10 +23,11 @@ void AddQualityJson(json& line, const quality::NameQuality& quality) {
     line["tones"] = quality.tones;
     line["meanings"] = std::move(meanings);
     line["warnings"] = std::move(warnings);
-    line["source"] = quality.source == nullptr
-                         ? json(nullptr)
-                         : json{{"line", quality.source->line}, {"title", quality.source->title},
-                                {"poet", quality.source->poet}, {"dynasty", quality.source->dynasty}};
+    line["source"] = quality.source == nullptr ? json(nullptr)
+                                               : json{{"line", quality.source->line},
+                                                      {"title", quality.source->title},
+                                                      {"poet", quality.source->poet},
+                                                      {"dynasty", quality.source->dynasty}};
     line["quality"] = quality.quality;
     line["flagged"] = quality.flagged;
 }

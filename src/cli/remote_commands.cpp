@@ -13,9 +13,9 @@
 #include "core/text.h"
 #include "data/deploy_settings.h"
 #include "queryd/service_endpoint.h"
+#include "remote/poem_catalog.h"
 #include "remote/query_service.h"
 #include "remote/query_url.h"
-#include "remote/poem_catalog.h"
 #include "remote/reply_rows.h"
 #include "remote/statements.h"
 
@@ -183,8 +183,7 @@ int RunQueryCommand(CliContext& context, const std::vector<std::string>& args) {
 
 std::vector<CliCommand> RemoteCommands() {
     return {
-        {"query", kQueryUsage, RunQueryCommand,
-         "one query to the poem service (built in unless deploy.ini names one)"},
+        {"query", kQueryUsage, RunQueryCommand, "one query to the poem service (built in unless deploy.ini names one)"},
     };
 }
 

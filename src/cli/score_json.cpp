@@ -8,8 +8,8 @@ namespace qiming::cli {
 
 namespace {
 
-using nlohmann::json;
 using core::GbkToUtf8;
+using nlohmann::json;
 
 json GridValue(const core::FiveGrids& g, int value) { return g.valid ? json(value) : json(nullptr); }
 
@@ -26,12 +26,18 @@ json ScoreJson(const std::string& name, const core::ThreeTalentsTable& verdicts)
     return {
         {"name", GbkToUtf8(name)},
         {"score", core::ScoreName(name, verdicts)},
-        {"grids", {{"heaven", GridValue(g, g.heaven)}, {"person", GridValue(g, g.person)},
-                   {"earth", GridValue(g, g.earth)}, {"outer", GridValue(g, g.outer)},
-                   {"total", GridValue(g, g.total)}}},
-        {"categories", {{"heaven", GridCategory(g, g.heaven)}, {"person", GridCategory(g, g.person)},
-                        {"earth", GridCategory(g, g.earth)}, {"outer", GridCategory(g, g.outer)},
-                        {"total", GridCategory(g, g.total)}}},
+        {"grids",
+         {{"heaven", GridValue(g, g.heaven)},
+          {"person", GridValue(g, g.person)},
+          {"earth", GridValue(g, g.earth)},
+          {"outer", GridValue(g, g.outer)},
+          {"total", GridValue(g, g.total)}}},
+        {"categories",
+         {{"heaven", GridCategory(g, g.heaven)},
+          {"person", GridCategory(g, g.person)},
+          {"earth", GridCategory(g, g.earth)},
+          {"outer", GridCategory(g, g.outer)},
+          {"total", GridCategory(g, g.total)}}},
         {"talents", GbkToUtf8(key)},
         {"verdict", record ? GbkToUtf8(record->verdict) : std::string{}},
         {"pinyin", GbkToUtf8(core::PinyinText(name, true))},

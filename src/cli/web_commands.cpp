@@ -24,8 +24,8 @@ namespace qiming::cli {
 
 namespace {
 
-using nlohmann::json;
 using core::GbkToUtf8;
+using nlohmann::json;
 
 constexpr std::string_view kOnlineUsage =
     "online constellation SIGN SIGN | zodiac ANIMAL ANIMAL | blood-type TYPE TYPE | boy-or-girl NAME AGE MONTH | "
@@ -69,57 +69,74 @@ web::NumberKind NumberKindArgument(const std::string& text) {
 const std::map<std::string, OnlineTool, std::less<>>& OnlineTools() {
     using namespace fortune;
     static const std::map<std::string, OnlineTool, std::less<>> tools = {
-        {"constellation", {2, [](ToolCall& c) {
-             AnswerConstellationMatch(c.site, c.args[0], c.args[1],
-                                      Print<web::ConstellationMatch>(c.done, [](const auto& o) {
-                                          return json{{"result", GbkToUtf8(o.result)},
-                                                      {"detail", GbkToUtf8(o.detail)},
-                                                      {"text", GbkToUtf8(o.text)}};
-                                      }));
-         }}},
-        {"zodiac", {2, [](ToolCall& c) {
-             AnswerZodiacMatch(c.site, c.args[0], c.args[1], Print<web::ZodiacMatch>(c.done, [](const auto& o) {
-                                   return json{{"text", GbkToUtf8(o.text)}};
-                               }));
-         }}},
-        {"blood-type", {2, [](ToolCall& c) {
-             AnswerBloodTypeMatch(c.site, c.args[0], c.args[1], Print<web::BloodTypeMatch>(c.done, [](const auto& o) {
-                                      return json{{"text", GbkToUtf8(o.text)}};
+        {"constellation",
+         {2,
+          [](ToolCall& c) {
+              AnswerConstellationMatch(c.site, c.args[0], c.args[1],
+                                       Print<web::ConstellationMatch>(c.done, [](const auto& o) {
+                                           return json{{"result", GbkToUtf8(o.result)},
+                                                       {"detail", GbkToUtf8(o.detail)},
+                                                       {"text", GbkToUtf8(o.text)}};
+                                       }));
+          }}},
+        {"zodiac",
+         {2,
+          [](ToolCall& c) {
+              AnswerZodiacMatch(c.site, c.args[0], c.args[1], Print<web::ZodiacMatch>(c.done, [](const auto& o) {
+                                    return json{{"text", GbkToUtf8(o.text)}};
+                                }));
+          }}},
+        {"blood-type",
+         {2,
+          [](ToolCall& c) {
+              AnswerBloodTypeMatch(c.site, c.args[0], c.args[1], Print<web::BloodTypeMatch>(c.done, [](const auto& o) {
+                                       return json{{"text", GbkToUtf8(o.text)}};
+                                   }));
+          }}},
+        {"boy-or-girl",
+         {3,
+          [](ToolCall& c) {
+              AnswerBoyOrGirl(c.site, c.args[0], c.args[1], c.args[2],
+                              Print<web::BoyOrGirlPrediction>(c.done, [](const auto& o) {
+                                  return json{{"text", GbkToUtf8(o.text)}};
+                              }));
+          }}},
+        {"number",
+         {2,
+          [](ToolCall& c) {
+              AnswerNumberReading(c.site, c.args[0], NumberKindArgument(c.args[1]), c.sources,
+                                  Print<web::NumberReading>(c.done, [](const auto& o) {
+                                      return json{{"number", GbkToUtf8(o.number)},
+                                                  {"luck", GbkToUtf8(o.luck)},
+                                                  {"personality", GbkToUtf8(o.personality)}};
                                   }));
-         }}},
-        {"boy-or-girl", {3, [](ToolCall& c) {
-             AnswerBoyOrGirl(c.site, c.args[0], c.args[1], c.args[2],
-                             Print<web::BoyOrGirlPrediction>(c.done, [](const auto& o) {
+          }}},
+        {"fingerprint",
+         {1,
+          [](ToolCall& c) {
+              AnswerFingerprint(
+                  c.site, c.args[0], Print<web::FingerprintReading>(c.done, [](const auto& o) {
+                      return json{{"codeTitle", GbkToUtf8(o.codeTitle)},
+                                  {"code", GbkToUtf8(o.code)},
+                                  {"personality", o.personality ? json(GbkToUtf8(*o.personality)) : json(nullptr)}};
+                  }));
+          }}},
+        {"acrostic",
+         {3,
+          [](ToolCall& c) {
+              AnswerAcrosticPoem(c.site, c.args[0], c.args[1], c.args[2], c.sources,
+                                 Print<web::AcrosticPoem>(c.done, [](const auto& o) {
+                                     return json{{"poem", GbkToUtf8(o.poem)}, {"status", GbkToUtf8(o.status)}};
+                                 }));
+          }}},
+        {"name-test",
+         {2,
+          [](ToolCall& c) {
+              AnswerNameTest(c.site, c.args[0], c.args[1], {}, c.sources,
+                             Print<web::NameTest>(c.done, [](const auto& o) {
                                  return json{{"text", GbkToUtf8(o.text)}};
                              }));
-         }}},
-        {"number", {2, [](ToolCall& c) {
-             AnswerNumberReading(c.site, c.args[0], NumberKindArgument(c.args[1]), c.sources,
-                                 Print<web::NumberReading>(c.done, [](const auto& o) {
-                                     return json{{"number", GbkToUtf8(o.number)},
-                                                 {"luck", GbkToUtf8(o.luck)},
-                                                 {"personality", GbkToUtf8(o.personality)}};
-                                 }));
-         }}},
-        {"fingerprint", {1, [](ToolCall& c) {
-             AnswerFingerprint(c.site, c.args[0], Print<web::FingerprintReading>(c.done, [](const auto& o) {
-                                   return json{{"codeTitle", GbkToUtf8(o.codeTitle)},
-                                               {"code", GbkToUtf8(o.code)},
-                                               {"personality",
-                                                o.personality ? json(GbkToUtf8(*o.personality)) : json(nullptr)}};
-                               }));
-         }}},
-        {"acrostic", {3, [](ToolCall& c) {
-             AnswerAcrosticPoem(c.site, c.args[0], c.args[1], c.args[2], c.sources,
-                                Print<web::AcrosticPoem>(c.done, [](const auto& o) {
-                                    return json{{"poem", GbkToUtf8(o.poem)}, {"status", GbkToUtf8(o.status)}};
-                                }));
-         }}},
-        {"name-test", {2, [](ToolCall& c) {
-             AnswerNameTest(c.site, c.args[0], c.args[1], {}, c.sources, Print<web::NameTest>(c.done, [](const auto& o) {
-                                return json{{"text", GbkToUtf8(o.text)}};
-                            }));
-         }}},
+          }}},
     };
     return tools;
 }
@@ -183,8 +200,7 @@ int RunOnline(CliContext& context, const std::vector<std::string>& args) {
 
 std::vector<CliCommand> WebCommands() {
     return {
-        {"online", kOnlineUsage, RunOnline,
-         "one online tool against the sites of deploy.ini"},
+        {"online", kOnlineUsage, RunOnline, "one online tool against the sites of deploy.ini"},
     };
 }
 

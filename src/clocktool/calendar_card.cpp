@@ -1,7 +1,7 @@
 #include "clocktool/calendar_card.h"
 
-#include "clocktool/date_time_text.h"
 #include "calendar/lunar_names.h"
+#include "clocktool/date_time_text.h"
 
 namespace qiming::clocktool {
 namespace {

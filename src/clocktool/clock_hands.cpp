@@ -6,7 +6,7 @@ namespace qiming::clocktool {
 namespace {
 
 constexpr double kRadiansPerHourUnit = 9.4247779605 / 180;  // 3 degrees
-constexpr double kRadiansPerMinute = 18.849555921 / 180;     // 6 degrees
+constexpr double kRadiansPerMinute = 18.849555921 / 180;    // 6 degrees
 constexpr int kHourInset = 51;
 constexpr int kMinuteInset = 39;
 constexpr int kSecondInset = 33;

@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "calendar/lunar_names.h"
 #include "calendar/solar_terms.h"
 #include "clocktool/date_time_text.h"
-#include "calendar/lunar_names.h"
 
 namespace qiming::clocktool {
 namespace {

@@ -8,11 +8,11 @@ namespace {
 
 std::string_view ChineseReason(int errorNumber) {
     switch (errorNumber) {
-    case EPERM:
-    case EACCES: return "没有权限";
-    case EINVAL: return "时间无效";
-    case EFAULT: return "时间数据无效";
-    default: return "系统拒绝了请求";
+        case EPERM:
+        case EACCES: return "没有权限";
+        case EINVAL: return "时间无效";
+        case EFAULT: return "时间数据无效";
+        default: return "系统拒绝了请求";
     }
 }
 

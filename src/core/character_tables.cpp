@@ -9,8 +9,7 @@ namespace qiming::core {
 
 namespace {
 // The element of each list, in the lookup order of data::kElementListText.
-constexpr std::array<std::string_view, data::kElementListCount> kElementNamesUtf8 = {
-    "土", "木", "火", "水", "金"};
+constexpr std::array<std::string_view, data::kElementListCount> kElementNamesUtf8 = {"土", "木", "火", "水", "金"};
 }  // namespace
 
 const std::array<ElementList, data::kElementListCount>& ElementLists() {
@@ -55,8 +54,8 @@ std::string_view PinyinTableEntry(int k) {
 int KangxiStrokesOfCode(unsigned code) {
     const auto* begin = data::kKangxiStrokeEntries;
     const auto* end = begin + data::kKangxiStrokeEntryCount;
-    const auto* it = std::lower_bound(begin, end, code,
-                                      [](const data::KangxiStrokeEntry& e, unsigned c) { return e.code < c; });
+    const auto* it =
+        std::lower_bound(begin, end, code, [](const data::KangxiStrokeEntry& e, unsigned c) { return e.code < c; });
     return (it != end && it->code == code) ? it->strokes : 0;
 }
 

@@ -16,12 +16,12 @@ constexpr int kHighestNumber = 81;
 // The 81-number table, searched in this order (the last text holding a number wins).
 const std::array<std::pair<LuckCategory, std::string>, 5>& CategoryTexts() {
     static const std::array<std::pair<LuckCategory, std::string>, 5> texts = {{
-        {LuckCategory::GreatLuck,
-         Utf8ToGbk("01，03，05，11，13，15，16，18，21，23，24，25，31，32，33，35，37，39，41，48，52，55，57，61，63，65，67，81")},
+        {LuckCategory::GreatLuck, Utf8ToGbk("01，03，05，11，13，15，16，18，21，23，24，25，31，32，33，35，37，39，41"
+                                            "，48，52，55，57，61，63，65，67，81")},
         {LuckCategory::HalfLuck, Utf8ToGbk("06，17，26，27，29，30，38，49，58，71，72，75，77")},
         {LuckCategory::Luck, Utf8ToGbk("07，08")},
-        {LuckCategory::Ill,
-         Utf8ToGbk("04，09，10，12，14，19，20，22，28，36，40，42，43，44，46，50，51，53，54，56，59，60，62，64，66，68，69，70，73，74，76，78，79，80")},
+        {LuckCategory::Ill, Utf8ToGbk("04，09，10，12，14，19，20，22，28，36，40，42，43，44，46，50，51，53，54，56，"
+                                      "59，60，62，64，66，68，69，70，73，74，76，78，79，80")},
         {LuckCategory::GreatIll, Utf8ToGbk("02，34")},
     }};
     return texts;
@@ -47,15 +47,20 @@ FiveGrids ComputeFiveGrids(std::string_view fullName) {
             g = {.heaven = s(1) + 1, .earth = s(2) + 1, .outer = 2, .total = s(1) + s(2), .person = s(1) + s(2)};
             break;
         case 6:
-            g = {.heaven = s(1) + 1, .earth = s(2) + s(3), .outer = s(3) + 1, .total = s(1) + s(2) + s(3),
+            g = {.heaven = s(1) + 1,
+                 .earth = s(2) + s(3),
+                 .outer = s(3) + 1,
+                 .total = s(1) + s(2) + s(3),
                  .person = s(1) + s(2)};
             break;
         case 8:
-            g = {.heaven = s(1) + s(2), .earth = s(3) + s(4), .outer = s(1) + s(4), .total = s(1) + s(2) + s(3) + s(4),
+            g = {.heaven = s(1) + s(2),
+                 .earth = s(3) + s(4),
+                 .outer = s(1) + s(4),
+                 .total = s(1) + s(2) + s(3) + s(4),
                  .person = s(2) + s(3)};
             break;
-        default:
-            return {};
+        default: return {};
     }
     g.valid = true;
     return g;
@@ -91,8 +96,8 @@ LuckCategory LuckCategoryOfNumber(int number) {
 }
 
 const std::string& LuckCategoryText(LuckCategory category) {
-    static const std::array<std::string, kCategories> texts = {
-        std::string{}, Utf8ToGbk("大吉"), Utf8ToGbk("半吉"), Utf8ToGbk("吉"), Utf8ToGbk("凶"), Utf8ToGbk("大凶")};
+    static const std::array<std::string, kCategories> texts = {std::string{},   Utf8ToGbk("大吉"), Utf8ToGbk("半吉"),
+                                                               Utf8ToGbk("吉"), Utf8ToGbk("凶"),   Utf8ToGbk("大凶")};
     return texts[static_cast<int>(category)];
 }
 
@@ -107,11 +112,16 @@ int TalentNumber(int grid) {
 
 Element TalentElementOf(int talentNumber) {
     switch (talentNumber) {
-        case 1: case 2: return Element::Wood;
-        case 3: case 4: return Element::Fire;
-        case 5: case 6: return Element::Earth;
-        case 7: case 8: return Element::Metal;
-        case 9: case 10: return Element::Water;
+        case 1:
+        case 2: return Element::Wood;
+        case 3:
+        case 4: return Element::Fire;
+        case 5:
+        case 6: return Element::Earth;
+        case 7:
+        case 8: return Element::Metal;
+        case 9:
+        case 10: return Element::Water;
         default: return Element::None;
     }
 }

@@ -31,11 +31,13 @@ struct CharacterIndex {
     CharacterIndex() {
         const auto& elementLists = ElementLists();
         for (int i = 0; i < static_cast<int>(elementLists.size()); ++i)
-            ForEachCharacter(elementLists[i].characters, [&](unsigned code) { element[code] = static_cast<signed char>(i); });
+            ForEachCharacter(elementLists[i].characters,
+                             [&](unsigned code) { element[code] = static_cast<signed char>(i); });
         for (int i = 0; i < data::kKangxiStrokeEntryCount; ++i)
             strokes[data::kKangxiStrokeEntries[i].code] = data::kKangxiStrokeEntries[i].strokes;
         for (const auto& list : StrokeLists())
-            ForEachCharacter(list.characters, [&](unsigned code) { strokes[code] = static_cast<unsigned char>(list.strokes); });
+            ForEachCharacter(list.characters,
+                             [&](unsigned code) { strokes[code] = static_cast<unsigned char>(list.strokes); });
     }
 
     template <typename Fn>

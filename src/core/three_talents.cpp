@@ -20,8 +20,8 @@ int VerdictPenalty(std::string_view verdict) {
 }  // namespace
 
 const std::string& ElementText(Element element) {
-    static const std::array<std::string, kElementSlots> texts = {
-        Utf8ToGbk("金"), Utf8ToGbk("木"), Utf8ToGbk("水"), Utf8ToGbk("火"), Utf8ToGbk("土"), std::string{}};
+    static const std::array<std::string, kElementSlots> texts = {Utf8ToGbk("金"), Utf8ToGbk("木"), Utf8ToGbk("水"),
+                                                                 Utf8ToGbk("火"), Utf8ToGbk("土"), std::string{}};
     return texts[static_cast<int>(element)];
 }
 

@@ -79,9 +79,10 @@ bool SeedDataFolder(const QString& folder, const QString& seedFolder) {
 
 QString PrepareDataFolder(const QString& folderOverride) {
     const QString executableDir = QCoreApplication::applicationDirPath();
-    const QString folder = folderOverride.isEmpty()
-        ? ChooseDataFolder(executableDir, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        : QDir(folderOverride).absolutePath();
+    const QString folder =
+        folderOverride.isEmpty()
+            ? ChooseDataFolder(executableDir, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            : QDir(folderOverride).absolutePath();
     SeedDataFolder(folder, InstalledDataCopy(executableDir));
     return folder;
 }

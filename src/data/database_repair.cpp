@@ -98,8 +98,9 @@ DatabaseOpening Replace(LocalDatabase& database, const QString& path, const QStr
                             .arg(reason, QFileInfo(damaged).fileName(), created.error());
         return opening;
     }
-    opening.notice = QStringLiteral("数据文件 data.db 无法正常读取（%1），已改名为 %2 保存，并重新建立了数据文件；"
-                                    "找回收藏的名字 %3 个。")
+    opening.notice = QStringLiteral(
+                         "数据文件 data.db 无法正常读取（%1），已改名为 %2 保存，并重新建立了数据文件；"
+                         "找回收藏的名字 %3 个。")
                          .arg(reason, QFileInfo(damaged).fileName())
                          .arg(favourites.size());
     opening.open = database.OpenDatabase(path);

@@ -14,16 +14,16 @@ struct DeploySettings {
     QString remoteHost;  // host[:port] of the query service; empty = the embedded service
     QString keyList;     // six two-digit numbers joined by ","
     // [sites]: host[:port] of each outside site; empty = not configured
-    QString siteA;           // constellation, zodiac and blood-type matching
+    QString siteA;  // constellation, zodiac and blood-type matching
     QString siteB;
     QString siteC;
     QString siteD;
     QString siteE;
-    QString knowledgeSite;   // knowledge articles
-    QString searchSite;      // web search engine
+    QString knowledgeSite;  // knowledge articles
+    QString searchSite;     // web search engine
     // [maker]
-    QString homePage;        // address opened by the contact window's link
-    QString messenger;       // contact address opened by the contact window's picture
+    QString homePage;   // address opened by the contact window's link
+    QString messenger;  // contact address opened by the contact window's picture
 };
 
 // The values a new deploy.ini is written with.

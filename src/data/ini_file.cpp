@@ -125,7 +125,8 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
         return false;
     QByteArray keyLine;
     QByteArray headerLine;
-    if (!Encode(key + QLatin1Char('=') + value, keyLine) || !Encode(QLatin1Char('[') + section + QLatin1Char(']'), headerLine))
+    if (!Encode(key + QLatin1Char('=') + value, keyLine) ||
+        !Encode(QLatin1Char('[') + section + QLatin1Char(']'), headerLine))
         return false;
 
     std::optional<Document> loaded = Load();

@@ -1,9 +1,9 @@
 #include "data/local_database.h"
 
 #include <QFileInfo>
-#include <QUrl>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <atomic>
 
@@ -33,7 +33,7 @@ bool UseWriteAheadLog(QSqlDatabase& db, QString& error, bool& damage) {
 }  // namespace
 
 bool IsDamageError(const QSqlError& error) {
-    constexpr int kCorrupt = 11;  // SQLITE_CORRUPT
+    constexpr int kCorrupt = 11;       // SQLITE_CORRUPT
     constexpr int kNotADatabase = 26;  // SQLITE_NOTADB
     const int primary = error.nativeErrorCode().toInt() & 0xFF;
     return primary == kCorrupt || primary == kNotADatabase;

@@ -15,7 +15,6 @@ namespace qiming::data {
 
 namespace {
 
-
 // The record at the cursor of an SC recordset.
 core::ThreeTalentsRecord CurrentThreeTalentsRecord(const Recordset& records) {
     return {
@@ -65,7 +64,7 @@ core::ThreeTalentsTable CompiledThreeTalentsTable() {
     const auto rows = ParseTableRows(QString::fromUtf8(seed.data(), qsizetype(seed.size())));
     for (const QStringList& row : rows ? *rows : QList<QStringList>{})
         table.Set(qtgbk::ToGbk(row[0]), {qtgbk::ToGbk(row[1]), qtgbk::ToGbk(row[2]),
-                                  qtgbk::ToGbk(ReplaceHtmlBreaks(row[3], BreakField::ThreeTalentsExplanation))});
+                                         qtgbk::ToGbk(ReplaceHtmlBreaks(row[3], BreakField::ThreeTalentsExplanation))});
     return table;
 }
 

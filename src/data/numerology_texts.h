@@ -31,8 +31,7 @@ core::ThreeTalentsTable CompiledThreeTalentsTable();
 enum class NumberField { Summary = 1, Verdict = 2, Foundation = 3, Meaning = 4 };
 
 // One text of a number (one query), e.g. the summary of 15.
-std::string ReadNumberText(LocalDatabase& database, int number, NumberField field,
-                           QString* engineError = nullptr);
+std::string ReadNumberText(LocalDatabase& database, int number, NumberField field, QString* engineError = nullptr);
 
 struct NumberTexts {
     std::string summary;     // shown after 数理:, line breaks as CR LF

@@ -176,8 +176,9 @@ bool Recordset::InsertPending() {
         values << pendingFields_[i];
     }
     const QString sql = names.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedTable())
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QuotedTable(), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedTable())
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(QuotedTable(), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     qint64 rowId = -1;
     if (!Execute(sql, values, &rowId))
         return false;
@@ -211,7 +212,8 @@ bool Recordset::UpdateCurrentFromPending() {
         values << pendingFields_[i];
     }
     values << rows_[cursor_].rowId;
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(QuotedTable(), assignments.join(QLatin1Char(',')));
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(QuotedTable(), assignments.join(QLatin1Char(',')));
     if (!Execute(sql, values))
         return false;
     rows_[cursor_].fields = pendingFields_;

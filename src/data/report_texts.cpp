@@ -13,7 +13,7 @@ std::optional<core::NumberMeaning> DatabaseNumerologyTexts::N81Record(int number
     if (texts.summary.empty() && texts.verdict.empty() && texts.foundation.empty() && texts.meaning.empty())
         return std::nullopt;
     return core::NumberMeaning{core::GbkToUtf8(texts.summary), core::GbkToUtf8(texts.verdict),
-                                   core::GbkToUtf8(texts.foundation), core::GbkToUtf8(texts.meaning)};
+                               core::GbkToUtf8(texts.foundation), core::GbkToUtf8(texts.meaning)};
 }
 
 std::optional<core::ThreeTalentsText> DatabaseNumerologyTexts::ThreeTalentsRecord(std::string_view key) const {
@@ -23,7 +23,7 @@ std::optional<core::ThreeTalentsText> DatabaseNumerologyTexts::ThreeTalentsRecor
     if (record.heading.empty() && record.verdict.empty() && record.explanation.empty())
         return std::nullopt;
     return core::ThreeTalentsText{core::GbkToUtf8(record.heading), core::GbkToUtf8(record.verdict),
-                                      core::GbkToUtf8(record.explanation)};
+                                  core::GbkToUtf8(record.explanation)};
 }
 
 }  // namespace qiming::data

@@ -22,7 +22,8 @@ core::Expected<QList<QStringList>, QString> ParseTableRows(const QString& text) 
     return rows;
 }
 
-core::Expected<void, QString> InsertTableRows(LocalDatabase& database, const QString& table, const QList<QStringList>& rows) {
+core::Expected<void, QString> InsertTableRows(LocalDatabase& database, const QString& table,
+                                              const QList<QStringList>& rows) {
     QSqlQuery query(database.Connection());
     for (const QStringList& fields : rows) {
         const QString marks = QStringList(fields.size(), QStringLiteral("?")).join(QLatin1Char(','));

@@ -18,6 +18,7 @@ core::Expected<QList<QStringList>, QString> ParseTableRows(const QString& text);
 
 // Appends the records to `table`; the engine's description of a failure. The caller
 // decides the transaction.
-core::Expected<void, QString> InsertTableRows(LocalDatabase& database, const QString& table, const QList<QStringList>& rows);
+core::Expected<void, QString> InsertTableRows(LocalDatabase& database, const QString& table,
+                                              const QList<QStringList>& rows);
 
 }  // namespace qiming::data

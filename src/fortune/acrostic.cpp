@@ -19,9 +19,9 @@ bool IsHan(QChar c) { return c.script() == QChar::Script_Han; }
 
 int PlaceIndex(HiddenPlace place, int length) {
     switch (place) {
-    case HiddenPlace::Head: return 0;
-    case HiddenPlace::Middle: return length / 2;
-    case HiddenPlace::Tail: return length - 1;
+        case HiddenPlace::Head: return 0;
+        case HiddenPlace::Middle: return length / 2;
+        case HiddenPlace::Tail: return length - 1;
     }
     return 0;
 }
@@ -40,9 +40,8 @@ std::string FittingLine(const CorpusPoem& poem, const std::string& character, in
 using PoemMap = std::map<std::string, std::vector<CorpusPoem>>;
 
 // Asks for the characters from `next` on, one request at a time.
-void AskFrom(remote::QueryService& service, std::shared_ptr<AcrosticRequest> request,
-             std::shared_ptr<PoemMap> poems, std::size_t next, QObject* context,
-             std::function<void(const std::vector<AcrosticLine>&)> done) {
+void AskFrom(remote::QueryService& service, std::shared_ptr<AcrosticRequest> request, std::shared_ptr<PoemMap> poems,
+             std::size_t next, QObject* context, std::function<void(const std::vector<AcrosticLine>&)> done) {
     while (next < request->characters.size() && poems->count(request->characters[next]))
         ++next;
     if (next == request->characters.size()) {
@@ -132,8 +131,9 @@ std::string AcrosticStatus(const AcrosticRequest& request, const std::vector<Acr
     for (const AcrosticLine& line : lines)
         if (line.line.empty())
             missing += line.character;
-    return missing.empty() ? std::string("已完成") : "已完成；诗库中没有能藏“" + missing + "”的" +
-                                                        std::to_string(request.lineLength) + "字诗句";
+    return missing.empty()
+               ? std::string("已完成")
+               : "已完成；诗库中没有能藏“" + missing + "”的" + std::to_string(request.lineLength) + "字诗句";
 }
 
 std::vector<CorpusPoem> PoemsOfReply(std::string_view gbkReply) {

@@ -147,7 +147,7 @@ const YearRelationRow* YearRelation(std::string_view relation) {
 std::string AnimalTrait(int animal) {
     static const std::vector<Row> traits = TableRows("zodiac_traits.tsv");
     return animal >= 0 && animal < static_cast<int>(traits.size()) ? Field(traits[static_cast<std::size_t>(animal)], 1)
-                                                                    : std::string();
+                                                                   : std::string();
 }
 
 }  // namespace qiming::fortune

@@ -44,7 +44,8 @@ std::string Digits(std::string_view number) {
 }
 
 std::string MonthList(const std::set<int>& months) {
-    static constexpr const char* kNames[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+    static constexpr const char* kNames[] = {"一", "二", "三", "四", "五",   "六",
+                                             "七", "八", "九", "十", "十一", "十二"};
     std::string list;
     for (const int month : months)
         list += std::string(list.empty() ? "" : " ") + kNames[month - 1] + "月";
@@ -93,9 +94,9 @@ web::BoyOrGirlPrediction OfflineBoyOrGirl(std::string_view motherName, std::stri
     const report::WishedSex sex = isBoy ? report::WishedSex::Boy : report::WishedSex::Girl;
     text += "按传统的受孕月份表推算：母亲" + std::to_string(ageNumber) + "岁、农历" + std::to_string(monthNumber) +
             "月怀孕，生" + (isBoy ? "男孩（小王子）" : "女孩（小公主）") + "的机会较大。\r\n" + "此年龄宜怀" +
-            (isBoy ? "男孩" : "女孩") + "的农历月份：今年 " + MonthList(report::ConceptionChart(ageNumber, sex).thisYear) +
-            "；明年 " + MonthList(report::ConceptionChart(ageNumber, sex).nextYear) + "。\r\n" +
-            "（民间说法，仅供娱乐。）";
+            (isBoy ? "男孩" : "女孩") + "的农历月份：今年 " +
+            MonthList(report::ConceptionChart(ageNumber, sex).thisYear) + "；明年 " +
+            MonthList(report::ConceptionChart(ageNumber, sex).nextYear) + "。\r\n" + "（民间说法，仅供娱乐。）";
     return {WithNotice(text)};
 }
 
@@ -103,7 +104,8 @@ int NumberReadingNumber(std::string_view number) {
     const std::string digits = Digits(number);
     if (digits.empty())
         return 0;
-    const std::string last = digits.size() > kNumberDigitsRead ? digits.substr(digits.size() - kNumberDigitsRead) : digits;
+    const std::string last =
+        digits.size() > kNumberDigitsRead ? digits.substr(digits.size() - kNumberDigitsRead) : digits;
     const int remainder = std::stoi(last) % kNumberDivisor;
     return remainder == 0 ? kNumberDivisor : remainder;
 }
@@ -118,7 +120,8 @@ web::NumberReading OfflineNumberReading(std::string_view number, const core::Num
         reading.personality = Utf8ToGbk("主人个性分析：");
         return reading;
     }
-    const std::string last = digits.size() > kNumberDigitsRead ? digits.substr(digits.size() - kNumberDigitsRead) : digits;
+    const std::string last =
+        digits.size() > kNumberDigitsRead ? digits.substr(digits.size() - kNumberDigitsRead) : digits;
     const auto meaning = texts ? texts->N81Record(n) : std::nullopt;
     const std::string category = GbkToUtf8(core::LuckCategoryText(core::LuckCategoryOfNumber(n)));
     reading.number = WithNotice("您分析的号码：" + digits + "（取后四位" + last + "，除以80余" +
@@ -127,8 +130,8 @@ web::NumberReading OfflineNumberReading(std::string_view number, const core::Num
     if (meaning)
         luck += "。" + meaning->title + "\r\n基业：" + meaning->foundation;
     reading.luck = Utf8ToGbk(luck);
-    reading.personality =
-        Utf8ToGbk("主人个性分析：" + (meaning ? meaning->meaning : std::string("（本机没有数理资料库，只能给出吉凶。）")));
+    reading.personality = Utf8ToGbk(
+        "主人个性分析：" + (meaning ? meaning->meaning : std::string("（本机没有数理资料库，只能给出吉凶。）")));
     return reading;
 }
 
@@ -162,9 +165,8 @@ web::AcrosticPoem OfflineAcrosticPoem(const AcrosticRequest& request, const std:
     return {WithNotice(AcrosticText(lines)), Utf8ToGbk(AcrosticStatus(request, lines))};
 }
 
-web::NameTest OfflineNameTest(std::string_view familyName, std::string_view givenName,
-                              const report::BirthFields& birth, const core::NumerologyTexts* texts,
-                              const core::ThreeTalentsTable& verdicts) {
+web::NameTest OfflineNameTest(std::string_view familyName, std::string_view givenName, const report::BirthFields& birth,
+                              const core::NumerologyTexts* texts, const core::ThreeTalentsTable& verdicts) {
     const std::string fullName = std::string(familyName) + std::string(givenName);
     const int score = core::ScoreName(fullName, verdicts);
     std::string text = "姓名：" + GbkToUtf8(fullName) + "\r\n总评数理得分：" + std::to_string(score) + "分";

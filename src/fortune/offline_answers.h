@@ -45,8 +45,7 @@ web::AcrosticPoem OfflineAcrosticPoem(const AcrosticRequest& request, const std:
 // The program's own test of the full name: the name report (five grids, three talents,
 // eight characters of the birth, 81-number texts) with the program's score, and the
 // favourable elements of the birth.
-web::NameTest OfflineNameTest(std::string_view familyName, std::string_view givenName,
-                              const report::BirthFields& birth, const core::NumerologyTexts* texts,
-                              const core::ThreeTalentsTable& verdicts);
+web::NameTest OfflineNameTest(std::string_view familyName, std::string_view givenName, const report::BirthFields& birth,
+                              const core::NumerologyTexts* texts, const core::ThreeTalentsTable& verdicts);
 
 }  // namespace qiming::fortune

@@ -145,9 +145,9 @@ void AnswerAcrosticPoem(ToolSite site, std::string_view characters, std::string_
                                                              : "诗词库不可用，无法作藏头诗（未连接查询服务）")});
                 return;
             }
-            ComposeAcrosticFromService(*poems, request, context, [request, give](const std::vector<AcrosticLine>& lines) {
-                give(OfflineAcrosticPoem(request, lines));
-            });
+            ComposeAcrosticFromService(
+                *poems, request, context,
+                [request, give](const std::vector<AcrosticLine>& lines) { give(OfflineAcrosticPoem(request, lines)); });
         },
         std::move(done));
 }

@@ -34,19 +34,19 @@ struct Choice {
     std::string text;            // GBK, one character (the fixed text may be longer or empty)
     ElementMask favourable = 0;  // the bit of its element when that element is favourable
     std::uint32_t pinyinOrder = 0;
-    quality::Syllable reading;   // id 0 when unknown or empty
-    std::uint16_t code = 0;      // GBK code of a one-character text
-    int meaning = 0;             // quality::CharacterMeaningScore
-    bool negative = false;       // a tagged character: the name is flagged
-    std::uint32_t strokeClass = 0;      // the same for the same strokes in its position
-    quality::SoundTable::Given sound;   // what the sound score needs of it
+    quality::Syllable reading;         // id 0 when unknown or empty
+    std::uint16_t code = 0;            // GBK code of a one-character text
+    int meaning = 0;                   // quality::CharacterMeaningScore
+    bool negative = false;             // a tagged character: the name is flagged
+    std::uint32_t strokeClass = 0;     // the same for the same strokes in its position
+    quality::SoundTable::Given sound;  // what the sound score needs of it
 };
 
 // What the rank takes from a pair of choices besides the characters themselves.
 struct PairFacts {
     std::uint8_t source = 0;  // quality::SourceScore
     quality::PairKind kind = quality::PairKind::None;
-    bool popular = false;     // a given name of the popular-name reports
+    bool popular = false;  // a given name of the popular-name reports
 };
 
 bool LeansAway(const quality::CharacterInfo* info, quality::SexLean sex) {
@@ -189,9 +189,9 @@ FamilyReading ReadFamily(std::string_view familyName) {
     FamilyReading family{core::SplitGbkCharacters(familyName), {}};
     for (const std::string& c : family.characters) {
         const quality::CharacterInfo* info = quality::FindCharacter(c);
-        family.syllables.push_back(info == nullptr                  ? quality::Syllable{}
+        family.syllables.push_back(info == nullptr                 ? quality::Syllable{}
                                    : family.characters.size() == 1 ? info->family
-                                                                    : info->given);
+                                                                   : info->given);
     }
     return family;
 }
@@ -201,10 +201,16 @@ public:
     // `readable`: judge every candidate through the quality module's own functions (slow,
     // the reference); otherwise through tables prepared once (the fast path, equal to it).
     Search(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts, bool readable)
-        : query_(query), verdicts_(verdicts), choices_(BuildChoices(query)),
-          family_(ReadFamily(query.familyName)), familyViews_(family_.characters.begin(), family_.characters.end()),
-          screen_(quality::HomophoneIndex::Shipped(), family_.syllables), sound_(family_.syllables, familyViews_),
-          weights_(query.weights), givenCount_(IsThreeCharacters(query) ? 2 : 1), readable_(readable) {
+        : query_(query),
+          verdicts_(verdicts),
+          choices_(BuildChoices(query)),
+          family_(ReadFamily(query.familyName)),
+          familyViews_(family_.characters.begin(), family_.characters.end()),
+          screen_(quality::HomophoneIndex::Shipped(), family_.syllables),
+          sound_(family_.syllables, familyViews_),
+          weights_(query.weights),
+          givenCount_(IsThreeCharacters(query) ? 2 : 1),
+          readable_(readable) {
         NumberByPinyin(choices_);
         speller_ = SpellerOf(query, choices_);
         if (query.favourable.empty())
@@ -262,10 +268,12 @@ private:
             if (score < query_.filters.minimumScore)
                 continue;
             RankedEntry entry{0, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)};
-            const RankParts parts = readable_ ? Judge(a, b, score, entry) : JudgeFast(a, b, score, facts[second], entry);
+            const RankParts parts =
+                readable_ ? Judge(a, b, score, entry) : JudgeFast(a, b, score, facts[second], entry);
             if ((entry.flagged && !query_.showFlagged) || (query_.sourcedOnly && parts.source == 0))
                 continue;
-            entry.key = RankKey(RankTenths(parts, weights_), score, FavourableCount(a, b), a.pinyinOrder, b.pinyinOrder);
+            entry.key =
+                RankKey(RankTenths(parts, weights_), score, FavourableCount(a, b), a.pinyinOrder, b.pinyinOrder);
             entry.parts = PackParts(parts);
             scored.push_back(entry);
         }
@@ -367,10 +375,10 @@ private:
         scores_.resize(std::size_t{strokeClasses_[0]} * strokeClasses_[1]);
         for (std::uint32_t x = 0; x < strokeClasses_[0]; ++x)
             for (std::uint32_t y = 0; y < strokeClasses_[1]; ++y)
-                scores_[x * strokeClasses_[1] + y] = static_cast<std::int16_t>(core::ScoreName(
-                    speller_->FullName(static_cast<std::uint32_t>(examples[0][x]),
-                                       static_cast<std::uint32_t>(examples[1][y])),
-                    verdicts_));
+                scores_[x * strokeClasses_[1] + y] = static_cast<std::int16_t>(
+                    core::ScoreName(speller_->FullName(static_cast<std::uint32_t>(examples[0][x]),
+                                                       static_cast<std::uint32_t>(examples[1][y])),
+                                    verdicts_));
     }
 
     // The sources, words and popular names of the pairs of choices, looked up once.
@@ -391,13 +399,14 @@ private:
             const auto firstCodes = codeIndex(0);
             const auto secondCodes = codeIndex(1);
             const auto forEachPair = [&](std::uint16_t first, std::uint16_t second, const auto& apply) {
-                const auto a = std::equal_range(firstCodes.begin(), firstCodes.end(), std::pair(first, std::uint32_t{0}),
-                                                [](const auto& x, const auto& y) { return x.first < y.first; });
+                const auto a =
+                    std::equal_range(firstCodes.begin(), firstCodes.end(), std::pair(first, std::uint32_t{0}),
+                                     [](const auto& x, const auto& y) { return x.first < y.first; });
                 if (a.first == a.second)
                     return;
-                const auto b = std::equal_range(secondCodes.begin(), secondCodes.end(),
-                                                std::pair(second, std::uint32_t{0}),
-                                                [](const auto& x, const auto& y) { return x.first < y.first; });
+                const auto b =
+                    std::equal_range(secondCodes.begin(), secondCodes.end(), std::pair(second, std::uint32_t{0}),
+                                     [](const auto& x, const auto& y) { return x.first < y.first; });
                 for (auto i = a.first; i != a.second; ++i)
                     for (auto j = b.first; j != b.second; ++j)
                         apply(facts[std::size_t{i->second} * seconds + j->second]);
@@ -414,7 +423,8 @@ private:
             facts[(key >> 32) * seconds + (key & 0xFFFFFFFFu)].popular = true;
         pairFacts_.resize(choices_[0].size());
         for (std::size_t i = 0; i < facts.size(); ++i)
-            if (const PairFacts& fact = facts[i]; fact.source != 0 || fact.kind != quality::PairKind::None || fact.popular)
+            if (const PairFacts& fact = facts[i];
+                fact.source != 0 || fact.kind != quality::PairKind::None || fact.popular)
                 pairFacts_[i / seconds].emplace_back(static_cast<std::uint32_t>(i % seconds), fact);
     }
 
@@ -429,8 +439,8 @@ private:
     // The choice pairs that spell a given name of the popular-name reports.
     void MarkPopularPairs() {
         const auto indexOf = [](const std::vector<Choice>& choices, std::string_view text) {
-            const auto it = std::find_if(choices.begin(), choices.end(),
-                                         [&](const Choice& c) { return c.text == text; });
+            const auto it =
+                std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.text == text; });
             return it == choices.end() ? std::optional<std::size_t>() : std::size_t(it - choices.begin());
         };
         for (const std::string& name : quality::PopularGivenNames()) {
@@ -465,13 +475,11 @@ private:
 
 }  // namespace
 
-quality::SexLean LeanOf(Sex sex) {
-    return sex == Sex::Male ? quality::SexLean::Masculine : quality::SexLean::Feminine;
-}
+quality::SexLean LeanOf(Sex sex) { return sex == Sex::Male ? quality::SexLean::Masculine : quality::SexLean::Feminine; }
 
 int RankTenths(const RankParts& parts, const RankWeights& weights) {
-    const int total = weights.numerology + weights.favourable + weights.meaning + weights.sound +
-                      weights.uniqueness + weights.source;
+    const int total =
+        weights.numerology + weights.favourable + weights.meaning + weights.sound + weights.uniqueness + weights.source;
     if (total <= 0)
         return 0;
     const int sum = weights.numerology * parts.numerology + weights.favourable * parts.favourable +

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/three_talents.h"
-#include "quality/tags.h"
 #include "generation/main_generator.h"
 #include "generation/name_filters.h"
 #include "generation/ranked_names.h"
+#include "quality/tags.h"
 
 namespace qiming::generation {
 
@@ -33,9 +33,9 @@ struct RankWeights {
 int RankTenths(const RankParts& parts, const RankWeights& weights);
 
 struct BestNamesQuery {
-    std::string familyName;   // GBK
-    std::string_view pool;    // GBK name pool: PoolOf(sex) in the program
-    int length = 3;           // characters of the full name: 2 or 3
+    std::string familyName;  // GBK
+    std::string_view pool;   // GBK name pool: PoolOf(sex) in the program
+    int length = 3;          // characters of the full name: 2 or 3
     // Element restrictions of positions 2 and 3 and the fixed character, read as the main
     // generator reads them: they apply to three-character names only. The threshold is not read.
     GenerationSettings settings;
@@ -55,11 +55,11 @@ struct BestNamesQuery {
 };
 
 struct BestNamesResult {
-    RankedNames names;              // rank order, at most the query's limit
-    std::size_t allowed = 0;        // names that passed the filters, listed or not
-    std::size_t examined = 0;       // candidates scored before the end or the cancellation
-    std::size_t candidates = 0;     // candidates the query allows
-    bool complete = false;          // false when the search was cancelled
+    RankedNames names;           // rank order, at most the query's limit
+    std::size_t allowed = 0;     // names that passed the filters, listed or not
+    std::size_t examined = 0;    // candidates scored before the end or the cancellation
+    std::size_t candidates = 0;  // candidates the query allows
+    bool complete = false;       // false when the search was cancelled
 };
 
 // Reports candidates examined so far out of all candidates; called from the searching thread.

@@ -19,9 +19,7 @@ void ElementBuckets::Fill(std::string_view pool) {
     }
 }
 
-const std::string& ElementBuckets::Bucket(core::Element element) const {
-    return buckets_[static_cast<int>(element)];
-}
+const std::string& ElementBuckets::Bucket(core::Element element) const { return buckets_[static_cast<int>(element)]; }
 
 ElementBuckets FillElementBuckets(std::string_view pool) {
     ElementBuckets buckets;

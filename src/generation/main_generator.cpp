@@ -20,8 +20,10 @@ const std::string& MainGenerator::SelectedBucket(core::Element selected) {
 
 std::string MainGenerator::BuildTwoCharacterGiven(Sex sex, const GenerationSettings& settings) {
     std::string_view pool = PoolOf(sex);
-    std::string first = DrawPoolCharacter(settings.restrictSecond ? SelectedBucket(settings.secondElement) : pool, random_);
-    std::string second = DrawPoolCharacter(settings.restrictThird ? SelectedBucket(settings.thirdElement) : pool, random_);
+    std::string first =
+        DrawPoolCharacter(settings.restrictSecond ? SelectedBucket(settings.secondElement) : pool, random_);
+    std::string second =
+        DrawPoolCharacter(settings.restrictThird ? SelectedBucket(settings.thirdElement) : pool, random_);
     return first + second;
 }
 

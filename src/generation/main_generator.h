@@ -21,8 +21,8 @@ struct GenerationSettings {
     bool restrictThird = false;
     core::Element thirdElement = core::Element::Metal;
     bool fixCharacter = false;
-    bool fixAtSecond = true;    // position list reads "2" (else position 3)
-    std::string fixedText;      // GBK, any length
+    bool fixAtSecond = true;  // position list reads "2" (else position 3)
+    std::string fixedText;    // GBK, any length
     bool useThreshold = false;
     std::string thresholdText;  // GBK text of the threshold box
 };

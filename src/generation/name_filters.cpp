@@ -16,9 +16,16 @@ bool IsChinese(const std::string& character) {
 }
 
 bool IsNameSeparator(const std::string& character) {
-    static const std::unordered_set<std::string> separators = {
-        ",", ";", " ", "\t", "\r", "\n", core::Utf8ToGbk("，"), core::Utf8ToGbk("、"), core::Utf8ToGbk("；"),
-        core::Utf8ToGbk("　")};
+    static const std::unordered_set<std::string> separators = {",",
+                                                               ";",
+                                                               " ",
+                                                               "\t",
+                                                               "\r",
+                                                               "\n",
+                                                               core::Utf8ToGbk("，"),
+                                                               core::Utf8ToGbk("、"),
+                                                               core::Utf8ToGbk("；"),
+                                                               core::Utf8ToGbk("　")};
     return separators.count(character) != 0;
 }
 

@@ -10,10 +10,10 @@
 namespace qiming::generation {
 
 struct NameFilters {
-    int minimumScore = 0;                 // names scoring below are dropped
-    std::string avoidedCharacters;        // GBK, any text: its Chinese characters are excluded
+    int minimumScore = 0;                   // names scoring below are dropped
+    std::string avoidedCharacters;          // GBK, any text: its Chinese characters are excluded
     std::vector<std::string> avoidedNames;  // GBK full names whose given-name readings are avoided
-    bool commonOnly = false;              // only GB2312 level-1 characters
+    bool commonOnly = false;                // only GB2312 level-1 characters
 };
 
 // Splits a list of full names typed by the user (GBK) at commas (half or full width),

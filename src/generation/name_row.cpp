@@ -6,8 +6,8 @@
 namespace qiming::generation {
 
 const std::array<std::string_view, kNameRowColumns>& NameRowTitles() {
-    static const std::array<std::string_view, kNameRowColumns> titles = {
-        "序号", "名字", "汉字拼音", "汉字五行", "汉字笔画", "康熙笔画", "五格", "评分"};
+    static const std::array<std::string_view, kNameRowColumns> titles = {"序号",     "名字",     "汉字拼音", "汉字五行",
+                                                                         "汉字笔画", "康熙笔画", "五格",     "评分"};
     return titles;
 }
 

@@ -44,9 +44,9 @@ std::string PoemBoxText(std::string_view content) {
 }
 
 std::vector<std::string> PoemNameCharacters(std::string_view poemText) {
-    static const std::array<std::string, 5> kElementOrder = {
-        core::Utf8ToGbk("金"), core::Utf8ToGbk("木"), core::Utf8ToGbk("水"), core::Utf8ToGbk("火"),
-        core::Utf8ToGbk("土")};
+    static const std::array<std::string, 5> kElementOrder = {core::Utf8ToGbk("金"), core::Utf8ToGbk("木"),
+                                                             core::Utf8ToGbk("水"), core::Utf8ToGbk("火"),
+                                                             core::Utf8ToGbk("土")};
     std::array<std::vector<std::string>, 5> groups;
     std::unordered_set<std::string> taken;
     for (std::string& character : core::SplitGbkCharacters(core::ToHalfWidth(poemText))) {
@@ -56,7 +56,8 @@ std::vector<std::string> PoemNameCharacters(std::string_view poemText) {
     }
     std::vector<std::string> characters;
     for (auto& group : groups)
-        characters.insert(characters.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
+        characters.insert(characters.end(), std::make_move_iterator(group.begin()),
+                          std::make_move_iterator(group.end()));
     return characters;
 }
 

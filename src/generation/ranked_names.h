@@ -29,20 +29,20 @@ struct RankParts {
 };
 
 struct RankedName {
-    std::string fullName;      // GBK
+    std::string fullName;  // GBK
     int score = 0;
-    int rankTenths = 0;        // the weighted rank, tenths of a point
+    int rankTenths = 0;  // the weighted rank, tenths of a point
     RankParts parts;
     bool flagged = false;
-    int favourableCount = 0;   // given-name characters whose element is favourable
-    ElementMask carried = 0;   // the favourable elements those characters carry
+    int favourableCount = 0;  // given-name characters whose element is favourable
+    ElementMask carried = 0;  // the favourable elements those characters carry
 };
 
 // One ranked name as the search keeps it.
 struct RankedEntry {
-    std::uint64_t key = 0;     // RankKey: ascending is rank order
-    std::uint32_t first = 0;   // the choice of the first given position
-    std::uint32_t second = 0;  // the choice of the second (the only, empty one of a two-character name)
+    std::uint64_t key = 0;                // RankKey: ascending is rank order
+    std::uint32_t first = 0;              // the choice of the first given position
+    std::uint32_t second = 0;             // the choice of the second (the only, empty one of a two-character name)
     std::array<std::uint8_t, 6> parts{};  // RankParts in declaration order
     bool flagged = false;
 };
@@ -71,8 +71,7 @@ public:
         std::string text;        // GBK
     };
 
-    NameSpeller(std::string familyName, std::array<std::vector<Choice>, 2> choices, FixedCharacter fixed,
-                bool fixing);
+    NameSpeller(std::string familyName, std::array<std::vector<Choice>, 2> choices, FixedCharacter fixed, bool fixing);
 
     std::string FullName(std::uint32_t first, std::uint32_t second) const;
     RankedName Spell(const RankedEntry& entry) const;

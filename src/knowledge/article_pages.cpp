@@ -68,12 +68,19 @@ QString ElementsTable() {
 // How the numerology counts strokes: radicals by the characters they come from, number
 // characters by their value. These are the rules of the program's stroke table.
 QString StrokeRulesTable() {
-    static const std::vector<QStringList> kRules = {
-        {"氵", "水", "4", "江 7画"},       {"扌", "手", "4", "提 13画"},     {"忄", "心", "4", "情 12画"},
-        {"犭", "犬", "4", "狮 14画"},      {"礻", "示", "5", "祥 11画"},     {"衤", "衣", "6", "裕 13画"},
-        {"王（斜玉旁）", "玉", "5", "琳 13画"}, {"艹", "艸", "6", "芷 10画"},   {"辶", "辵", "7", "远（遠）17画"},
-        {"阝（在左）", "阜", "8", "阳（陽）17画"}, {"阝（在右）", "邑", "7", "郑（鄭）19画"}, {"月（肉月旁）", "肉", "6", "肖 9画"},
-        {"一至十", "数值", "1至10", "五 5画，十 10画"}};
+    static const std::vector<QStringList> kRules = {{"氵", "水", "4", "江 7画"},
+                                                    {"扌", "手", "4", "提 13画"},
+                                                    {"忄", "心", "4", "情 12画"},
+                                                    {"犭", "犬", "4", "狮 14画"},
+                                                    {"礻", "示", "5", "祥 11画"},
+                                                    {"衤", "衣", "6", "裕 13画"},
+                                                    {"王（斜玉旁）", "玉", "5", "琳 13画"},
+                                                    {"艹", "艸", "6", "芷 10画"},
+                                                    {"辶", "辵", "7", "远（遠）17画"},
+                                                    {"阝（在左）", "阜", "8", "阳（陽）17画"},
+                                                    {"阝（在右）", "邑", "7", "郑（鄭）19画"},
+                                                    {"月（肉月旁）", "肉", "6", "肖 9画"},
+                                                    {"一至十", "数值", "1至10", "五 5画，十 10画"}};
     return TableHtml({QStringLiteral("部首或字"), QStringLiteral("按原字"), QStringLiteral("计算笔画"),
                       QStringLiteral("例字（康熙笔画）")},
                      kRules);
@@ -104,9 +111,13 @@ QString Blocks(const std::vector<TextBlock>& blocks) {
     QString html;
     for (const TextBlock& block : blocks) {
         switch (block.kind) {
-        case TextBlock::Kind::Heading: html += QStringLiteral("<h2>%1</h2>\n").arg(block.text.toHtmlEscaped()); break;
-        case TextBlock::Kind::Paragraph: html += QStringLiteral("<p>%1</p>\n").arg(block.text.toHtmlEscaped()); break;
-        case TextBlock::Kind::Table: html += BuiltTable(block.text); break;
+            case TextBlock::Kind::Heading:
+                html += QStringLiteral("<h2>%1</h2>\n").arg(block.text.toHtmlEscaped());
+                break;
+            case TextBlock::Kind::Paragraph:
+                html += QStringLiteral("<p>%1</p>\n").arg(block.text.toHtmlEscaped());
+                break;
+            case TextBlock::Kind::Table: html += BuiltTable(block.text); break;
         }
     }
     return html;

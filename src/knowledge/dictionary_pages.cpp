@@ -19,7 +19,6 @@ constexpr unsigned kLastTrail = 0xFE;
 constexpr unsigned kRow55Lead = 0xD7;
 constexpr unsigned kRow55LastTrail = 0xF9;
 
-
 CharacterFacts FactsOf(const std::string& gbk) {
     return {qtgbk::FromGbk(gbk), QString::fromStdString(core::PinyinText(gbk, false)), core::SimplifiedStrokes(gbk),
             core::CharacterStrokes(gbk), qtgbk::FromGbk(core::CharacterElement(gbk))};
@@ -92,14 +91,16 @@ QString CharacterRow(const CharacterFacts& facts) {
 }
 
 QString PinyinIndexPage() {
-    QString body = QStringLiteral("<h1>新华字典·拼音检字</h1>\n<p>按拼音首字母和音节查找汉字，收录国标一、二级汉字。</p>\n");
+    QString body =
+        QStringLiteral("<h1>新华字典·拼音检字</h1>\n<p>按拼音首字母和音节查找汉字，收录国标一、二级汉字。</p>\n");
     QString letter;
     for (const auto& [syllable, characters] : BySyllable()) {
         if (LetterOf(syllable) != letter) {
             if (!letter.isEmpty())
                 body += QStringLiteral("</p>\n");
             letter = LetterOf(syllable);
-            body += QStringLiteral("<h2>%1</h2>\n<p class=\"yinjie\">").arg(Link(letter + QStringLiteral(".htm"), letter.toUpper()));
+            body += QStringLiteral("<h2>%1</h2>\n<p class=\"yinjie\">")
+                        .arg(Link(letter + QStringLiteral(".htm"), letter.toUpper()));
         }
         body += Link(letter + QStringLiteral(".htm#") + syllable, syllable) + QLatin1Char(' ');
     }
@@ -116,13 +117,17 @@ std::optional<QString> PinyinLetterPage(const QString& letter) {
     if (body.isEmpty())
         return std::nullopt;
     const QString title = QStringLiteral("拼音 %1").arg(letter.toUpper());
-    return HtmlPage(title, QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n").arg(title, Link(QStringLiteral("./"), QStringLiteral("返回拼音索引"))) + body);
+    return HtmlPage(title, QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
+                                   .arg(title, Link(QStringLiteral("./"), QStringLiteral("返回拼音索引"))) +
+                               body);
 }
 
 QString StrokeIndexPage() {
-    QString body = QStringLiteral("<h1>新华字典·笔画检字</h1>\n<p>按简体笔画数查找汉字，收录国标一、二级汉字。</p>\n<p class=\"yinjie\">");
+    QString body = QStringLiteral(
+        "<h1>新华字典·笔画检字</h1>\n<p>按简体笔画数查找汉字，收录国标一、二级汉字。</p>\n<p class=\"yinjie\">");
     for (const auto& [strokes, characters] : ByStrokes())
-        body += Link(QStringLiteral("%1.htm").arg(strokes), QStringLiteral("%1画（%2字）").arg(strokes).arg(characters.size())) +
+        body += Link(QStringLiteral("%1.htm").arg(strokes),
+                     QStringLiteral("%1画（%2字）").arg(strokes).arg(characters.size())) +
                 QLatin1Char(' ');
     return HtmlPage(QStringLiteral("新华字典笔画"), body + QStringLiteral("</p>\n"));
 }
@@ -133,7 +138,8 @@ std::optional<QString> StrokeCountPage(int strokes) {
     if (found == all.end())
         return std::nullopt;
     const QString title = QStringLiteral("%1画").arg(strokes);
-    return HtmlPage(title, QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n").arg(title, Link(QStringLiteral("./"), QStringLiteral("返回笔画索引"))) +
+    return HtmlPage(title, QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
+                                   .arg(title, Link(QStringLiteral("./"), QStringLiteral("返回笔画索引"))) +
                                Table(found->second));
 }
 

@@ -31,15 +31,15 @@ struct KnowledgeSite::Impl {
         // chunked body (the site's pages take no body at all).
         server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
             const bool chunked = request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
-            if (!chunked && std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10) <= kMaxRequestBody)
+            if (!chunked &&
+                std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10) <= kMaxRequestBody)
                 return httplib::Server::HandlerResponse::Unhandled;
             response.status = 413;
             response.set_header("Connection", "close");
             return httplib::Server::HandlerResponse::Handled;
         });
-        server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            Answer(request, response);
-        });
+        server.Get(".*",
+                   [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); });
     }
 
     mutable std::mutex logMutex;

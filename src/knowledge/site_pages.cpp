@@ -24,8 +24,9 @@ constexpr std::string_view kIndexPage = "index.htm";
 SitePage Html(const QString& page) { return {200, kHtmlType, page.toStdString()}; }
 
 SitePage NotFound() {
-    return {404, kHtmlType,
-            HtmlPage(QStringLiteral("未找到"), QStringLiteral("<h1>未找到</h1>\n<p>没有这个页面。</p>\n")).toStdString()};
+    return {
+        404, kHtmlType,
+        HtmlPage(QStringLiteral("未找到"), QStringLiteral("<h1>未找到</h1>\n<p>没有这个页面。</p>\n")).toStdString()};
 }
 
 SitePage HtmlOrNotFound(const std::optional<QString>& page) { return page ? Html(*page) : NotFound(); }
@@ -55,7 +56,8 @@ SitePage DictionaryPage(std::string_view path) {
     if (IsFolderIndex(path, kStrokeDictionaryPath))
         return Html(StrokeIndexPage());
     if (const auto letter = PageNameIn(path, kPinyinDictionaryPath))
-        return HtmlOrNotFound(PinyinLetterPage(QString::fromUtf8(letter->data(), static_cast<qsizetype>(letter->size()))));
+        return HtmlOrNotFound(
+            PinyinLetterPage(QString::fromUtf8(letter->data(), static_cast<qsizetype>(letter->size()))));
     if (const auto strokes = PageNameIn(path, kStrokeDictionaryPath); strokes && Number(*strokes))
         return HtmlOrNotFound(StrokeCountPage(*Number(*strokes)));
     return NotFound();

@@ -28,12 +28,15 @@ QString SurnameOriginsPage() {
         body += Link(QStringLiteral("#") + origin.surname, origin.surname) + QLatin1Char(' ');
     body += QStringLiteral("</p>\n");
     for (const SurnameOrigin& origin : SurnameOrigins())
-        body += QStringLiteral("<h2 id=\"%1\">%1姓</h2>\n<p>%2</p>\n").arg(origin.surname.toHtmlEscaped(), origin.origin.toHtmlEscaped());
+        body += QStringLiteral("<h2 id=\"%1\">%1姓</h2>\n<p>%2</p>\n")
+                    .arg(origin.surname.toHtmlEscaped(), origin.origin.toHtmlEscaped());
     return HtmlPage(QStringLiteral("姓氏起源"), body);
 }
 
 QString SurnameListPage() {
-    QString body = QStringLiteral("<h1>百家姓</h1>\n<p>北宋初年成书的蒙学读物，四字一句，前四姓为赵钱孙李。每个姓氏上方注有拼音（不标声调）。</p>\n<div class=\"bjx\">\n");
+    QString body = QStringLiteral(
+        "<h1>百家姓</h1>\n<p>北宋初年成书的蒙学读物，四字一句，前四姓为赵钱孙李。每个姓氏上方注有拼音（不标声调）。</"
+        "p>\n<div class=\"bjx\">\n");
     for (const std::vector<ClassicSurname>& line : ClassicSurnameLines()) {
         body += QStringLiteral("<p>");
         for (const ClassicSurname& surname : line)

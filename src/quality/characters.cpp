@@ -49,9 +49,7 @@ std::uint16_t SyllableId(std::string_view letters) {
     return it != syllables.end() && *it == letters ? static_cast<std::uint16_t>(it - syllables.begin() + 1) : 0;
 }
 
-SexLean LeanOf(char sex) {
-    return sex == 'm' ? SexLean::Masculine : sex == 'f' ? SexLean::Feminine : SexLean::Either;
-}
+SexLean LeanOf(char sex) { return sex == 'm' ? SexLean::Masculine : sex == 'f' ? SexLean::Feminine : SexLean::Either; }
 
 std::size_t IndexOf(std::string_view gbkCharacter) {
     return static_cast<std::size_t>(static_cast<unsigned char>(gbkCharacter[0])) << 8 |
@@ -67,8 +65,8 @@ public:
             const generated::CharacterRow& row = generated::kCharacters[i];
             index_[row.gbk] = static_cast<int>(infos_.size());
             infos_.push_back({ParseSyllable(row.givenReading), ParseSyllable(row.familyReading), row.gloss,
-                              row.negative, row.negativeReason, row.note, LeanOf(row.sex), row.commonness,
-                              row.strokes, row.misread, NameGradeOf(row.gbk)});
+                              row.negative, row.negativeReason, row.note, LeanOf(row.sex), row.commonness, row.strokes,
+                              row.misread, NameGradeOf(row.gbk)});
         }
     }
     const CharacterInfo* Find(std::string_view gbkCharacter) const {

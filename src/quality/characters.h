@@ -14,8 +14,8 @@ struct Syllable {
     int tone = 5;
     std::uint16_t id = 0;  // the same for the same letters, 1..kSyllableIds-1; 0 when unknown
 
-    std::string_view Initial() const;  // "zh", "b", ...; empty for y, w and vowel starts
-    std::string_view Final() const;    // the letters after the initial
+    std::string_view Initial() const;                        // "zh", "b", ...; empty for y, w and vowel starts
+    std::string_view Final() const;                          // the letters after the initial
     bool IsLevel() const { return tone == 1 || tone == 2; }  // 平; tones 3, 4 and neutral are 仄
 };
 inline constexpr int kSyllableIds = 512;
@@ -24,8 +24,8 @@ inline constexpr int kSyllableIds = 512;
 Syllable ParseSyllable(std::string_view numbered);
 
 struct CharacterInfo {
-    Syllable given;    // the reading a given name uses (乐 lè, 长 cháng)
-    Syllable family;   // the reading as a single family name (乐 yuè, 单 shàn)
+    Syllable given;   // the reading a given name uses (乐 lè, 长 cháng)
+    Syllable family;  // the reading as a single family name (乐 yuè, 单 shàn)
     std::string_view gloss;
     Negative negative = Negative::None;
     std::string_view negativeReason;
@@ -34,7 +34,7 @@ struct CharacterInfo {
     int commonness = 3;  // 1, 2: GB2312 level; 3: GBK only
     int strokes = 0;
     bool misread = false;
-    int nameGrade = 2;   // quality::NameGradeOf: 0 (reads as a thing) to 3 (a favourite in names)
+    int nameGrade = 2;  // quality::NameGradeOf: 0 (reads as a thing) to 3 (a favourite in names)
 };
 
 // The knowledge of one GBK character (two bytes); nullptr for a character the tables do not hold.

@@ -68,9 +68,9 @@ void CorpusSourceIndex::AddPair(std::uint32_t pair, std::uint32_t line, bool adj
 
 void CorpusSourceIndex::Finish() {
     std::stable_sort(pairs_.begin(), pairs_.end(), [](const PairRow& x, const PairRow& y) { return x.pair < y.pair; });
-    pairs_.erase(std::unique(pairs_.begin(), pairs_.end(),
-                             [](const PairRow& x, const PairRow& y) { return x.pair == y.pair; }),
-                 pairs_.end());
+    pairs_.erase(
+        std::unique(pairs_.begin(), pairs_.end(), [](const PairRow& x, const PairRow& y) { return x.pair == y.pair; }),
+        pairs_.end());
     pairs_.shrink_to_fit();
     shared_.clear();
     poems_.clear();

@@ -58,20 +58,21 @@ void AddCharacterWarnings(const NameCharacter& c, std::vector<Warning>& warnings
 
 Warning HomophoneWarning(const HomophoneHit& hit) {
     const std::string word(hit.word->text);
-    return {WarningKind::Homophone,
-            std::string(hit.sameTones ? "读音同" : "读音近似") + "“" + word + "”（" + std::string(hit.word->reason) + "）",
-            word, hit.Excludes()};
+    return {
+        WarningKind::Homophone,
+        std::string(hit.sameTones ? "读音同" : "读音近似") + "“" + word + "”（" + std::string(hit.word->reason) + "）",
+        word, hit.Excludes()};
 }
 
 }  // namespace
 
 std::string_view WarningKindName(WarningKind kind) {
     switch (kind) {
-    case WarningKind::Homophone: return "homophone";
-    case WarningKind::Meaning: return "meaning";
-    case WarningKind::Sound: return "sound";
-    case WarningKind::Popular: return "popular";
-    case WarningKind::Rare: return "rare";
+        case WarningKind::Homophone: return "homophone";
+        case WarningKind::Meaning: return "meaning";
+        case WarningKind::Sound: return "sound";
+        case WarningKind::Popular: return "popular";
+        case WarningKind::Rare: return "rare";
     }
     return {};
 }
@@ -124,7 +125,8 @@ NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index)
         result.warnings.push_back({WarningKind::Sound,
                                    "姓与名的第一个字连读成“" + core::GbkToUtf8(reading.characters[0].gbk) +
                                        core::GbkToUtf8(reading.characters[1].gbk) + "”",
-                                   {}, false});
+                                   {},
+                                   false});
     if (givenCount == 2) {
         const NameCharacter& first = reading.characters[reading.familyLength];
         const NameCharacter& second = reading.characters[reading.familyLength + 1];
@@ -155,12 +157,12 @@ NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index)
         result.warnings.push_back({WarningKind::Popular, PopularWarning(given, popular), {}, false});
     }
     if (givenCount == 2)
-        result.source = FindSource(reading.characters[reading.familyLength].gbk,
-                                   reading.characters[reading.familyLength + 1].gbk)
-                            .source;
+        result.source =
+            FindSource(reading.characters[reading.familyLength].gbk, reading.characters[reading.familyLength + 1].gbk)
+                .source;
     result.quality = QualityOf(result.parts);
-    result.flagged = std::any_of(result.warnings.begin(), result.warnings.end(),
-                                 [](const Warning& w) { return w.excludes; });
+    result.flagged =
+        std::any_of(result.warnings.begin(), result.warnings.end(), [](const Warning& w) { return w.excludes; });
     return result;
 }
 

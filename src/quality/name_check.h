@@ -29,10 +29,10 @@ struct CharacterMeaning {
 
 // The figures the quality is made of, each 0-100.
 struct QualityParts {
-    int meaning = 0;        // mean of CharacterMeaningScore over the given characters; for two
-                            // characters moved by the word they make (PairMeaning)
-    int sound = 0;          // JudgeSound
-    int uniqueness = 100;   // 100, or kPopularUniqueness for a listed popular given name
+    int meaning = 0;       // mean of CharacterMeaningScore over the given characters; for two
+                           // characters moved by the word they make (PairMeaning)
+    int sound = 0;         // JudgeSound
+    int uniqueness = 100;  // 100, or kPopularUniqueness for a listed popular given name
     int homophonePenalty = 0;
 };
 inline constexpr int kPopularUniqueness = 40;
@@ -40,13 +40,13 @@ inline constexpr int kStrongHomophonePenalty = 60;
 inline constexpr int kWeakHomophonePenalty = 25;
 
 struct NameQuality {
-    std::string reading;  // "wang2 wei2"
-    std::string tones;    // "平平"
+    std::string reading;                     // "wang2 wei2"
+    std::string tones;                       // "平平"
     std::vector<CharacterMeaning> meanings;  // the given characters
     std::vector<Warning> warnings;
     QualityParts parts;
     int quality = 0;
-    bool flagged = false;  // a warning excludes the name
+    bool flagged = false;                // a warning excludes the name
     const PoemSource* source = nullptr;  // for a given name of two characters from one line
 };
 

@@ -17,9 +17,9 @@ struct NameCharacter {
 
 struct NameReading {
     std::vector<NameCharacter> characters;
-    std::size_t familyLength = 0;         // characters of the family name
+    std::size_t familyLength = 0;  // characters of the family name
     std::vector<Syllable> Syllables() const;
-    bool Known() const;                   // every character has a reading
+    bool Known() const;  // every character has a reading
 };
 
 // Splits a GBK full name as the numerology does (2 → 1+1, 3 → 1+2, 4 → 2+2 characters) and

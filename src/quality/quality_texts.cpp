@@ -33,8 +33,9 @@ QualityTexts QualityTextsOf(const NameQuality& quality) {
 std::string SourceDetailText(const NameQuality& quality) {
     if (quality.source == nullptr)
         return quality.meanings.size() == 2
-                   ? (CorpusSources() ? "没有找到出处：所收诗词里没有一句同时含有名中的两个字。"
-                                      : "没有找到出处：诗经、楚辞、唐诗三百首、宋词三百首里没有一句同时含有名中的两个字。")
+                   ? (CorpusSources()
+                          ? "没有找到出处：所收诗词里没有一句同时含有名中的两个字。"
+                          : "没有找到出处：诗经、楚辞、唐诗三百首、宋词三百首里没有一句同时含有名中的两个字。")
                    : "没有找到出处：只为两个字的名查找出处。";
     const PoemSource& s = *quality.source;
     return std::string(s.line) + "\n——" + s.dynasty + "·" + s.poet + "《" + s.title + "》";

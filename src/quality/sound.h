@@ -38,15 +38,15 @@ class SoundTable {
 public:
     // What the score needs of one given character.
     struct Given {
-        std::string_view text;        // GBK
-        std::uint16_t code = 0;       // of a one-character text: its GBK code, else 0
-        std::string_view letters;     // Syllable::letters
-        std::uint16_t letterId = 0;   // Syllable::id
+        std::string_view text;       // GBK
+        std::uint16_t code = 0;      // of a one-character text: its GBK code, else 0
+        std::string_view letters;    // Syllable::letters
+        std::uint16_t letterId = 0;  // Syllable::id
         std::uint8_t tone = 5;
-        std::uint8_t initial = 0;     // a number per distinct initial; 0 when it has none
-        std::uint8_t final = 0;       // a number per distinct final
+        std::uint8_t initial = 0;       // a number per distinct initial; 0 when it has none
+        std::uint8_t final = 0;         // a number per distinct final
         std::uint8_t nextToFamily = 0;  // penalty as the neighbour of the family name's last syllable
-        std::uint8_t echo = 0;        // penalty for echoing the family name's last character or sound
+        std::uint8_t echo = 0;          // penalty for echoing the family name's last character or sound
     };
 
     // `familyCharacters` are the GBK characters of `family`; both must outlive the table.
@@ -68,9 +68,9 @@ private:
 
     std::vector<Given> family_;
     std::vector<std::string_view> initials_, finals_;  // the numbers Prepare gave, less one
-    int familyPenalty_ = 0;  // between the family name's own syllables
-    int wholeOne_[kTones] = {};          // tone rule of family + one given tone
-    int wholeTwo_[kTones][kTones] = {};  // tone rule of family + two given tones
+    int familyPenalty_ = 0;                            // between the family name's own syllables
+    int wholeOne_[kTones] = {};                        // tone rule of family + one given tone
+    int wholeTwo_[kTones][kTones] = {};                // tone rule of family + two given tones
 };
 
 }  // namespace qiming::quality

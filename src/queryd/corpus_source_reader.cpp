@@ -48,7 +48,8 @@ std::shared_ptr<quality::CorpusSourceIndex> ReadIndex(QSqlDatabase& db) {
             return nullptr;
         // A poem's lines come one after another: each poem is added once (or seldom more).
         if (const qint64 poemId = lines.value(2).toLongLong(); poemId != lastPoem) {
-            poem = index->AddPoem(Utf8(lines.value(3)), Utf8(lines.value(4)), remote::DynastyName(lines.value(5).toInt()));
+            poem =
+                index->AddPoem(Utf8(lines.value(3)), Utf8(lines.value(4)), remote::DynastyName(lines.value(5).toInt()));
             lastPoem = poemId;
         }
         if (lineNumbers.size() <= static_cast<std::size_t>(id))
@@ -61,8 +62,9 @@ std::shared_ptr<quality::CorpusSourceIndex> ReadIndex(QSqlDatabase& db) {
         return nullptr;
     while (pairs.next()) {
         const qint64 id = pairs.value(1).toLongLong();
-        const std::uint32_t line =
-            id >= 1 && id < static_cast<qint64>(lineNumbers.size()) ? lineNumbers[static_cast<std::size_t>(id)] : kNoLine;
+        const std::uint32_t line = id >= 1 && id < static_cast<qint64>(lineNumbers.size())
+                                       ? lineNumbers[static_cast<std::size_t>(id)]
+                                       : kNoLine;
         if (line != kNoLine)
             index->AddPair(static_cast<std::uint32_t>(pairs.value(0).toLongLong()), line, pairs.value(2).toInt() != 0);
     }

@@ -38,8 +38,8 @@ bool EmbeddedQueryService::Start() {
     // Bound means listening: connections wait in the backlog until the thread serves
     // them, and Stop() reaches the server at any time.
     thread_ = std::thread([this] { server_.Serve(); });
-    baseUrl_ = "http://" + std::string(kLoopback) + ':' + std::to_string(port) +
-               std::string(remote::kQueryServiceDirectory);
+    baseUrl_ =
+        "http://" + std::string(kLoopback) + ':' + std::to_string(port) + std::string(remote::kQueryServiceDirectory);
     return true;
 }
 

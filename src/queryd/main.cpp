@@ -34,14 +34,15 @@ Arguments ParseArguments(const QCoreApplication& app) {
     parser.setApplicationDescription(QStringLiteral("Serves the poem database over the query protocol."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The poem database poems.db."), QStringLiteral("PATH"));
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The poem database poems.db."),
+                                QStringLiteral("PATH"));
     const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Address to listen on (127.0.0.1)."),
                                     QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (0: any free port)."),
                                   QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption keyList(QStringLiteral("key-list"),
-                                     QStringLiteral("The scrambler's key list (default: the data folder's deploy.ini)."),
-                                     QStringLiteral("LIST"));
+    const QCommandLineOption keyList(
+        QStringLiteral("key-list"), QStringLiteral("The scrambler's key list (default: the data folder's deploy.ini)."),
+        QStringLiteral("LIST"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("One line per request on stderr."));
     parser.addOptions({db, listen, port, keyList, verbose});
     parser.process(app);

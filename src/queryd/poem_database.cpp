@@ -19,42 +19,42 @@ constexpr std::size_t kShapeCount = 7;
 
 const char* SqlOf(QueryShape shape) {
     switch (shape) {
-    case QueryShape::PoetNames: return "SELECT zuo FROM zuo WHERE n_id = ? ORDER BY z_id";
-    case QueryShape::PoetIds: return "SELECT z_id FROM zuo WHERE n_id = ? ORDER BY z_id";
-    case QueryShape::PoetTitles: return "SELECT title FROM poem WHERE id1 = ? AND id2 = ? ORDER BY rowid";
-    case QueryShape::PoemText: return "SELECT content FROM poem WHERE title LIKE ? ORDER BY rowid LIMIT ?";
-    case QueryShape::PoetPoemText:
-        return "SELECT content FROM poem WHERE id2 = ? AND title = ? ORDER BY rowid LIMIT ?";
-    case QueryShape::Notice: return "SELECT zhuangtai FROM sys WHERE gongneng = ? ORDER BY rowid";
-    case QueryShape::PoemsWithCharacter:
-        return "SELECT zuo.zuo || char(9) || poem.title || char(9) || poem.content FROM poem "
-               "JOIN zuo ON zuo.z_id = poem.id2 WHERE poem.content LIKE ? ORDER BY poem.rowid LIMIT ?";
+        case QueryShape::PoetNames: return "SELECT zuo FROM zuo WHERE n_id = ? ORDER BY z_id";
+        case QueryShape::PoetIds: return "SELECT z_id FROM zuo WHERE n_id = ? ORDER BY z_id";
+        case QueryShape::PoetTitles: return "SELECT title FROM poem WHERE id1 = ? AND id2 = ? ORDER BY rowid";
+        case QueryShape::PoemText: return "SELECT content FROM poem WHERE title LIKE ? ORDER BY rowid LIMIT ?";
+        case QueryShape::PoetPoemText:
+            return "SELECT content FROM poem WHERE id2 = ? AND title = ? ORDER BY rowid LIMIT ?";
+        case QueryShape::Notice: return "SELECT zhuangtai FROM sys WHERE gongneng = ? ORDER BY rowid";
+        case QueryShape::PoemsWithCharacter:
+            return "SELECT zuo.zuo || char(9) || poem.title || char(9) || poem.content FROM poem "
+                   "JOIN zuo ON zuo.z_id = poem.id2 WHERE poem.content LIKE ? ORDER BY poem.rowid LIMIT ?";
     }
     return "";
 }
 
 void BindValues(QSqlQuery& statement, const PoemQuery& query) {
     switch (query.shape) {
-    case QueryShape::PoetNames:
-    case QueryShape::PoetIds: statement.bindValue(0, query.dynasty); break;
-    case QueryShape::PoetTitles:
-        statement.bindValue(0, query.dynasty);
-        statement.bindValue(1, query.poetId);
-        break;
-    case QueryShape::PoemText:
-        statement.bindValue(0, QLatin1Char('%') + query.text + QLatin1Char('%'));
-        statement.bindValue(1, kMaxPoemTextRows);
-        break;
-    case QueryShape::PoetPoemText:
-        statement.bindValue(0, query.poetId);
-        statement.bindValue(1, query.text);
-        statement.bindValue(2, kMaxPoemTextRows);
-        break;
-    case QueryShape::Notice: statement.bindValue(0, query.text); break;
-    case QueryShape::PoemsWithCharacter:
-        statement.bindValue(0, QLatin1Char('%') + query.text + QLatin1Char('%'));
-        statement.bindValue(1, kMaxPoemsWithCharacterRows);
-        break;
+        case QueryShape::PoetNames:
+        case QueryShape::PoetIds: statement.bindValue(0, query.dynasty); break;
+        case QueryShape::PoetTitles:
+            statement.bindValue(0, query.dynasty);
+            statement.bindValue(1, query.poetId);
+            break;
+        case QueryShape::PoemText:
+            statement.bindValue(0, QLatin1Char('%') + query.text + QLatin1Char('%'));
+            statement.bindValue(1, kMaxPoemTextRows);
+            break;
+        case QueryShape::PoetPoemText:
+            statement.bindValue(0, query.poetId);
+            statement.bindValue(1, query.text);
+            statement.bindValue(2, kMaxPoemTextRows);
+            break;
+        case QueryShape::Notice: statement.bindValue(0, query.text); break;
+        case QueryShape::PoemsWithCharacter:
+            statement.bindValue(0, QLatin1Char('%') + query.text + QLatin1Char('%'));
+            statement.bindValue(1, kMaxPoemsWithCharacterRows);
+            break;
     }
 }
 

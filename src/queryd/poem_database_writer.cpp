@@ -111,10 +111,10 @@ PoemDatabaseWriter::PoemDatabaseWriter(const QString& path) : connectionName_(Ne
     // A pair's row comes as one number (see AddSourcePair): a third of the values to bind.
     const QString unpackPair =
         QStringLiteral("column1 >> %1, (column1 >> 1) & %2, column1 & 1").arg(kPairShift).arg(kMostSourceLines - 1);
-    insertSourcePair_.emplace(
-        db_, QStringLiteral("INSERT INTO source_pair (pair, line, adjacent) SELECT ") + unpackPair +
-                 QStringLiteral(" FROM (VALUES %1)"),
-        QStringLiteral("(?)"), 1);
+    insertSourcePair_.emplace(db_,
+                              QStringLiteral("INSERT INTO source_pair (pair, line, adjacent) SELECT ") + unpackPair +
+                                  QStringLiteral(" FROM (VALUES %1)"),
+                              QStringLiteral("(?)"), 1);
     ok = ok && insertPoet_->prepare(QStringLiteral("INSERT INTO zuo (z_id, zuo, n_id) VALUES (?, ?, ?)")) &&
          insertPoem_->Prepare(lastError_) &&
          insertNotice_->prepare(QStringLiteral("INSERT INTO sys (gongneng, zhuangtai) VALUES (?, ?)")) &&
@@ -193,8 +193,8 @@ bool PoemDatabaseWriter::SetNotice(const QString& key, const QString& value) {
 bool PoemDatabaseWriter::Finish() {
     if (!open_)
         return false;
-    bool ok = insertPoem_->Flush(lastError_) && insertSourceLine_->Flush(lastError_) &&
-              insertSourcePair_->Flush(lastError_);
+    bool ok =
+        insertPoem_->Flush(lastError_) && insertSourceLine_->Flush(lastError_) && insertSourcePair_->Flush(lastError_);
     if (ok && !db_.commit()) {
         ok = false;
         lastError_ = db_.lastError().text();

@@ -36,9 +36,7 @@ using tcp = asio::ip::tcp;
 constexpr std::size_t kMaxDrainBytes = std::size_t{1024} * 1024;
 constexpr std::chrono::milliseconds kAcceptRetryDelay{50};
 
-std::string ScriptPath() {
-    return std::string(remote::kQueryServiceDirectory) + std::string(remote::kQueryScriptName);
-}
+std::string ScriptPath() { return std::string(remote::kQueryServiceDirectory) + std::string(remote::kQueryScriptName); }
 
 struct FormFields {
     std::string action;
@@ -253,7 +251,8 @@ bool Connections::Add(const std::shared_ptr<Session>& session) {
 struct QueryServer::Impl {
     Impl(const PoemDatabase& database, ServerOptions serverOptions)
         : options(std::move(serverOptions)),
-          handler(database, options.keyList, [] { return QDateTime::currentDateTime(); }, options.cacheBytes),
+          handler(
+              database, options.keyList, [] { return QDateTime::currentDateTime(); }, options.cacheBytes),
           connections(options.limits.maxConnections),
           context{handler, options, connections},
           control(asio::make_strand(io)),
@@ -264,9 +263,8 @@ struct QueryServer::Impl {
     void Accept() {
         if (stopped || !acceptor.is_open())
             return;
-        acceptor.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
-            OnAccept(ec, std::move(socket));
-        });
+        acceptor.async_accept(asio::make_strand(io),
+                              [this](beast::error_code ec, tcp::socket socket) { OnAccept(ec, std::move(socket)); });
     }
 
     void OnAccept(beast::error_code ec, tcp::socket socket) {

@@ -34,9 +34,9 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // Replies of answered statements are kept in a cache of at most `cacheBytes`.
-    RequestHandler(const PoemDatabase& database, std::string keyList,
-                   Clock now = [] { return QDateTime::currentDateTime(); },
-                   std::size_t cacheBytes = kDefaultReplyCacheBytes);
+    RequestHandler(
+        const PoemDatabase& database, std::string keyList, Clock now = [] { return QDateTime::currentDateTime(); },
+        std::size_t cacheBytes = kDefaultReplyCacheBytes);
 
     const ReplyCache& Cache() const { return cache_; }
 

@@ -15,7 +15,7 @@ namespace qiming::queryd {
 inline const QString kPoemsFileName = QStringLiteral("poems.db");
 
 struct ServiceEndpoint {
-    std::string baseAddress;                          // empty when no service is available
+    std::string baseAddress;                         // empty when no service is available
     std::unique_ptr<EmbeddedQueryService> embedded;  // the in-process service, when used
 };
 

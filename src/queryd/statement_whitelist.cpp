@@ -76,13 +76,13 @@ std::optional<PoemQuery> MatchStatement(std::string_view gbkStatement) {
 
 std::string_view ShapeName(QueryShape shape) {
     switch (shape) {
-    case QueryShape::PoetNames: return "poet-names";
-    case QueryShape::PoetIds: return "poet-ids";
-    case QueryShape::PoetTitles: return "poet-titles";
-    case QueryShape::PoemText: return "poem-text";
-    case QueryShape::PoetPoemText: return "poet-poem-text";
-    case QueryShape::Notice: return "notice";
-    case QueryShape::PoemsWithCharacter: return "poems-with-character";
+        case QueryShape::PoetNames: return "poet-names";
+        case QueryShape::PoetIds: return "poet-ids";
+        case QueryShape::PoetTitles: return "poet-titles";
+        case QueryShape::PoemText: return "poem-text";
+        case QueryShape::PoetPoemText: return "poet-poem-text";
+        case QueryShape::Notice: return "notice";
+        case QueryShape::PoemsWithCharacter: return "poems-with-character";
     }
     return "unknown";
 }

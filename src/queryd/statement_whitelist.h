@@ -10,12 +10,12 @@
 namespace qiming::queryd {
 
 enum class QueryShape {
-    PoetNames,   // select zuo from zuo where  n_id=D
-    PoetIds,     // select z_id from zuo where  n_id=D
-    PoetTitles,  // select title from poem where id1= D and  id2= P
-    PoemText,    // select content from poem where  title like '%T%'   (quotes in T doubled)
-    PoetPoemText,  // select content from poem where id2= P and title='T'  (quotes in T doubled)
-    Notice,      // select zhuangtai from sys where gongneng='K'
+    PoetNames,          // select zuo from zuo where  n_id=D
+    PoetIds,            // select z_id from zuo where  n_id=D
+    PoetTitles,         // select title from poem where id1= D and  id2= P
+    PoemText,           // select content from poem where  title like '%T%'   (quotes in T doubled)
+    PoetPoemText,       // select content from poem where id2= P and title='T'  (quotes in T doubled)
+    Notice,             // select zhuangtai from sys where gongneng='K'
     PoemsWithCharacter  // select zuo,title,content from poem where  content like '%C%'   (C one character)
 };
 

@@ -20,8 +20,8 @@ using SelectHandler = std::function<void(std::optional<std::string>)>;
 class SelectRunner {
 public:
     virtual ~SelectRunner() = default;
-    virtual void Select(std::string_view table, std::string_view fields, std::string_view condition,
-                        QObject* context, SelectHandler done) = 0;
+    virtual void Select(std::string_view table, std::string_view fields, std::string_view condition, QObject* context,
+                        SelectHandler done) = 0;
 };
 
 // The dynasties of the collection by their number (poem.id1), 1 to kDynastyCount; texts are
@@ -55,13 +55,11 @@ public:
     void Poets(int dynasty, QObject* context, CatalogHandler<std::vector<PoetRow>> done);
     // The titles of a poet of a dynasty; no rows, and nothing sent, when the poet
     // identifier is not a whole number.
-    void Titles(int dynasty, std::string_view poetId, QObject* context,
-                CatalogHandler<std::vector<std::string>> done);
+    void Titles(int dynasty, std::string_view poetId, QObject* context, CatalogHandler<std::vector<std::string>> done);
     // The text of the poem of exactly that title by that poet; with an empty poet
     // identifier the first poem whose title contains the title (for services and callers
     // that know only the title). The empty text when there is none.
-    void PoemText(std::string_view title, std::string_view poetId, QObject* context,
-                  CatalogHandler<std::string> done);
+    void PoemText(std::string_view title, std::string_view poetId, QObject* context, CatalogHandler<std::string> done);
 
 private:
     SelectRunner& runner_;

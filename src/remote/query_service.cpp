@@ -68,8 +68,8 @@ void QueryService::SetClockFromServer(QObject* context, std::function<void(bool)
          });
 }
 
-void QueryService::Select(std::string_view table, std::string_view fields, std::string_view condition,
-                          QObject* context, SelectHandler done) {
+void QueryService::Select(std::string_view table, std::string_view fields, std::string_view condition, QObject* context,
+                          SelectHandler done) {
     SendStatement(SelectStatement(table, fields, condition), context, std::move(done));
 }
 
@@ -91,24 +91,25 @@ void QueryService::RunQuery(std::string_view statement, QObject* context, TextHa
 }
 
 void QueryService::SendStatement(const std::string& statement, QObject* context, SelectHandler done) {
-    PostStatement(statement, context, [this, statement, context, done = std::move(done)](std::optional<std::string> reply) {
-        if (!reply || !IsFailureText(*reply)) {
-            done(std::move(reply));
-            return;
-        }
-        SetClockFromServer(context, [this, statement, context, done](bool clockSet) {
-            if (!clockSet) {
-                done(std::nullopt);
-                return;
-            }
-            PostStatement(statement, context, [done](std::optional<std::string> again) {
-                if (again && IsFailureText(*again))
-                    done(std::nullopt);
-                else
-                    done(std::move(again));
-            });
-        });
-    });
+    PostStatement(statement, context,
+                  [this, statement, context, done = std::move(done)](std::optional<std::string> reply) {
+                      if (!reply || !IsFailureText(*reply)) {
+                          done(std::move(reply));
+                          return;
+                      }
+                      SetClockFromServer(context, [this, statement, context, done](bool clockSet) {
+                          if (!clockSet) {
+                              done(std::nullopt);
+                              return;
+                          }
+                          PostStatement(statement, context, [done](std::optional<std::string> again) {
+                              if (again && IsFailureText(*again))
+                                  done(std::nullopt);
+                              else
+                                  done(std::move(again));
+                          });
+                      });
+                  });
 }
 
 void QueryService::PostStatement(const std::string& statement, QObject* context, SelectHandler done) {

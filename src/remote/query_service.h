@@ -44,8 +44,8 @@ public:
     void Select(std::string_view table, std::string_view fields, std::string_view condition, QObject* context,
                 SelectHandler done) override;
     // As Select, with the empty text for a failure.
-    void RunSelect(std::string_view table, std::string_view fields, std::string_view condition,
-                   QObject* context, TextHandler done);
+    void RunSelect(std::string_view table, std::string_view fields, std::string_view condition, QObject* context,
+                   TextHandler done);
     // The first value of that reply, cut at `separator` ("々☆" when empty), or the empty text.
     void QueryFirstValue(std::string_view table, std::string_view fields, std::string_view condition,
                          std::string_view separator, QObject* context, TextHandler done);

@@ -76,8 +76,8 @@ std::optional<std::string> UnscrambleText(std::string_view scrambled, std::strin
         const std::string_view number = scrambled.substr(pos, end - pos);
         int value = 0;
         const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (number.empty() || error != std::errc{} || stop != number.data() + number.size() ||
-            value < INT16_MIN || value > INT16_MAX)
+        if (number.empty() || error != std::errc{} || stop != number.data() + number.size() || value < INT16_MIN ||
+            value > INT16_MAX)
             return std::nullopt;
         const auto code = static_cast<std::int16_t>(static_cast<std::int16_t>(value) ^
                                                     static_cast<std::int16_t>(KeyAt(keys, keyIndex++)));

@@ -16,9 +16,9 @@ enum class HalfDay { None, Morning, Afternoon };
 
 int ToTwentyFourHours(int hour, HalfDay half) {
     switch (half) {
-    case HalfDay::Morning: return hour == 12 ? 0 : hour;
-    case HalfDay::Afternoon: return hour == 12 ? 12 : hour + 12;
-    case HalfDay::None: break;
+        case HalfDay::Morning: return hour == 12 ? 0 : hour;
+        case HalfDay::Afternoon: return hour == 12 ? 12 : hour + 12;
+        case HalfDay::None: break;
     }
     return hour;
 }
@@ -53,8 +53,8 @@ std::optional<QDateTime> ParseServerTime(std::string_view gbk) {
         half = HalfDay::Afternoon;
         text.remove(kAfternoon);
     }
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^\s*(\d{1,4})[-/](\d{1,2})[-/](\d{1,2})\s+(\d{1,2}):(\d{1,2}):(\d{1,2})\s*$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(\d{1,4})[-/](\d{1,2})[-/](\d{1,2})\s+(\d{1,2}):(\d{1,2}):(\d{1,2})\s*$)"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;

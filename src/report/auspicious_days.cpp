@@ -16,8 +16,18 @@ struct DayGod {
 
 // The twelve gods in turn from 青龙.
 constexpr std::array<DayGod, 12> kDayGods{{
-    {"青龙", true}, {"明堂", true}, {"天刑", false}, {"朱雀", false}, {"金匮", true}, {"天德", true},
-    {"白虎", false}, {"玉堂", true}, {"天牢", false}, {"玄武", false}, {"司命", true}, {"勾陈", false},
+    {"青龙", true},
+    {"明堂", true},
+    {"天刑", false},
+    {"朱雀", false},
+    {"金匮", true},
+    {"天德", true},
+    {"白虎", false},
+    {"玉堂", true},
+    {"天牢", false},
+    {"玄武", false},
+    {"司命", true},
+    {"勾陈", false},
 }};
 
 constexpr int kBranches = 12;

@@ -38,9 +38,7 @@ std::optional<calendar::BirthTimeSteps> BirthStepsOf(const BirthFields& fields) 
     return calendar::ResolveBirthTime({*moment, fields.place, fields.chart});
 }
 
-bool IsCorrected(const calendar::BirthTimeSteps& steps) {
-    return steps.summerTime || steps.solarApplied;
-}
+bool IsCorrected(const calendar::BirthTimeSteps& steps) { return steps.summerTime || steps.solarApplied; }
 
 calendar::FourPillars BirthPillarsOf(const BirthFields& fields) {
     const auto steps = BirthStepsOf(fields);

@@ -12,11 +12,11 @@
 namespace qiming::report {
 
 struct BirthFields {
-    std::string year;    // "2014"
-    std::string month;   // "03"
-    std::string day;     // "08"
-    std::string hour;    // "08"
-    std::string minute;  // "30"
+    std::string year;                             // "2014"
+    std::string month;                            // "03"
+    std::string day;                              // "08"
+    std::string hour;                             // "08"
+    std::string minute;                           // "30"
     std::optional<calendar::BirthPlace> place{};  // 出生地; none: Beijing standard time
     calendar::BirthTimeOptions chart{};           // 排盘设置
 };

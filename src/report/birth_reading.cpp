@@ -42,7 +42,7 @@ std::vector<std::string> MomentLines(const BirthFields& fields, const calendar::
         lines.push_back(fields.place ? "真太阳时：未使用" : "真太阳时：未选出生地，按北京时间排盘");
     }
     lines.push_back(fields.chart.zi == calendar::ZiHourRule::kEarly ? "子时规则：早子时（23点换日）"
-                                                                     : "子时规则：晚子时（24点换日）");
+                                                                    : "子时规则：晚子时（24点换日）");
     return lines;
 }
 
@@ -58,9 +58,7 @@ std::string MomentText(const calendar::CivilDateTime& moment) {
     return text;
 }
 
-std::optional<DayMasterReading> DayMasterOf(const BirthFields& fields) {
-    return ReadDayMaster(BirthPillarsOf(fields));
-}
+std::optional<DayMasterReading> DayMasterOf(const BirthFields& fields) { return ReadDayMaster(BirthPillarsOf(fields)); }
 
 std::vector<core::Element> FavourableElementsOf(const BirthFields& fields) {
     const auto reading = DayMasterOf(fields);

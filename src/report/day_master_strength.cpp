@@ -43,12 +43,12 @@ constexpr std::array<std::array<int, 3>, 3> kHiddenShares = {{{100, 0, 0}, {70, 
 // The generating cycle 木→火→土→金→水→木.
 Element ProducerOf(Element element) {
     switch (element) {
-    case Element::Wood: return Element::Water;
-    case Element::Fire: return Element::Wood;
-    case Element::Earth: return Element::Fire;
-    case Element::Metal: return Element::Earth;
-    case Element::Water: return Element::Metal;
-    case Element::None: break;
+        case Element::Wood: return Element::Water;
+        case Element::Fire: return Element::Wood;
+        case Element::Earth: return Element::Fire;
+        case Element::Metal: return Element::Earth;
+        case Element::Water: return Element::Metal;
+        case Element::None: break;
     }
     return Element::None;
 }
@@ -59,12 +59,8 @@ Element ProducedBy(Element element) {
     return Element::None;
 }
 // The controlling cycle: each element controls the one its product produces.
-Element ControlledBy(Element element) {
-    return ProducedBy(ProducedBy(element));
-}
-Element ControllerOf(Element element) {
-    return ProducerOf(ProducerOf(element));
-}
+Element ControlledBy(Element element) { return ProducedBy(ProducedBy(element)); }
+Element ControllerOf(Element element) { return ProducerOf(ProducerOf(element)); }
 
 struct Pair {
     int stem;
@@ -110,9 +106,7 @@ bool HidesElement(int branch, Element element) {
     return false;
 }
 
-std::string Utf8(Element element) {
-    return core::GbkToUtf8(core::ElementText(element));
-}
+std::string Utf8(Element element) { return core::GbkToUtf8(core::ElementText(element)); }
 
 std::string ReasonOf(const DayMasterReading& reading, int dayStem, int monthBranch) {
     return "日主" + calendar::StemName(dayStem) + Utf8(reading.dayMaster) + "生于" + calendar::BranchName(monthBranch) +
@@ -141,7 +135,8 @@ std::optional<DayMasterReading> ReadDayMaster(const calendar::FourPillars& pilla
     AddBranch(tally, self, day->branch, kDayBranchWeight);
     AddBranch(tally, self, hour->branch, kOuterBranchWeight);
 
-    const Element season = kStemElement[static_cast<std::size_t>(kHiddenStems[static_cast<std::size_t>(month->branch)][0])];
+    const Element season =
+        kStemElement[static_cast<std::size_t>(kHiddenStems[static_cast<std::size_t>(month->branch)][0])];
     reading.inSeason = season == self || season == ProducerOf(self);
     for (const Pair* pair : {&*year, &*month, &*day, &*hour})
         reading.roots += HidesElement(pair->branch, self) ? 1 : 0;

@@ -27,9 +27,9 @@ namespace qiming::report {
 
 struct DayMasterReading {
     core::Element dayMaster = core::Element::None;
-    bool inSeason = false;      // 得令
-    int roots = 0;              // branches hiding the day master's element
-    int supportPercent = 0;     // support's share of the weight, rounded
+    bool inSeason = false;   // 得令
+    int roots = 0;           // branches hiding the day master's element
+    int supportPercent = 0;  // support's share of the weight, rounded
     bool strong = false;
     std::vector<core::Element> favourable;    // 喜, the main one first
     std::vector<core::Element> unfavourable;  // 忌

@@ -42,10 +42,11 @@ BirthReading ReadBirth(const BirthFields& fields) {
 std::string AnalysisText(const BirthFields& fields, const BirthReading& birth, const std::string& elementLine) {
     const std::string lineBreak(kLineBreak);
     const calendar::FourPillars& p = birth.pillars;
-    return lineBreak + "公历日期:" + fields.year + "年" + fields.month + "月" + fields.day + "日 " + fields.hour + "时" +
-           lineBreak + "农历日期:" + std::to_string(birth.lunar.year) + "年" + std::to_string(birth.lunar.month) +
-           "月" + std::to_string(birth.lunar.day) + "日 " + fields.hour + "时" + lineBreak + lineBreak +
-           "八字四柱:" + p.year + " " + p.month + " " + p.day + " " + p.hour + lineBreak + "八字五行:" + elementLine;
+    return lineBreak + "公历日期:" + fields.year + "年" + fields.month + "月" + fields.day + "日 " + fields.hour +
+           "时" + lineBreak + "农历日期:" + std::to_string(birth.lunar.year) + "年" +
+           std::to_string(birth.lunar.month) + "月" + std::to_string(birth.lunar.day) + "日 " + fields.hour + "时" +
+           lineBreak + lineBreak + "八字四柱:" + p.year + " " + p.month + " " + p.day + " " + p.hour + lineBreak +
+           "八字五行:" + elementLine;
 }
 
 void FillElementRows(const std::string& elementLine, EightCharactersAnalysis& analysis) {

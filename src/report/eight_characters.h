@@ -4,8 +4,8 @@
 
 #include "report/birth_moment.h"
 // FavourableElementsOf, the favourable elements every ranking weighs, by strength.
-#include "report/birth_reading.h"
 #include "core/three_talents.h"
+#include "report/birth_reading.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ struct EightCharactersAnalysis {
     std::vector<int> selectedRows;         // indexes into elementRows
     std::string missingCaption;            // 标签_五行
     bool missingVisible = false;
-    std::string surnameAdvice;             // 编辑框_姓 ("*" when not written)
+    std::string surnameAdvice;  // 编辑框_姓 ("*" when not written)
     // Shown after analysisText: the corrected moment and the favourable elements
     // by strength (BirthReasoningLines).
     std::vector<std::string> reasoningLines;

@@ -4,8 +4,7 @@ namespace qiming::report {
 namespace {
 
 // Elements of the stems 甲乙 丙丁 戊己 庚辛 壬癸 and of the branches 子 .. 亥.
-constexpr std::array<std::string_view, 10> kStemElements = {"木", "木", "火", "火", "土",
-                                                            "土", "金", "金", "水", "水"};
+constexpr std::array<std::string_view, 10> kStemElements = {"木", "木", "火", "火", "土", "土", "金", "金", "水", "水"};
 constexpr std::array<std::string_view, 12> kBranchElements = {"水", "土", "木", "木", "土", "火",
                                                               "火", "土", "金", "金", "土", "水"};
 

@@ -1,11 +1,11 @@
 #include "report/name_report.h"
 
 #include "calendar/calendar_facility.h"
-#include "report/birth_reading.h"
-#include "report/five_elements.h"
 #include "core/five_grids.h"
 #include "core/lookups.h"
 #include "core/text.h"
+#include "report/birth_reading.h"
+#include "report/five_elements.h"
 
 #include <array>
 #include <cstdlib>
@@ -142,7 +142,8 @@ void WriteBirthLines(ReportWriter& out, const BirthFields& birth, const BirthRea
     out.Line("八字： " + p.year + "，" + p.month + "，" + p.day + "，" + p.hour);
     out.Line("五行： " + reading.elementLine);
     out.Line(CountsLine(reading.counts));
-    out.Line("纳音： " + calendar::NayinOf(p.year) + "  " + calendar::NayinOf(p.month) + "  " + calendar::NayinOf(p.day) + "  " + calendar::NayinOf(p.hour));
+    out.Line("纳音： " + calendar::NayinOf(p.year) + "  " + calendar::NayinOf(p.month) + "  " +
+             calendar::NayinOf(p.day) + "  " + calendar::NayinOf(p.hour));
 }
 
 void WriteGridLines(ReportWriter& out, const core::FiveGrids& g) {

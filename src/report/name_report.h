@@ -3,8 +3,8 @@
 // lines of the report with their colour and size, in order. Texts are UTF-8;
 // a line may hold CR LF inside it.
 
-#include "report/birth_moment.h"
 #include "core/numerology_text_source.h"
+#include "report/birth_moment.h"
 
 #include <string>
 #include <string_view>

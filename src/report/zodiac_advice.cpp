@@ -38,8 +38,9 @@ std::string ZodiacYearAdvice(int n) {
     const int branch = (n - 1) % 12;
     const std::string animal = calendar::AnimalOfBranch(branch);
     const RadicalAdvice& advice = kRadicalAdvice[static_cast<std::size_t>(branch)];
-    return calendar::SexagenaryName(n) + "年，属相(生肖)：" + animal + "<br>" + animal + "年出生的人取名偏旁部首：<br>宜：" +
-           std::string(advice.good) + "等部首为吉<br>忌：" + std::string(advice.bad) + "等部首";
+    return calendar::SexagenaryName(n) + "年，属相(生肖)：" + animal + "<br>" + animal +
+           "年出生的人取名偏旁部首：<br>宜：" + std::string(advice.good) + "等部首为吉<br>忌：" +
+           std::string(advice.bad) + "等部首";
 }
 
 }  // namespace qiming::report

@@ -9,7 +9,6 @@ namespace qiming::textmatch {
 
 namespace {
 
-
 QRegularExpression::PatternOptions OptionsOf(const SearchFlags& flags) {
     QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
     if (!flags.caseSensitive)
@@ -122,9 +121,8 @@ std::string EscapeRegexLiteral(std::string_view text) {
     return escaped;
 }
 
-std::vector<std::string> CutAllBetween(std::string_view page, std::string_view startMarker,
-                                       std::string_view endMarker, std::string_view prefix,
-                                       std::string_view suffix) {
+std::vector<std::string> CutAllBetween(std::string_view page, std::string_view startMarker, std::string_view endMarker,
+                                       std::string_view prefix, std::string_view suffix) {
     RegexMatcher matcher;
     matcher.Search(EscapeRegexLiteral(startMarker) + "(.*?)" + EscapeRegexLiteral(endMarker), page);
     std::vector<std::string> pieces;

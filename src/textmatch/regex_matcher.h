@@ -52,9 +52,8 @@ std::string EscapeRegexLiteral(std::string_view text);
 
 // Every piece of `page` between `startMarker` and the next `endMarker` on the same line
 // (markers literal, letter case ignored), each wrapped in prefix and suffix, in page order.
-std::vector<std::string> CutAllBetween(std::string_view page, std::string_view startMarker,
-                                       std::string_view endMarker, std::string_view prefix = "",
-                                       std::string_view suffix = "");
+std::vector<std::string> CutAllBetween(std::string_view page, std::string_view startMarker, std::string_view endMarker,
+                                       std::string_view prefix = "", std::string_view suffix = "");
 
 // The characters of a text that lie outside 0x20-0x7F (Chinese characters, full-width
 // punctuation, control characters such as CR and LF), in their order.

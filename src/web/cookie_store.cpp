@@ -25,8 +25,9 @@ SetCookieLines ParseSetCookieLines(std::string_view headerBlock) {
         std::string_view rest = line.substr(std::min(kSetCookie.size(), line.size()));
         result.cookieText.append(BeforeSemicolon(rest)).append(";");
         std::size_t equals = rest.find('=');
-        result.cookies.emplace_back(std::string(rest.substr(0, equals)),
-                                    equals == std::string_view::npos ? std::string() : std::string(rest.substr(equals + 1)));
+        result.cookies.emplace_back(std::string(rest.substr(0, equals)), equals == std::string_view::npos
+                                                                             ? std::string()
+                                                                             : std::string(rest.substr(equals + 1)));
     }
     return result;
 }

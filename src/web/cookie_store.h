@@ -9,7 +9,7 @@
 namespace qiming::web {
 
 struct SetCookieLines {
-    std::string cookieText;  // each "name=value" followed by ";", concatenated
+    std::string cookieText;                                    // each "name=value" followed by ";", concatenated
     std::vector<std::pair<std::string, std::string>> cookies;  // name, data with attributes
 };
 

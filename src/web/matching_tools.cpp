@@ -1,8 +1,8 @@
 #include "web/matching_tools.h"
 
 #include "core/text.h"
-#include "textmatch/regex_matcher.h"
 #include "core/text_cut.h"
+#include "textmatch/regex_matcher.h"
 #include "web/url_encoding.h"
 
 namespace qiming::web {
@@ -38,7 +38,9 @@ ConstellationMatch ReadConstellationMatchPage(std::string_view page) {
     };
 }
 
-ConstellationMatch ConstellationMatchMessage(std::string message) { return {.result = std::move(message), .detail = {}, .text = {}}; }
+ConstellationMatch ConstellationMatchMessage(std::string message) {
+    return {.result = std::move(message), .detail = {}, .text = {}};
+}
 
 ToolRequest ZodiacMatchRequest(const SiteHosts& hosts, std::string_view ownAnimal, std::string_view partnerAnimal) {
     return MakeToolRequest(hosts.b, kSiteSettingB, "/shengxiaopeidui.asp",

@@ -34,7 +34,7 @@ struct PageResult {
     std::string responseHeaders;  // the response's status line and header lines, CR LF separated
     std::string responseCookies;  // each "name=value" a response set, followed by ";"
     bool timedOut = false;
-    std::string failure;          // why no page came (the system's words, UTF-8); empty when one came
+    std::string failure;  // why no page came (the system's words, UTF-8); empty when one came
 };
 
 // GBK text handed back as the body when the time limit passes.

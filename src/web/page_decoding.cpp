@@ -31,12 +31,9 @@ std::string Big5ToSimplifiedGbk(std::string_view big5) {
 
 std::string DecodePage(std::string_view body, PageDecoding decoding) {
     switch (decoding) {
-    case PageDecoding::Utf8:
-        return core::Utf8ToGbk(UpToFirstZero(body));
-    case PageDecoding::Big5:
-        return Big5ToSimplifiedGbk(body);
-    case PageDecoding::Raw:
-        break;
+        case PageDecoding::Utf8: return core::Utf8ToGbk(UpToFirstZero(body));
+        case PageDecoding::Big5: return Big5ToSimplifiedGbk(body);
+        case PageDecoding::Raw: break;
     }
     return std::string(body);
 }

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "web/request_headers.h"
 #include "core/text_cut.h"
+#include "web/request_headers.h"
 #include "web/url.h"
 
 namespace qiming::web {
@@ -18,9 +18,7 @@ namespace {
 
 constexpr qint64 kReadAheadBytes = 256 * 1024;
 
-QByteArray ToBytes(std::string_view text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
+QByteArray ToBytes(std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
 
 // "host:port" of a proxy text; port 80 when it names none.
 QNetworkProxy HttpProxyOf(const std::string& proxy) {
@@ -58,12 +56,13 @@ PageRequest::PageRequest(PageClient& client, std::string url, PageOptions option
 
 void PageRequest::Run() {
     if (url_.empty()) {
-        QMetaObject::invokeMethod(this, [this] { Finish(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Finish(false); }, Qt::QueuedConnection);
         return;
     }
     const bool secure = IsSecureUrl(url_);
     network_.setProxy(options_.proxy.empty() || secure ? QNetworkProxy(QNetworkProxy::NoProxy)
-                                                        : HttpProxyOf(options_.proxy));
+                                                       : HttpProxyOf(options_.proxy));
     timeLimit_.start(options_.timeLimit);
     Send(BuildRequest());
 }
@@ -76,9 +75,9 @@ QNetworkRequest PageRequest::BuildRequest() const {
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // Secure connections keep the usual behaviour: redirects followed, stored cookies sent.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         secure || options_.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                            : QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, secure || options_.followRedirects
+                                                                       ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                       : QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("User-Agent", ToBytes(UserAgentOf(options_.headers)));
     const std::string headers = CompleteRequestHeaders(
         options_.headers, {.url = url_, .post = options_.usePost, .body = options_.body, .cookies = options_.cookies});

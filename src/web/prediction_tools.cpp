@@ -14,14 +14,10 @@ constexpr std::string_view kFullWidthSpace = "\xA1\xA1";
 
 std::string KindField(NumberKind kind) {
     switch (kind) {
-    case NumberKind::QQ:
-        return "QQ%BA%C5%C2%EB";
-    case NumberKind::Mobile:
-        return "%CA%D6%BB%FA%BA%C5%C2%EB";
-    case NumberKind::Other:
-        return "&Submit1";  // the site's own form sends an empty k and a bare Submit1 here
-    case NumberKind::None:
-        break;
+        case NumberKind::QQ: return "QQ%BA%C5%C2%EB";
+        case NumberKind::Mobile: return "%CA%D6%BB%FA%BA%C5%C2%EB";
+        case NumberKind::Other: return "&Submit1";  // the site's own form sends an empty k and a bare Submit1 here
+        case NumberKind::None: break;
     }
     return {};
 }
@@ -31,10 +27,10 @@ std::string TitledPiece(std::string_view title, std::string_view page, std::stri
                         std::string_view endMarker) {
     const std::string piece = core::TextBetween(page, marker, endMarker);
     return std::string(title) + core::ReplaceInTurn(piece, {{"<span class=\"red\">", ""},
-                                                      {"</span></td>", ""},
-                                                      {"</span>", ""},
-                                                      {"<font color=blue><strong>", ""},
-                                                      {"</strong></font>", ""}});
+                                                            {"</span></td>", ""},
+                                                            {"</span>", ""},
+                                                            {"<font color=blue><strong>", ""},
+                                                            {"</strong></font>", ""}});
 }
 
 }  // namespace
@@ -48,7 +44,8 @@ ToolRequest BoyOrGirlRequest(const SiteHosts& hosts, std::string_view motherName
 
 BoyOrGirlPrediction ReadBoyOrGirlPage(std::string_view page) {
     const std::string piece = core::TextBetween(page, "#0000FF\">", "</font><br><br>");
-    return {.text = core::ReplaceInTurn(piece, {{"</font>", " "}, {"<br>", "\r\n"}, {"&nbsp;<font color=\"#FF0000\">", ""}})};
+    return {.text = core::ReplaceInTurn(piece,
+                                        {{"</font>", " "}, {"<br>", "\r\n"}, {"&nbsp;<font color=\"#FF0000\">", ""}})};
 }
 
 BoyOrGirlPrediction BoyOrGirlMessage(std::string message) { return {.text = std::move(message)}; }
@@ -65,14 +62,16 @@ NumberReading ReadNumberReadingPage(std::string_view page) {
     static const std::string personalityTitle = Utf8ToGbk("主人个性分析：");
     const std::string numberPiece = core::TextBetween(page, numberTitle, "</td>");
     return {
-        .number = numberTitle +
-                  core::ReplaceInTurn(numberPiece, {{"<span class=\"red\">", ""}, {"</span></td>", ""}, {"</span>", ""}}),
+        .number = numberTitle + core::ReplaceInTurn(
+                                    numberPiece, {{"<span class=\"red\">", ""}, {"</span></td>", ""}, {"</span>", ""}}),
         .luck = TitledPiece(luckTitle, page, ">" + luckTitle, "</span>"),
         .personality = TitledPiece(personalityTitle, page, ">" + personalityTitle, "</td>"),
     };
 }
 
-NumberReading NumberReadingMessage(std::string message) { return {.number = std::move(message), .luck = {}, .personality = {}}; }
+NumberReading NumberReadingMessage(std::string message) {
+    return {.number = std::move(message), .luck = {}, .personality = {}};
+}
 
 std::string FingerprintCodeTitle() { return Utf8ToGbk("您的指纹代码为：") + "\r\n"; }
 
@@ -90,7 +89,9 @@ FingerprintReading ReadFingerprintPage(std::string_view page, std::string_view c
     if (!FingerprintCodeIsReadable(code))
         return {.codeTitle = {}, .code = Utf8ToGbk("指纹代码出错，请输入5个x或o的字母"), .personality = std::nullopt};
     static const std::string marker = Utf8ToGbk("性格解析：<font color=ff1100>");
-    return {.codeTitle = FingerprintCodeTitle(), .code = std::string(code), .personality = core::TextBetween(page, marker, "</font>")};
+    return {.codeTitle = FingerprintCodeTitle(),
+            .code = std::string(code),
+            .personality = core::TextBetween(page, marker, "</font>")};
 }
 
 FingerprintReading FingerprintMessage(std::string message) {

@@ -50,7 +50,8 @@ std::vector<std::pair<std::string, std::string>> SplitHeaderLines(std::string_vi
         std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             continue;
-        pairs.emplace_back(std::string(core::TrimBlanks(line.substr(0, colon))), std::string(core::TrimBlanks(line.substr(colon + 1))));
+        pairs.emplace_back(std::string(core::TrimBlanks(line.substr(0, colon))),
+                           std::string(core::TrimBlanks(line.substr(colon + 1))));
     }
     return pairs;
 }

@@ -16,7 +16,7 @@ inline constexpr std::string_view kDefaultUserAgent =
 std::string UserAgentOf(std::string_view headers);
 
 struct HeaderInputs {
-    std::string_view url;      // the normalised address
+    std::string_view url;  // the normalised address
     bool post = false;
     std::string_view body;     // sent with a POST
     std::string_view cookies;  // caller's cookie text, "name=value; name2=value2"

@@ -66,9 +66,11 @@ std::optional<std::string> SiteFailureText(const ToolRequest& request, const Pag
 }
 
 void RunConstellationMatch(PageClient& client, const SiteHosts& hosts, std::string_view ownSign,
-                           std::string_view partnerSign, QObject* context, ToolDone<ConstellationMatch> done, ToolFailed failed) {
+                           std::string_view partnerSign, QObject* context, ToolDone<ConstellationMatch> done,
+                           ToolFailed failed) {
     RunTool<ConstellationMatch>(client, ConstellationMatchRequest(hosts, ownSign, partnerSign), context,
-                                ReadConstellationMatchPage, ConstellationMatchMessage, std::move(done), std::move(failed));
+                                ReadConstellationMatchPage, ConstellationMatchMessage, std::move(done),
+                                std::move(failed));
 }
 
 void RunZodiacMatch(PageClient& client, const SiteHosts& hosts, std::string_view ownAnimal,
@@ -78,16 +80,17 @@ void RunZodiacMatch(PageClient& client, const SiteHosts& hosts, std::string_view
 }
 
 void RunBloodTypeMatch(PageClient& client, const SiteHosts& hosts, std::string_view ownType,
-                       std::string_view partnerType, QObject* context, ToolDone<BloodTypeMatch> done, ToolFailed failed) {
-    RunTool<BloodTypeMatch>(client, BloodTypeMatchRequest(hosts, ownType, partnerType), context,
-                            ReadBloodTypeMatchPage, BloodTypeMatchMessage, std::move(done), std::move(failed));
+                       std::string_view partnerType, QObject* context, ToolDone<BloodTypeMatch> done,
+                       ToolFailed failed) {
+    RunTool<BloodTypeMatch>(client, BloodTypeMatchRequest(hosts, ownType, partnerType), context, ReadBloodTypeMatchPage,
+                            BloodTypeMatchMessage, std::move(done), std::move(failed));
 }
 
 void RunBoyOrGirlPrediction(PageClient& client, const SiteHosts& hosts, std::string_view motherName,
                             std::string_view age, std::string_view month, QObject* context,
                             ToolDone<BoyOrGirlPrediction> done, ToolFailed failed) {
-    RunTool<BoyOrGirlPrediction>(client, BoyOrGirlRequest(hosts, motherName, age, month), context,
-                                 ReadBoyOrGirlPage, BoyOrGirlMessage, std::move(done), std::move(failed));
+    RunTool<BoyOrGirlPrediction>(client, BoyOrGirlRequest(hosts, motherName, age, month), context, ReadBoyOrGirlPage,
+                                 BoyOrGirlMessage, std::move(done), std::move(failed));
 }
 
 void RunNumberReading(PageClient& client, const SiteHosts& hosts, std::string_view number, NumberKind kind,
@@ -104,15 +107,15 @@ void RunFingerprintReading(PageClient& client, const SiteHosts& hosts, std::stri
         FingerprintMessage, std::move(done), std::move(failed), FingerprintCodeIsReadable(code));
 }
 
-void RunAcrosticPoem(PageClient& client, const SiteHosts& hosts, std::string_view characters,
-                     std::string_view form, std::string_view mode, QObject* context, ToolDone<AcrosticPoem> done, ToolFailed failed) {
+void RunAcrosticPoem(PageClient& client, const SiteHosts& hosts, std::string_view characters, std::string_view form,
+                     std::string_view mode, QObject* context, ToolDone<AcrosticPoem> done, ToolFailed failed) {
     RunTool<AcrosticPoem>(client, AcrosticPoemRequest(hosts, characters, form, mode), context, ReadAcrosticPoemPage,
                           AcrosticPoemMessage, std::move(done), std::move(failed));
 }
 
-void RunNameTest(PageClient& client, const SiteHosts& hosts, std::string_view familyName,
-                 std::string_view givenName, const core::ThreeTalentsTable& verdicts, QObject* context,
-                 ToolDone<NameTest> done, ToolFailed failed) {
+void RunNameTest(PageClient& client, const SiteHosts& hosts, std::string_view familyName, std::string_view givenName,
+                 const core::ThreeTalentsTable& verdicts, QObject* context, ToolDone<NameTest> done,
+                 ToolFailed failed) {
     RunTool<NameTest>(
         client, NameTestRequest(hosts, familyName, givenName), context,
         [family = std::string(familyName), given = std::string(givenName), &verdicts](std::string_view page) {

@@ -26,11 +26,14 @@ using ToolDone = std::function<void(const Output&)>;
 using ToolFailed = std::function<void(const std::string& line)>;
 
 void RunConstellationMatch(PageClient& client, const SiteHosts& hosts, std::string_view ownSign,
-                           std::string_view partnerSign, QObject* context, ToolDone<ConstellationMatch> done, ToolFailed failed = {});
+                           std::string_view partnerSign, QObject* context, ToolDone<ConstellationMatch> done,
+                           ToolFailed failed = {});
 void RunZodiacMatch(PageClient& client, const SiteHosts& hosts, std::string_view ownAnimal,
-                    std::string_view partnerAnimal, QObject* context, ToolDone<ZodiacMatch> done, ToolFailed failed = {});
+                    std::string_view partnerAnimal, QObject* context, ToolDone<ZodiacMatch> done,
+                    ToolFailed failed = {});
 void RunBloodTypeMatch(PageClient& client, const SiteHosts& hosts, std::string_view ownType,
-                       std::string_view partnerType, QObject* context, ToolDone<BloodTypeMatch> done, ToolFailed failed = {});
+                       std::string_view partnerType, QObject* context, ToolDone<BloodTypeMatch> done,
+                       ToolFailed failed = {});
 void RunBoyOrGirlPrediction(PageClient& client, const SiteHosts& hosts, std::string_view motherName,
                             std::string_view age, std::string_view month, QObject* context,
                             ToolDone<BoyOrGirlPrediction> done, ToolFailed failed = {});
@@ -38,11 +41,11 @@ void RunNumberReading(PageClient& client, const SiteHosts& hosts, std::string_vi
                       QObject* context, ToolDone<NumberReading> done, ToolFailed failed = {});
 void RunFingerprintReading(PageClient& client, const SiteHosts& hosts, std::string_view code, QObject* context,
                            ToolDone<FingerprintReading> done, ToolFailed failed = {});
-void RunAcrosticPoem(PageClient& client, const SiteHosts& hosts, std::string_view characters,
-                     std::string_view form, std::string_view mode, QObject* context, ToolDone<AcrosticPoem> done, ToolFailed failed = {});
+void RunAcrosticPoem(PageClient& client, const SiteHosts& hosts, std::string_view characters, std::string_view form,
+                     std::string_view mode, QObject* context, ToolDone<AcrosticPoem> done, ToolFailed failed = {});
 // `verdicts` must outlive the request.
-void RunNameTest(PageClient& client, const SiteHosts& hosts, std::string_view familyName,
-                 std::string_view givenName, const core::ThreeTalentsTable& verdicts, QObject* context,
-                 ToolDone<NameTest> done, ToolFailed failed = {});
+void RunNameTest(PageClient& client, const SiteHosts& hosts, std::string_view familyName, std::string_view givenName,
+                 const core::ThreeTalentsTable& verdicts, QObject* context, ToolDone<NameTest> done,
+                 ToolFailed failed = {});
 
 }  // namespace qiming::web

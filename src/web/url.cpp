@@ -70,4 +70,3 @@ int UrlPort(std::string_view url) {
 int ConnectionPort(std::string_view url) { return IsSecureUrl(url) ? 443 : UrlPort(url); }
 
 }  // namespace qiming::web
-

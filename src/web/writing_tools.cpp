@@ -2,8 +2,8 @@
 
 #include "core/five_grids.h"
 #include "core/text.h"
-#include "textmatch/regex_matcher.h"
 #include "core/text_cut.h"
+#include "textmatch/regex_matcher.h"
 #include "web/url_encoding.h"
 
 namespace qiming::web {
@@ -42,11 +42,12 @@ bool TakePoemLine(std::string& item) {
 std::string NameTestPiece(std::string_view page) {
     const std::string start = "<br><font color=#CC3300><b>\xA3\xA0\xA3\xA0";
     const std::string end = "<br><br></ul>" + std::string(16, ' ') + "</span><center><span class=";
-    const std::string piece = core::ReplaceInTurn(core::TextBetween(page, start, end), {{"<br>", "\r\n"},
-                                                                             {"</ul><font color=green><b>\xA3\xA0", ""},
-                                                                             {"</b></font>", ""},
-                                                                             {"<ul><li>", ""},
-                                                                             {"<li>", ""}});
+    const std::string piece =
+        core::ReplaceInTurn(core::TextBetween(page, start, end), {{"<br>", "\r\n"},
+                                                                  {"</ul><font color=green><b>\xA3\xA0", ""},
+                                                                  {"</b></font>", ""},
+                                                                  {"<ul><li>", ""},
+                                                                  {"<li>", ""}});
     return core::ReplaceInTurn(piece, {{"</font></b>", ""}, {"<font color=green><b>", ""}, {"&nbsp;", ""}});
 }
 
@@ -86,9 +87,9 @@ AcrosticPoem ReadAcrosticPoemPage(std::string_view page) {
 AcrosticPoem AcrosticPoemMessage(std::string message) { return {.poem = {}, .status = std::move(message)}; }
 
 ToolRequest NameTestRequest(const SiteHosts& hosts, std::string_view familyName, std::string_view givenName) {
-    return MakeToolRequest(hosts.e, kSiteSettingE, "/name2.php",
-                           "xing=" + UrlEncodeGbk(familyName) + "&ming=" + UrlEncodeGbk(givenName) +
-                               "&Input=%BF%AA%CA%BC%B2%E2%CA%D4");
+    return MakeToolRequest(
+        hosts.e, kSiteSettingE, "/name2.php",
+        "xing=" + UrlEncodeGbk(familyName) + "&ming=" + UrlEncodeGbk(givenName) + "&Input=%BF%AA%CA%BC%B2%E2%CA%D4");
 }
 
 NameTest ReadNameTestPage(std::string_view page, std::string_view familyName, std::string_view givenName,

@@ -10,7 +10,7 @@
 namespace qiming::wiring {
 
 struct KnowledgeEndpoint {
-    std::string baseUrl;                       // "http://HOST"; empty when no site is available
+    std::string baseUrl;                                 // "http://HOST"; empty when no site is available
     std::unique_ptr<knowledge::KnowledgeSite> embedded;  // the in-process site, when used
 };
 

@@ -21,9 +21,7 @@ QString Text(const CivilDateTime& m) {
                              m.second);
 }
 
-QString Branch(const std::string& pair) {
-    return QString::fromStdString(pair).right(1);
-}
+QString Branch(const std::string& pair) { return QString::fromStdString(pair).right(1); }
 
 // Longitudes of the test cities, degrees east (as in the places file).
 constexpr double kUrumqi = 87.62;
@@ -46,19 +44,24 @@ private slots:
             int year;
             int startMonth, startDay, endDay;  // summer time ends in September
         };
-        for (const Year y : {Year{1986, 5, 4, 14}, {1987, 4, 12, 13}, {1988, 4, 17, 11}, {1989, 4, 16, 17},
-                             {1990, 4, 15, 16}, {1991, 4, 14, 15}}) {
+        for (const Year y : {Year{1986, 5, 4, 14},
+                             {1987, 4, 12, 13},
+                             {1988, 4, 17, 11},
+                             {1989, 4, 16, 17},
+                             {1990, 4, 15, 16},
+                             {1991, 4, 14, 15}}) {
             const QByteArray name = QByteArray::number(y.year);
             // First day, afternoon: summer time, one hour back.
-            QTest::newRow(name + " first day") << At(y.year, y.startMonth, y.startDay, 15, 20)
-                                               << At(y.year, y.startMonth, y.startDay, 14, 20);
+            QTest::newRow(name + " first day")
+                << At(y.year, y.startMonth, y.startDay, 15, 20) << At(y.year, y.startMonth, y.startDay, 14, 20);
             // The evening before: standard time.
-            QTest::newRow(name + " day before") << At(y.year, y.startMonth, y.startDay - 1, 15, 20)
-                                                << At(y.year, y.startMonth, y.startDay - 1, 15, 20);
+            QTest::newRow(name + " day before")
+                << At(y.year, y.startMonth, y.startDay - 1, 15, 20) << At(y.year, y.startMonth, y.startDay - 1, 15, 20);
             // Last day, 00:30 summer time is 23:30 standard time of the day before.
             QTest::newRow(name + " last day") << At(y.year, 9, y.endDay, 0, 30) << At(y.year, 9, y.endDay - 1, 23, 30);
             // The day after the last: standard time again.
-            QTest::newRow(name + " day after") << At(y.year, 9, y.endDay + 1, 0, 30) << At(y.year, 9, y.endDay + 1, 0, 30);
+            QTest::newRow(name + " day after")
+                << At(y.year, 9, y.endDay + 1, 0, 30) << At(y.year, 9, y.endDay + 1, 0, 30);
         }
         // The hours of the changes in 1986: 01:59 is the last standard reading,
         // 03:00 the first summer one; at the end 01:59 is still summer time
@@ -134,9 +137,12 @@ private slots:
         QTest::addColumn<int>("equationMinutes");
         QTest::addColumn<QString>("meanBranch");
         QTest::addColumn<QString>("solarBranch");
-        QTest::newRow("Urumqi") << kUrumqi << At(1990, 1, 1, 11, 10) << -7771 << -3 << "巳" << "辰";
-        QTest::newRow("Lhasa") << kLhasa << At(2000, 11, 3, 10, 50) << -6929 << 16 << "辰" << "巳";
-        QTest::newRow("Harbin") << kHarbin << At(2000, 2, 11, 20, 45) << 1591 << -14 << "亥" << "戌";
+        QTest::newRow("Urumqi") << kUrumqi << At(1990, 1, 1, 11, 10) << -7771 << -3 << "巳"
+                                << "辰";
+        QTest::newRow("Lhasa") << kLhasa << At(2000, 11, 3, 10, 50) << -6929 << 16 << "辰"
+                               << "巳";
+        QTest::newRow("Harbin") << kHarbin << At(2000, 2, 11, 20, 45) << 1591 << -14 << "亥"
+                                << "戌";
     }
     void placeNearHourBoundary() {
         QFETCH(double, longitude);
@@ -161,7 +167,8 @@ private slots:
         QCOMPARE(Branch(BirthPillarsOf(steps, ZiHourRule::kEarly).hour), QStringLiteral("巳"));
         BirthTimeOptions noSolar;
         noSolar.trueSolarTime = false;
-        const BirthTimeSteps standard = ResolveBirthTime({At(1990, 1, 1, 12, 0), BirthPlace{"乌鲁木齐", kUrumqi}, noSolar});
+        const BirthTimeSteps standard =
+            ResolveBirthTime({At(1990, 1, 1, 12, 0), BirthPlace{"乌鲁木齐", kUrumqi}, noSolar});
         QVERIFY(!standard.solarApplied);
         QCOMPARE(Branch(BirthPillarsOf(standard, ZiHourRule::kEarly).hour), QStringLiteral("午"));
     }
@@ -173,8 +180,10 @@ private slots:
         QTest::addColumn<int>("rule");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("hour");
-        QTest::newRow("early") << static_cast<int>(ZiHourRule::kEarly) << "己未" << "甲子";
-        QTest::newRow("late") << static_cast<int>(ZiHourRule::kLate) << "戊午" << "甲子";
+        QTest::newRow("early") << static_cast<int>(ZiHourRule::kEarly) << "己未"
+                               << "甲子";
+        QTest::newRow("late") << static_cast<int>(ZiHourRule::kLate) << "戊午"
+                              << "甲子";
     }
     void ziHourRules() {
         QFETCH(int, rule);
@@ -185,8 +194,8 @@ private slots:
         QCOMPARE(QString::fromStdString(pillars.day), day);
         QCOMPARE(QString::fromStdString(pillars.hour), hour);
         // Before 23:00 the rules agree: 22:30 is the 癸亥 hour of 戊午.
-        const FourPillars evening = BirthPillarsOf(ResolveBirthTime({At(2000, 1, 1, 22, 30), std::nullopt, {}}),
-                                                   static_cast<ZiHourRule>(rule));
+        const FourPillars evening =
+            BirthPillarsOf(ResolveBirthTime({At(2000, 1, 1, 22, 30), std::nullopt, {}}), static_cast<ZiHourRule>(rule));
         QCOMPARE(QString::fromStdString(evening.day), QStringLiteral("戊午"));
         QCOMPARE(QString::fromStdString(evening.hour), QStringLiteral("癸亥"));
     }

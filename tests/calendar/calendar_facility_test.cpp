@@ -122,9 +122,7 @@ private slots:
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QStringList fields = lines[i].split(' ');
             const DayNumber first = DayNumberOf(DateOf(fields[0]));
-            const DayNumber next = i + 1 < lines.size()
-                                       ? DayNumberOf(DateOf(lines[i + 1].split(' ')[0]))
-                                       : lastDay + 1;
+            const DayNumber next = i + 1 < lines.size() ? DayNumberOf(DateOf(lines[i + 1].split(' ')[0])) : lastDay + 1;
             QVERIFY2(next - first == 29 || next - first == 30 || i + 1 == lines.size(), qPrintable(lines[i]));
             for (DayNumber day = first; day < next; ++day) {
                 const LunarDate expected{fields[1].toInt(), fields[2].toInt(), static_cast<int>(day - first) + 1,
@@ -142,17 +140,61 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("hour");
-        QTest::newRow("before 立春 2020") << "2020-02-04 13:22" << "己亥" << "丁丑" << "丁丑" << "丁未";
-        QTest::newRow("after 立春 2020") << "2020-02-04 18:22" << "庚子" << "戊寅" << "丁丑" << "己酉";
-        QTest::newRow("22:59 keeps the day") << "2024-02-10 22:59" << "甲辰" << "丙寅" << "甲辰" << "乙亥";
-        QTest::newRow("23:00 turns the day") << "2024-02-10 23:00" << "甲辰" << "丙寅" << "乙巳" << "丙子";
-        QTest::newRow("day epoch") << "1901-01-01 12:00" << "庚子" << "戊子" << "己卯" << "庚午";
-        QTest::newRow("before 立春 2014") << "2014-01-20 08:00" << "癸巳" << "乙丑" << "辛卯" << "壬辰";
-        QTest::newRow("before 小寒 keeps 子 month") << "2021-01-05 10:00" << "庚子" << "戊子" << "癸丑" << "丁巳";
-        QTest::newRow("first covered day") << "1900-01-31 00:30" << "己亥" << "丁丑" << "甲辰" << "甲子";
-        QTest::newRow("before coverage") << "1900-01-30 12:00" << "" << "" << "" << "";
-        QTest::newRow("after coverage") << "2101-01-01 12:00" << "" << "" << "" << "";
-        QTest::newRow("not a time") << "2020-02-04 24:00" << "" << "" << "" << "";
+        QTest::newRow("before 立春 2020") << "2020-02-04 13:22"
+                                          << "己亥"
+                                          << "丁丑"
+                                          << "丁丑"
+                                          << "丁未";
+        QTest::newRow("after 立春 2020") << "2020-02-04 18:22"
+                                         << "庚子"
+                                         << "戊寅"
+                                         << "丁丑"
+                                         << "己酉";
+        QTest::newRow("22:59 keeps the day") << "2024-02-10 22:59"
+                                             << "甲辰"
+                                             << "丙寅"
+                                             << "甲辰"
+                                             << "乙亥";
+        QTest::newRow("23:00 turns the day") << "2024-02-10 23:00"
+                                             << "甲辰"
+                                             << "丙寅"
+                                             << "乙巳"
+                                             << "丙子";
+        QTest::newRow("day epoch") << "1901-01-01 12:00"
+                                   << "庚子"
+                                   << "戊子"
+                                   << "己卯"
+                                   << "庚午";
+        QTest::newRow("before 立春 2014") << "2014-01-20 08:00"
+                                          << "癸巳"
+                                          << "乙丑"
+                                          << "辛卯"
+                                          << "壬辰";
+        QTest::newRow("before 小寒 keeps 子 month") << "2021-01-05 10:00"
+                                                    << "庚子"
+                                                    << "戊子"
+                                                    << "癸丑"
+                                                    << "丁巳";
+        QTest::newRow("first covered day") << "1900-01-31 00:30"
+                                           << "己亥"
+                                           << "丁丑"
+                                           << "甲辰"
+                                           << "甲子";
+        QTest::newRow("before coverage") << "1900-01-30 12:00"
+                                         << ""
+                                         << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("after coverage") << "2101-01-01 12:00"
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("not a time") << "2020-02-04 24:00"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "";
     }
     void fourPillars() {
         QFETCH(QString, moment);
@@ -244,12 +286,18 @@ private slots:
     void nayin_data() {
         QTest::addColumn<QString>("pair");
         QTest::addColumn<QString>("name");
-        QTest::newRow("甲子") << "甲子" << "海中金";
-        QTest::newRow("乙丑 shares 甲子's") << "乙丑" << "海中金";
-        QTest::newRow("丙寅") << "丙寅" << "炉中火";
-        QTest::newRow("癸亥") << "癸亥" << "大海水";
-        QTest::newRow("no pair") << "甲丑" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("甲子") << "甲子"
+                              << "海中金";
+        QTest::newRow("乙丑 shares 甲子's") << "乙丑"
+                                            << "海中金";
+        QTest::newRow("丙寅") << "丙寅"
+                              << "炉中火";
+        QTest::newRow("癸亥") << "癸亥"
+                              << "大海水";
+        QTest::newRow("no pair") << "甲丑"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void nayin() {
         QFETCH(QString, pair);

@@ -24,8 +24,7 @@ private slots:
 
     void solarTermRowsEqualTheEphemeris() {
         for (int year = kFirstSolarTermYear; year <= kLastSolarTermYear; ++year)
-            QVERIFY2(*PrecomputedSolarTerms(year) == ComputeSolarTermsOfYear(year),
-                     qPrintable(QString::number(year)));
+            QVERIFY2(*PrecomputedSolarTerms(year) == ComputeSolarTermsOfYear(year), qPrintable(QString::number(year)));
     }
 
     void monthRowsEqualTheMonthRules() {

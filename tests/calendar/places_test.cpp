@@ -84,7 +84,8 @@ private slots:
     }
 
     void parsingSkipsCommentsAndBadLines() {
-        const auto places = ParsePlaces("# header\n甲\tjia\t省\t100.5\r\n乙\tyi\t省\n丙\tbing\t省\tx\n丁\tding\t省\t101\n");
+        const auto places =
+            ParsePlaces("# header\n甲\tjia\t省\t100.5\r\n乙\tyi\t省\n丙\tbing\t省\tx\n丁\tding\t省\t101\n");
         QCOMPARE(places.size(), std::size_t{2});
         QCOMPARE(places[0].longitude, 100.5);
         QCOMPARE(QString::fromStdString(places[1].name), QStringLiteral("丁"));

@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <csignal>
+#include <functional>
 
 #include "cli_run.h"
 

@@ -53,9 +53,9 @@ private slots:
     }
 
     void restrictionsAndFilters() {
-        CliRun run = RunCli({"best", "--family", "王", "--sex", "男", "--length", "3", "--second", "水", "--fixed",
-                             "3:玉", "--min-score", "80", "--avoid-chars", "浩,海", "--avoid-names", "李明,张华",
-                             "--common-only"});
+        CliRun run =
+            RunCli({"best", "--family", "王", "--sex", "男", "--length", "3", "--second", "水", "--fixed", "3:玉",
+                    "--min-score", "80", "--avoid-chars", "浩,海", "--avoid-names", "李明,张华", "--common-only"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(!run.lines.isEmpty());
         for (const QJsonObject& line : run.lines) {
@@ -74,16 +74,16 @@ private slots:
         QTest::newRow("no family") << QList<QByteArray>{"best", "--sex", "男", "--length", "3"};
         QTest::newRow("sex") << QList<QByteArray>{"best", "--family", "王", "--sex", "x", "--length", "3"};
         QTest::newRow("length") << QList<QByteArray>{"best", "--family", "王", "--sex", "男", "--length", "4"};
-        QTest::newRow("element") << QList<QByteArray>{"best", "--family", "王", "--sex", "男", "--length", "3",
-                                                      "--second", "石"};
-        QTest::newRow("fixed position") << QList<QByteArray>{"best", "--family", "王", "--sex", "男", "--length", "3",
-                                                             "--fixed", "4:玉"};
-        QTest::newRow("minimum score") << QList<QByteArray>{"best", "--family", "王", "--sex", "男", "--length", "3",
-                                                            "--min-score", "high"};
-        QTest::newRow("birth") << QList<QByteArray>{"best", "--family", "王", "--sex", "男", "--length", "3",
-                                                    "--birth", "2014-02-30 08:00"};
-        QTest::newRow("unknown option") << QList<QByteArray>{"best", "--family", "王", "--sex", "男", "--length", "3",
-                                                             "--colour", "red"};
+        QTest::newRow("element") << QList<QByteArray>{"best",     "--family", "王",       "--sex", "男",
+                                                      "--length", "3",        "--second", "石"};
+        QTest::newRow("fixed position") << QList<QByteArray>{"best",     "--family", "王",      "--sex", "男",
+                                                             "--length", "3",        "--fixed", "4:玉"};
+        QTest::newRow("minimum score") << QList<QByteArray>{"best",     "--family", "王",          "--sex", "男",
+                                                            "--length", "3",        "--min-score", "high"};
+        QTest::newRow("birth") << QList<QByteArray>{"best",     "--family", "王",      "--sex",           "男",
+                                                    "--length", "3",        "--birth", "2014-02-30 08:00"};
+        QTest::newRow("unknown option") << QList<QByteArray>{"best",     "--family", "王",       "--sex", "男",
+                                                             "--length", "3",        "--colour", "red"};
         QTest::newRow("missing value") << QList<QByteArray>{"best", "--family"};
     }
     void badInputIsRefused() {

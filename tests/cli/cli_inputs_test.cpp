@@ -23,7 +23,8 @@ private slots:
             QTest::addRow("best %s", moment.constData())
                 << QList<QByteArray>{"best", "--family", "王", "--sex", "男", "--length", "2", "--birth", moment};
             QTest::addRow("card %s", moment.constData()) << QList<QByteArray>{"card", moment + ":00"};
-            QTest::addRow("lunar %s", moment.constData()) << QList<QByteArray>{"lunar", moment.left(moment.indexOf(' '))};
+            QTest::addRow("lunar %s", moment.constData())
+                << QList<QByteArray>{"lunar", moment.left(moment.indexOf(' '))};
         }
     }
     void uncoveredBirthMomentsExitTwo() {

@@ -20,7 +20,8 @@ private slots:
         QTest::newRow("poets") << QList<QByteArray>{"query", "poets", "6"}
                                << QStringList{R"({"id":1,"name":"李白"})", R"({"id":2,"name":"杜甫"})"};
         QTest::newRow("titles") << QList<QByteArray>{"query", "titles", "6", "1"}
-                                << QStringList{R"({"number":1,"title":"静夜思"})", R"({"number":2,"title":"独坐敬亭山"})"};
+                                << QStringList{R"({"number":1,"title":"静夜思"})",
+                                               R"({"number":2,"title":"独坐敬亭山"})"};
         QTest::newRow("poem by title alone: the first of that title")
             << QList<QByteArray>{"query", "poem", "水调歌头"}
             << QStringList{R"({"text":"九金增宋重，八玉变秦余。","title":"水调歌头"})"};

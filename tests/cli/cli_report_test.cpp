@@ -16,7 +16,7 @@ private slots:
         QCOMPARE(cli.exitCode(), 0);
         const QString report = QString::fromUtf8(cli.readAllStandardOutput());
         const QStringList numbers = report.split('\n').filter(QRegularExpression("^第\\d+数理:"));
-        QCOMPARE(numbers.size(), 5);  // one per grid
+        QCOMPARE(numbers.size(), 5);         // one per grid
         for (const QString& line : numbers)  // "第5数理:" followed by the number's text, not "()"
             QVERIFY2(QRegularExpression("^第\\d+数理:\\S{3,}").match(line).hasMatch(), qPrintable(line));
         for (const QString& label : {QString("基业："), QString("含意：")}) {

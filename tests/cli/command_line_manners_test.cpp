@@ -58,10 +58,13 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
         QTest::newRow("help score") << QStringList{"help", "score"} << 0
-                                    << "usage: qiming-cli score NAME...\nfive grids" << "";
+                                    << "usage: qiming-cli score NAME...\nfive grids"
+                                    << "";
         QTest::newRow("help favourites") << QStringList{"help", "favourites"} << 0
-                                         << "usage: qiming-cli favourites list" << "";
-        QTest::newRow("help alone") << QStringList{"help"} << 0 << "Usage: qiming-cli" << "";
+                                         << "usage: qiming-cli favourites list"
+                                         << "";
+        QTest::newRow("help alone") << QStringList{"help"} << 0 << "Usage: qiming-cli"
+                                    << "";
         QTest::newRow("unknown topic") << QStringList{"help", "nosuch"} << 2 << ""
                                        << "qiming-cli: unknown command: nosuch";
         QTest::newRow("unknown command") << QStringList{"nosuch"} << 2 << ""

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "calendar/lunar_names.h"
 #include "clocktool/calendar_card.h"
 #include "clocktool/calendar_explanations.h"
 #include "clocktool/clock_hands.h"
 #include "clocktool/date_time_text.h"
 #include "clocktool/lunar_month_grid.h"
-#include "calendar/lunar_names.h"
 #include "clocktool/solar_term_rows.h"
 #include "clocktool/text_number.h"
 #include "clocktool/time_setting_failure.h"
@@ -24,10 +24,7 @@ using namespace qiming::clocktool;
 
 Q_DECLARE_METATYPE(qiming::clocktool::HandLine)
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 class ClockToolTextsTest : public QObject {
     Q_OBJECT
@@ -37,16 +34,22 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no right") << EPERM << "Operation not permitted" << "修改系统时间失败：没有权限（Operation not permitted）";
-        QTest::newRow("bad time") << EINVAL << "Invalid argument" << "修改系统时间失败：时间无效（Invalid argument）";
-        QTest::newRow("other") << EIO << "Input/output error" << "修改系统时间失败：系统拒绝了请求（Input/output error）";
-        QTest::newRow("no system words") << EPERM << "" << "修改系统时间失败：没有权限";
+        QTest::newRow("no right") << EPERM << "Operation not permitted"
+                                  << "修改系统时间失败：没有权限（Operation not permitted）";
+        QTest::newRow("bad time") << EINVAL << "Invalid argument"
+                                  << "修改系统时间失败：时间无效（Invalid argument）";
+        QTest::newRow("other") << EIO << "Input/output error"
+                               << "修改系统时间失败：系统拒绝了请求（Input/output error）";
+        QTest::newRow("no system words") << EPERM << ""
+                                         << "修改系统时间失败：没有权限";
     }
     void timeSettingFailuresInChinese() {
         QFETCH(int, error);
         QFETCH(QString, words);
         QFETCH(QString, message);
-        QCOMPARE(QString::fromStdString(TimeSettingFailureMessage(TimeSettingFailureReason(error, words.toStdString()))), message);
+        QCOMPARE(
+            QString::fromStdString(TimeSettingFailureMessage(TimeSettingFailureReason(error, words.toStdString()))),
+            message);
     }
 
     void lunarDayNames_data() {
@@ -239,16 +242,26 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kind");
-        QTest::newRow("ordinary day") << "2015-01-24" << "初五" << int(LunarCellKind::kDay);
-        QTest::newRow("solar term before month start") << "2014-12-22" << "冬至" << int(LunarCellKind::kSolarTerm);
-        QTest::newRow("leap month start") << "2014-10-24" << "闰九月" << int(LunarCellKind::kMonthStart);
-        QTest::newRow("腊月 start") << "2015-01-20" << "大寒" << int(LunarCellKind::kSolarTerm);
-        QTest::newRow("十一月 start") << "2023-12-13" << "十一月" << int(LunarCellKind::kMonthStart);
-        QTest::newRow("spring festival") << "2015-02-19" << "春节" << int(LunarCellKind::kFestival);
-        QTest::newRow("new year's eve") << "2015-02-18" << "除夕" << int(LunarCellKind::kFestival);
-        QTest::newRow("mid-autumn") << "2014-09-08" << "中秋节" << int(LunarCellKind::kFestival);
-        QTest::newRow("national day") << "2014-10-01" << "国庆节" << int(LunarCellKind::kFestival);
-        QTest::newRow("solar term") << "2014-02-04" << "立春" << int(LunarCellKind::kSolarTerm);
+        QTest::newRow("ordinary day") << "2015-01-24"
+                                      << "初五" << int(LunarCellKind::kDay);
+        QTest::newRow("solar term before month start") << "2014-12-22"
+                                                       << "冬至" << int(LunarCellKind::kSolarTerm);
+        QTest::newRow("leap month start") << "2014-10-24"
+                                          << "闰九月" << int(LunarCellKind::kMonthStart);
+        QTest::newRow("腊月 start") << "2015-01-20"
+                                    << "大寒" << int(LunarCellKind::kSolarTerm);
+        QTest::newRow("十一月 start") << "2023-12-13"
+                                      << "十一月" << int(LunarCellKind::kMonthStart);
+        QTest::newRow("spring festival") << "2015-02-19"
+                                         << "春节" << int(LunarCellKind::kFestival);
+        QTest::newRow("new year's eve") << "2015-02-18"
+                                        << "除夕" << int(LunarCellKind::kFestival);
+        QTest::newRow("mid-autumn") << "2014-09-08"
+                                    << "中秋节" << int(LunarCellKind::kFestival);
+        QTest::newRow("national day") << "2014-10-01"
+                                      << "国庆节" << int(LunarCellKind::kFestival);
+        QTest::newRow("solar term") << "2014-02-04"
+                                    << "立春" << int(LunarCellKind::kSolarTerm);
     }
     void lunarCells() {
         QFETCH(QString, date);

@@ -54,9 +54,9 @@ private slots:
     void simplifiedStrokeTableHasTheTellingRows_data() {
         QTest::addColumn<QString>("character");
         QTest::addColumn<int>("strokes");
-        const std::pair<const char*, int> rows[] = {
-            {"啊", 10}, {"阿", 7}, {"埃", 10}, {"一", 1}, {"乙", 1}, {"丨", 1}, {"丿", 1}, {"丶", 1},
-            {"王", 4}, {"李", 7}, {"张", 7}, {"龟", 7}, {"齄", 23}, {"爨", 30}, {"蠼", 26}, {"高", 10}};
+        const std::pair<const char*, int> rows[] = {{"啊", 10}, {"阿", 7},  {"埃", 10}, {"一", 1}, {"乙", 1}, {"丨", 1},
+                                                    {"丿", 1},  {"丶", 1},  {"王", 4},  {"李", 7}, {"张", 7}, {"龟", 7},
+                                                    {"齄", 23}, {"爨", 30}, {"蠼", 26}, {"高", 10}};
         for (auto [c, n] : rows)
             QTest::newRow(c) << QString(c) << n;
     }

@@ -23,10 +23,22 @@ private slots:
         QTest::addColumn<QString>("categories");  // person, earth, total, outer
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("scoreWithGood");
-        QTest::newRow("王子轩") << "王子轩" << "5,7,13,11,17" << "吉 大吉 半吉 大吉" << "土金火" << 99;
-        QTest::newRow("李娜") << "李娜" << "8,17,11,2,17" << "半吉 大吉 半吉 大凶" << "金金木" << 98;
-        QTest::newRow("欧阳明月") << "欧阳明月" << "32,25,12,19,44" << "大吉 凶 凶 凶" << "木土木" << 65;
-        QTest::newRow("高 counts by Kangxi") << "高明" << "11,18,9,2,18" << "大吉 凶 大吉 大凶" << "木金水" << 88;
+        QTest::newRow("王子轩") << "王子轩"
+                                << "5,7,13,11,17"
+                                << "吉 大吉 半吉 大吉"
+                                << "土金火" << 99;
+        QTest::newRow("李娜") << "李娜"
+                              << "8,17,11,2,17"
+                              << "半吉 大吉 半吉 大凶"
+                              << "金金木" << 98;
+        QTest::newRow("欧阳明月") << "欧阳明月"
+                                  << "32,25,12,19,44"
+                                  << "大吉 凶 凶 凶"
+                                  << "木土木" << 65;
+        QTest::newRow("高 counts by Kangxi") << "高明"
+                                             << "11,18,9,2,18"
+                                             << "大吉 凶 大吉 大凶"
+                                             << "木金水" << 88;
     }
     void workedExamples() {
         QFETCH(QString, name);
@@ -53,19 +65,32 @@ private slots:
     void luckCategory_data() {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("category");
-        QTest::newRow("1") << "1" << "大吉";
-        QTest::newRow("9 searched as 09") << "9" << "凶";
-        QTest::newRow("10") << "10" << "凶";
-        QTest::newRow("2") << "2" << "大凶";
-        QTest::newRow("7") << "7" << "吉";
-        QTest::newRow("17") << "17" << "半吉";
-        QTest::newRow("81") << "81" << "大吉";
-        QTest::newRow("45 has none") << "45" << "";
-        QTest::newRow("47 has none") << "47" << "";
-        QTest::newRow("82 has none") << "82" << "";
-        QTest::newRow("0 searched as 00") << "0" << "";
-        QTest::newRow("110 never matches") << "110" << "";
-        QTest::newRow("empty is found everywhere") << "" << "大凶";
+        QTest::newRow("1") << "1"
+                           << "大吉";
+        QTest::newRow("9 searched as 09") << "9"
+                                          << "凶";
+        QTest::newRow("10") << "10"
+                            << "凶";
+        QTest::newRow("2") << "2"
+                           << "大凶";
+        QTest::newRow("7") << "7"
+                           << "吉";
+        QTest::newRow("17") << "17"
+                            << "半吉";
+        QTest::newRow("81") << "81"
+                            << "大吉";
+        QTest::newRow("45 has none") << "45"
+                                     << "";
+        QTest::newRow("47 has none") << "47"
+                                     << "";
+        QTest::newRow("82 has none") << "82"
+                                     << "";
+        QTest::newRow("0 searched as 00") << "0"
+                                          << "";
+        QTest::newRow("110 never matches") << "110"
+                                           << "";
+        QTest::newRow("empty is found everywhere") << ""
+                                                   << "大凶";
     }
     void luckCategory() {
         QFETCH(QString, number);

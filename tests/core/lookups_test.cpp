@@ -13,17 +13,28 @@ private slots:
     void elementOfCharacter_data() {
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("element");
-        QTest::newRow("文: 水 overrides 土") << "文" << "水";
-        QTest::newRow("章: 火 overrides 土") << "章" << "火";
-        QTest::newRow("自: 火 overrides 土") << "自" << "火";
-        QTest::newRow("引 stays 土") << "引" << "土";
-        QTest::newRow("用 stays 土") << "用" << "土";
-        QTest::newRow("full-width colon") << "：" << "土";
-        QTest::newRow("王") << "王" << "土";
-        QTest::newRow("轩") << "轩" << "土";
-        QTest::newRow("empty matches every list") << "" << "金";
-        QTest::newRow("latin letter") << "a" << "";
-        QTest::newRow("not a listed character") << "丂" << "";
+        QTest::newRow("文: 水 overrides 土") << "文"
+                                             << "水";
+        QTest::newRow("章: 火 overrides 土") << "章"
+                                             << "火";
+        QTest::newRow("自: 火 overrides 土") << "自"
+                                             << "火";
+        QTest::newRow("引 stays 土") << "引"
+                                     << "土";
+        QTest::newRow("用 stays 土") << "用"
+                                     << "土";
+        QTest::newRow("full-width colon") << "："
+                                          << "土";
+        QTest::newRow("王") << "王"
+                            << "土";
+        QTest::newRow("轩") << "轩"
+                            << "土";
+        QTest::newRow("empty matches every list") << ""
+                                                  << "金";
+        QTest::newRow("latin letter") << "a"
+                                      << "";
+        QTest::newRow("not a listed character") << "丂"
+                                                << "";
     }
     void elementOfCharacter() {
         QFETCH(QString, character);
@@ -35,14 +46,14 @@ private slots:
         QTest::addColumn<QString>("character");
         QTest::addColumn<int>("strokes");
         // Held by the stroke lists: the highest list holding a character wins.
-        const std::pair<const char*, int> listed[] = {
-            {"干", 13}, {"周", 15}, {"万", 15}, {"于", 8}, {"吁", 32}, {"麤", 33}, {"张", 11},
-            {"刘", 15}, {"陈", 16}, {"阳", 17}, {"江", 7}, {"浩", 11}, {"王", 4}, {"子", 3}, {"轩", 10}};
+        const std::pair<const char*, int> listed[] = {{"干", 13}, {"周", 15}, {"万", 15}, {"于", 8},  {"吁", 32},
+                                                      {"麤", 33}, {"张", 11}, {"刘", 15}, {"陈", 16}, {"阳", 17},
+                                                      {"江", 7},  {"浩", 11}, {"王", 4},  {"子", 3},  {"轩", 10}};
         for (auto [c, n] : listed)
             QTest::newRow(c) << QString(c) << n;
         // Held by no list: the Kangxi count of the traditional form.
-        const std::pair<const char*, int> kangxi[] = {
-            {"高", 10}, {"罗", 20}, {"谢", 17}, {"卢", 16}, {"邱", 12}, {"闫", 11}, {"邵", 12}, {"清", 12}};
+        const std::pair<const char*, int> kangxi[] = {{"高", 10}, {"罗", 20}, {"谢", 17}, {"卢", 16},
+                                                      {"邱", 12}, {"闫", 11}, {"邵", 12}, {"清", 12}};
         for (auto [c, n] : kangxi)
             QTest::newRow(QByteArray("kangxi ").append(c)) << QString(c) << n;
         QTest::newRow("empty matches every list") << "" << 33;
@@ -129,11 +140,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("given");
-        QTest::newRow("two") << "李娜" << "李" << "娜";
-        QTest::newRow("three") << "王子轩" << "王" << "子轩";
-        QTest::newRow("four") << "欧阳明月" << "欧阳" << "明月";
-        QTest::newRow("one") << "王" << "" << "";
-        QTest::newRow("five") << "欧阳明月华" << "" << "";
+        QTest::newRow("two") << "李娜"
+                             << "李"
+                             << "娜";
+        QTest::newRow("three") << "王子轩"
+                               << "王"
+                               << "子轩";
+        QTest::newRow("four") << "欧阳明月"
+                              << "欧阳"
+                              << "明月";
+        QTest::newRow("one") << "王"
+                             << ""
+                             << "";
+        QTest::newRow("five") << "欧阳明月华"
+                              << ""
+                              << "";
     }
     void splitsFullNameByLength() {
         QFETCH(QString, name);
@@ -149,11 +170,26 @@ private slots:
         QTest::addColumn<QString>("elements");
         QTest::addColumn<QString>("strokes");
         QTest::addColumn<QString>("simplified");
-        QTest::newRow("three characters") << "王子轩" << "土-水-土" << "4-3-10" << "4-3-7";
-        QTest::newRow("four characters: second first") << "欧阳明月" << "土-土-水-木" << "17-15-8-4" << "6-8-8-4";
-        QTest::newRow("a character without element") << "王丂王" << "土--土" << "4-2-4" << "4--1-4";
-        QTest::newRow("a piece without strokes") << "王\u3000" << "土-" << "4-0" << "4--1";
-        QTest::newRow("one character") << "王" << "" << "" << "";
+        QTest::newRow("three characters") << "王子轩"
+                                          << "土-水-土"
+                                          << "4-3-10"
+                                          << "4-3-7";
+        QTest::newRow("four characters: second first") << "欧阳明月"
+                                                       << "土-土-水-木"
+                                                       << "17-15-8-4"
+                                                       << "6-8-8-4";
+        QTest::newRow("a character without element") << "王丂王"
+                                                     << "土--土"
+                                                     << "4-2-4"
+                                                     << "4--1-4";
+        QTest::newRow("a piece without strokes") << "王\u3000"
+                                                 << "土-"
+                                                 << "4-0"
+                                                 << "4--1";
+        QTest::newRow("one character") << "王"
+                                       << ""
+                                       << ""
+                                       << "";
     }
     void summaryTexts() {
         QFETCH(QString, name);

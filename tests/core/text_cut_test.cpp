@@ -1,8 +1,8 @@
 // Cutting and replacing plain text on GBK pages.
 #include <QTest>
 
-#include "gbk_test_text.h"
 #include "core/text_cut.h"
+#include "gbk_test_text.h"
 
 using namespace qiming;
 
@@ -28,8 +28,8 @@ void TextCutTest::textBetween_data() {
     QTest::newRow("end missing") << B("<abc") << B("<") << B(">") << B("");
     QTest::newRow("end only before start") << B("]x[abc") << B("[") << B("]") << B("");
     QTest::newRow("markers ignore case") << B("<DIV>piece</Div>") << B("<div>") << B("</DIV>") << B("piece");
-    QTest::newRow("quote written as #引号") << B(G("<a href=\"x\">link</a>")) << B(G("href=#引号x#引号>"))
-                                         << B("</a>") << B("link");
+    QTest::newRow("quote written as #引号")
+        << B(G("<a href=\"x\">link</a>")) << B(G("href=#引号x#引号>")) << B("</a>") << B("link");
     QTest::newRow("adjacent markers") << B("[]") << B("[") << B("]") << B("");
     QTest::newRow("chinese markers") << B(G("结果：很好</div>")) << B(G("结果：")) << B("</div>") << B(G("很好"));
 }
@@ -61,7 +61,9 @@ void TextCutTest::replaceInTurn() {
 void TextCutTest::replaceInTurnStepsOverWholeCharacters() {
     // A two-byte character whose second byte is the letter "A", then a real "A": only the
     // one-byte character matches "a".
-    const std::string text = "\xB0\x41" "A";
+    const std::string text =
+        "\xB0\x41"
+        "A";
     QCOMPARE(B(core::ReplaceInTurn(text, {{"a", "-"}})), B("\xB0\x41-"));
     // A later pair sees what an earlier pair produced.
     QCOMPARE(B(core::ReplaceInTurn("ab", {{"a", "b"}, {"bb", "c"}})), B("c"));

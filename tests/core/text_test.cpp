@@ -35,14 +35,13 @@ private slots:
     // after a text it had to refuse half-way.
     void encoderKeptOpenMatchesOneShotConversion() {
         Utf8ToGbkEncoder encoder;
-        const char* texts[] = {"王子轩 abc：", "王\xF0\x9F\x98\x80", "轩", "\xE7\x8E", "a\x80z", "한", "", "床前明月光"};
+        const char* texts[] = {"王子轩 abc：", "王\xF0\x9F\x98\x80", "轩", "\xE7\x8E", "a\x80z", "한", "",
+                               "床前明月光"};
         for (const char* text : texts)
             QCOMPARE(encoder.TryEncode(text), TryUtf8ToGbk(text));
     }
 
-    void lossyConversionKeepsTheConvertibleRest() {
-        QCOMPARE(Utf(Utf8ToGbk("王\xF0\x9F\x98\x80轩")), QString("王轩"));
-    }
+    void lossyConversionKeepsTheConvertibleRest() { QCOMPARE(Utf(Utf8ToGbk("王\xF0\x9F\x98\x80轩")), QString("王轩")); }
 
     void splitsIntoCharacters() {
         auto parts = SplitGbkCharacters(Gbk("王a子 "));
@@ -57,10 +56,14 @@ private slots:
     void convertsWidth_data() {
         QTest::addColumn<QString>("half");
         QTest::addColumn<QString>("full");
-        QTest::newRow("letters and digits") << "Ab9" << "Ａｂ９";
-        QTest::newRow("blank") << "a b" << "ａ\u3000ｂ";
-        QTest::newRow("punctuation") << "!?" << "！？";
-        QTest::newRow("chinese unchanged") << "王,子" << "王，子";
+        QTest::newRow("letters and digits") << "Ab9"
+                                            << "Ａｂ９";
+        QTest::newRow("blank") << "a b"
+                               << "ａ\u3000ｂ";
+        QTest::newRow("punctuation") << "!?"
+                                     << "！？";
+        QTest::newRow("chinese unchanged") << "王,子"
+                                           << "王，子";
     }
     void convertsWidth() {
         QFETCH(QString, half);

@@ -35,16 +35,20 @@ class CliFavouritesTest : public QObject {
 private slots:
     void freshFolderIsSeeded() {
         QCOMPARE(RunCli(DataDir(), {QStringLiteral("favourites"), QStringLiteral("list")}).exitCode, 0);
-        for (const QString& name : {qiming::data::kDatabaseFileName, QStringLiteral("setsoft.ini"), QStringLiteral("deploy.ini")})
+        for (const QString& name :
+             {qiming::data::kDatabaseFileName, QStringLiteral("setsoft.ini"), QStringLiteral("deploy.ini")})
             QVERIFY2(QFileInfo(QDir(DataDir()).filePath(name)).isFile(), qPrintable(name));
     }
 
     void favouritesPersistBetweenRuns() {
-        const QStringList added = {QStringLiteral("王子轩"), QStringLiteral("李娜"), QStringLiteral("王子轩"), QStringLiteral("欧阳明月")};
+        const QStringList added = {QStringLiteral("王子轩"), QStringLiteral("李娜"), QStringLiteral("王子轩"),
+                                   QStringLiteral("欧阳明月")};
         for (const QString& name : added)
             QCOMPARE(RunCli(DataDir(), {QStringLiteral("favourites"), QStringLiteral("add"), name}).exitCode, 0);
         QCOMPARE(Lines(RunCli(DataDir(), {QStringLiteral("favourites"), QStringLiteral("list")}).out), added);
-        QCOMPARE(RunCli(DataDir(), {QStringLiteral("favourites"), QStringLiteral("delete"), QStringLiteral("王子轩")}).exitCode, 0);
+        QCOMPARE(RunCli(DataDir(), {QStringLiteral("favourites"), QStringLiteral("delete"), QStringLiteral("王子轩")})
+                     .exitCode,
+                 0);
         QCOMPARE(Lines(RunCli(DataDir(), {QStringLiteral("favourites"), QStringLiteral("list")}).out),
                  (QStringList{QStringLiteral("李娜"), QStringLiteral("欧阳明月")}));
     }
@@ -53,8 +57,10 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("add without a name") << QStringList{QStringLiteral("favourites"), QStringLiteral("add")};
         QTest::newRow("unknown action") << QStringList{QStringLiteral("favourites"), QStringLiteral("drop")};
-        QTest::newRow("character GBK lacks") << QStringList{QStringLiteral("favourites"), QStringLiteral("add"), QStringLiteral("王😀")};
-        QTest::newRow("clear with an argument") << QStringList{QStringLiteral("favourites"), QStringLiteral("clear"), QStringLiteral("x")};
+        QTest::newRow("character GBK lacks")
+            << QStringList{QStringLiteral("favourites"), QStringLiteral("add"), QStringLiteral("王😀")};
+        QTest::newRow("clear with an argument")
+            << QStringList{QStringLiteral("favourites"), QStringLiteral("clear"), QStringLiteral("x")};
     }
     void badInputLosesNothing() {
         QFETCH(QStringList, args);
@@ -74,7 +80,8 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         const QJsonObject result = QJsonDocument::fromJson(run.out.toUtf8()).object();
         QCOMPARE(result.value(QStringLiteral("talents")).toString(), QStringLiteral("土金火"));
-        const QMap<QString, int> scores = {{QStringLiteral("吉"), 99}, {QStringLiteral("平"), 97}, {QStringLiteral("凶"), 70}};
+        const QMap<QString, int> scores = {
+            {QStringLiteral("吉"), 99}, {QStringLiteral("平"), 97}, {QStringLiteral("凶"), 70}};
         const QString verdict = result.value(QStringLiteral("verdict")).toString();
         QVERIFY2(scores.contains(verdict), qPrintable(verdict));
         QCOMPARE(result.value(QStringLiteral("score")).toInt(), scores.value(verdict));

@@ -62,7 +62,8 @@ private slots:
             QVERIFY(QDir(bin).mkdir(QStringLiteral("data")));
         if (portableIsFile)
             WriteBytes(QDir(bin).filePath(QStringLiteral("data")), "x");
-        const QString expected = portableChosen ? QDir(bin).filePath(QStringLiteral("data")) : QDir(home).filePath(QStringLiteral("qiming"));
+        const QString expected =
+            portableChosen ? QDir(bin).filePath(QStringLiteral("data")) : QDir(home).filePath(QStringLiteral("qiming"));
         QCOMPARE(ChooseDataFolder(bin, home), expected);
     }
 
@@ -79,7 +80,8 @@ private slots:
             QDir(InstalledDataCopy(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("poems.db"));
         QCOMPARE(ReadOnlyDataFile(folder.path(), QStringLiteral("poems.db")), installed);
         WriteBytes(folder.filePath(QStringLiteral("poems.db")), "own");
-        QCOMPARE(ReadOnlyDataFile(folder.path(), QStringLiteral("poems.db")), folder.filePath(QStringLiteral("poems.db")));
+        QCOMPARE(ReadOnlyDataFile(folder.path(), QStringLiteral("poems.db")),
+                 folder.filePath(QStringLiteral("poems.db")));
     }
 
     void seedingWithoutCopyCreatesDefaults() {
@@ -98,7 +100,8 @@ private slots:
 
     void seedingCopiesTheInstalledDatabase() {
         qiming::data::testing::TestDatabase seed;
-        QVERIFY(seed.Insert(QStringLiteral("SC"), {QStringLiteral("木木木"), QStringLiteral("h"), QStringLiteral("吉"), QStringLiteral("e")}));
+        QVERIFY(seed.Insert(QStringLiteral("SC"), {QStringLiteral("木木木"), QStringLiteral("h"), QStringLiteral("吉"),
+                                                   QStringLiteral("e")}));
         seed.Database().CloseDatabase();
         const QString seedFile = seed.Path();
         QVERIFY(QFile::setPermissions(seedFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));

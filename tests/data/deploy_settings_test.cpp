@@ -52,9 +52,12 @@ private slots:
         QTest::newRow("all set")
             << "[remote]\nhost=query.example.net:8080\nkeyList=01,02,03,04,05,06\n[sites]\nA=fortune.example.net\n"
                "[maker]\nhomePage=https://maker.example.net/\n"
-            << "query.example.net:8080" << "01,02,03,04,05,06" << "fortune.example.net" << "https://maker.example.net/";
+            << "query.example.net:8080"
+            << "01,02,03,04,05,06"
+            << "fortune.example.net"
+            << "https://maker.example.net/";
         QTest::newRow("empty key list takes the default") << "[remote]\nhost=q.example.net\nkeyList=\n"
-                                                         << "q.example.net" << d.keyList << QString() << d.homePage;
+                                                          << "q.example.net" << d.keyList << QString() << d.homePage;
         QTest::newRow("comments and unknown keys") << "; note\n[sites]\n# A=old\nA=new.example.net\nZ=1\n"
                                                    << QString() << d.keyList << "new.example.net" << d.homePage;
     }

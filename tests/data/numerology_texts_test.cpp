@@ -16,9 +16,9 @@ using data::NumberField;
 
 namespace {
 
-
 std::vector<std::string> AllThreeTalentsKeys() {
-    const QStringList elements = {QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"), QStringLiteral("火"), QStringLiteral("土")};
+    const QStringList elements = {QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"),
+                                  QStringLiteral("火"), QStringLiteral("土")};
     std::vector<std::string> keys;
     for (const QString& heaven : elements)
         for (const QString& person : elements)
@@ -41,7 +41,9 @@ class NumerologyTextsTest : public QObject {
     data::LocalDatabase shipped_;
 
 private slots:
-    void initTestCase() { QVERIFY2(shipped_.OpenDatabaseReadOnly(QStringLiteral(QIMING_DATA_DB)), qPrintable(shipped_.EngineError())); }
+    void initTestCase() {
+        QVERIFY2(shipped_.OpenDatabaseReadOnly(QStringLiteral(QIMING_DATA_DB)), qPrintable(shipped_.EngineError()));
+    }
 
     void everyThreeTalentsKeyIsStored() {
         const QStringList verdicts = {QStringLiteral("吉"), QStringLiteral("平"), QStringLiteral("凶")};
@@ -113,7 +115,8 @@ private slots:
         const std::string key = core::ThreeTalentsKey(core::ComputeFiveGrids(name));
         QCOMPARE(Utf(key), QStringLiteral("土金火"));
         const QString verdict = Utf(data::LookupThreeTalents(shipped_, key).verdict);
-        const QMap<QString, int> scores = {{QStringLiteral("吉"), 99}, {QStringLiteral("平"), 97}, {QStringLiteral("凶"), 70}};
+        const QMap<QString, int> scores = {
+            {QStringLiteral("吉"), 99}, {QStringLiteral("平"), 97}, {QStringLiteral("凶"), 70}};
         QVERIFY(scores.contains(verdict));
         QCOMPARE(core::ScoreName(name, table), scores.value(verdict));
     }
@@ -122,11 +125,16 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read");
-        QTest::newRow("summary lower case") << 1 << "大吉<br>之数" << "大吉\r\n之数";
-        QTest::newRow("summary upper case") << 1 << "大吉<BR>之数" << "大吉\r\n之数";
-        QTest::newRow("verdict") << 2 << "吉<BR>" << "吉";
-        QTest::newRow("foundation") << 3 << "名望<br>健康" << "名望健康";
-        QTest::newRow("meaning") << 4 << "一<BR>二" << "一二";
+        QTest::newRow("summary lower case") << 1 << "大吉<br>之数"
+                                            << "大吉\r\n之数";
+        QTest::newRow("summary upper case") << 1 << "大吉<BR>之数"
+                                            << "大吉\r\n之数";
+        QTest::newRow("verdict") << 2 << "吉<BR>"
+                                 << "吉";
+        QTest::newRow("foundation") << 3 << "名望<br>健康"
+                                    << "名望健康";
+        QTest::newRow("meaning") << 4 << "一<BR>二"
+                                 << "一二";
     }
     void breaksInStoredTexts() {
         QFETCH(int, field);
@@ -141,9 +149,10 @@ private slots:
 
     void explanationBreaksBecomeLineEnds() {
         data::testing::TestDatabase test;
-        QVERIFY(test.Insert(QStringLiteral("SC"), {QStringLiteral("木木木"), QStringLiteral("标<BR>题"), QStringLiteral("吉"),
-                                                   QStringLiteral("甲<br>乙<br />丙")}));
-        const core::ThreeTalentsRecord record = data::LookupThreeTalents(test.Database(), Gbk(QStringLiteral("木木木")));
+        QVERIFY(test.Insert(QStringLiteral("SC"), {QStringLiteral("木木木"), QStringLiteral("标<BR>题"),
+                                                   QStringLiteral("吉"), QStringLiteral("甲<br>乙<br />丙")}));
+        const core::ThreeTalentsRecord record =
+            data::LookupThreeTalents(test.Database(), Gbk(QStringLiteral("木木木")));
         QCOMPARE(Utf(record.explanation), QStringLiteral("甲\r\n乙\r\n丙"));
         QCOMPARE(Utf(record.heading), QStringLiteral("标<BR>题"));
         QCOMPARE(Utf(data::LoadThreeTalentsTable(test.Database()).Find(Gbk(QStringLiteral("木木木")))->explanation),

@@ -67,8 +67,8 @@ private slots:
         QFETCH(QString, expected);
         TestDatabase test;
         QVERIFY(test.Ready());
-        QVERIFY(test.Insert(QStringLiteral("SC"), {QStringLiteral("土金火"), QStringLiteral("标题"), QStringLiteral("凶"),
-                                                   QStringLiteral("说明")}));
+        QVERIFY(test.Insert(QStringLiteral("SC"), {QStringLiteral("土金火"), QStringLiteral("标题"),
+                                                   QStringLiteral("凶"), QStringLiteral("说明")}));
         Recordset records;
         records.BindRecordset(test.Database());
         QVERIFY(records.OpenQuery(QStringLiteral("SELECT * FROM SC WHERE title = ?"), {QStringLiteral("土金火")}));
@@ -85,7 +85,8 @@ private slots:
     void queryWithoutRowsIsAtEnd() {
         QFETCH(QString, key);
         TestDatabase test;
-        QVERIFY(test.Insert(QStringLiteral("SC"), {QStringLiteral("木木木"), QStringLiteral("h"), QStringLiteral("吉"), QStringLiteral("e")}));
+        QVERIFY(test.Insert(QStringLiteral("SC"), {QStringLiteral("木木木"), QStringLiteral("h"), QStringLiteral("吉"),
+                                                   QStringLiteral("e")}));
         Recordset records;
         records.BindRecordset(test.Database());
         QVERIFY(records.OpenQuery(QStringLiteral("SELECT * FROM SC WHERE title = ?"), {key}));
@@ -99,10 +100,14 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("errorPart");
-        QTest::newRow("missing table by query") << QStringLiteral("SELECT * FROM missing_table") << QString() << QStringLiteral("no such table");
-        QTest::newRow("malformed statement") << QStringLiteral("SELEC * FROM SC") << QString() << QStringLiteral("syntax error");
-        QTest::newRow("missing table") << QString() << QStringLiteral("missing_table") << QStringLiteral("no such table");
-        QTest::newRow("not a table name") << QString() << QStringLiteral("mz; DELETE FROM SC") << QStringLiteral("not a table name");
+        QTest::newRow("missing table by query")
+            << QStringLiteral("SELECT * FROM missing_table") << QString() << QStringLiteral("no such table");
+        QTest::newRow("malformed statement")
+            << QStringLiteral("SELEC * FROM SC") << QString() << QStringLiteral("syntax error");
+        QTest::newRow("missing table") << QString() << QStringLiteral("missing_table")
+                                       << QStringLiteral("no such table");
+        QTest::newRow("not a table name")
+            << QString() << QStringLiteral("mz; DELETE FROM SC") << QStringLiteral("not a table name");
     }
     void engineErrorIsHandedToTheCaller() {
         QFETCH(QString, sql);
@@ -147,7 +152,8 @@ private slots:
 
     void writeFieldChangesCurrentRecord() {
         TestDatabase test;
-        QVERIFY(test.Insert(QStringLiteral("N81"), {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("吉"), QStringLiteral("b"), QStringLiteral("c")}));
+        QVERIFY(test.Insert(QStringLiteral("N81"), {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("吉"),
+                                                    QStringLiteral("b"), QStringLiteral("c")}));
         Recordset records;
         records.BindRecordset(test.Database());
         QVERIFY(records.OpenTable(QStringLiteral("N81")));
@@ -201,7 +207,8 @@ private slots:
 
     void deleteAllNeedsRememberedTable() {
         TestDatabase test;
-        QVERIFY(test.Insert(QStringLiteral("SC"), {QStringLiteral("木木木"), QStringLiteral("h"), QStringLiteral("吉"), QStringLiteral("e")}));
+        QVERIFY(test.Insert(QStringLiteral("SC"), {QStringLiteral("木木木"), QStringLiteral("h"), QStringLiteral("吉"),
+                                                   QStringLiteral("e")}));
         Recordset records;
         records.BindRecordset(test.Database());
         QVERIFY(records.OpenTable(QStringLiteral("SC")));

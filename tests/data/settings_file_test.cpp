@@ -83,10 +83,14 @@ private slots:
     void readsIniConventions_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("blanks around name and value") << Gbk(QStringLiteral("[ 编辑框 ]\r\n 编辑框_姓1 = 李 \r\n")) << QStringLiteral("李");
-        QTest::newRow("first occurrence wins") << Gbk(QStringLiteral("[编辑框]\n编辑框_姓1=张\n编辑框_姓1=李\n")) << QStringLiteral("张");
-        QTest::newRow("section after others") << Gbk(QStringLiteral("[a]\nx=1\n\n[编辑框]\n编辑框_姓1=赵")) << QStringLiteral("赵");
-        QTest::newRow("undecodable line ignored") << QByteArray("\xff\xff=\n") + Gbk(QStringLiteral("[编辑框]\n编辑框_姓1=孙\n")) << QStringLiteral("孙");
+        QTest::newRow("blanks around name and value")
+            << Gbk(QStringLiteral("[ 编辑框 ]\r\n 编辑框_姓1 = 李 \r\n")) << QStringLiteral("李");
+        QTest::newRow("first occurrence wins")
+            << Gbk(QStringLiteral("[编辑框]\n编辑框_姓1=张\n编辑框_姓1=李\n")) << QStringLiteral("张");
+        QTest::newRow("section after others")
+            << Gbk(QStringLiteral("[a]\nx=1\n\n[编辑框]\n编辑框_姓1=赵")) << QStringLiteral("赵");
+        QTest::newRow("undecodable line ignored")
+            << QByteArray("\xff\xff=\n") + Gbk(QStringLiteral("[编辑框]\n编辑框_姓1=孙\n")) << QStringLiteral("孙");
     }
     void readsIniConventions() {
         QFETCH(QByteArray, content);
@@ -99,8 +103,10 @@ private slots:
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("replace a value; comments, blank lines, unknown keys and CR LF kept")
-            << Gbk(QStringLiteral("; 由其他程序写入\r\n\r\n[编辑框]\r\n# 注释\r\n编辑框_姓1=张\r\n其它=1\r\n\r\n[未知]\r\nk=v\r\n"))
-            << Gbk(QStringLiteral("; 由其他程序写入\r\n\r\n[编辑框]\r\n# 注释\r\n编辑框_姓1=李\r\n其它=1\r\n\r\n[未知]\r\nk=v\r\n"));
+            << Gbk(QStringLiteral(
+                   "; 由其他程序写入\r\n\r\n[编辑框]\r\n# 注释\r\n编辑框_姓1=张\r\n其它=1\r\n\r\n[未知]\r\nk=v\r\n"))
+            << Gbk(QStringLiteral(
+                   "; 由其他程序写入\r\n\r\n[编辑框]\r\n# 注释\r\n编辑框_姓1=李\r\n其它=1\r\n\r\n[未知]\r\nk=v\r\n"));
         QTest::newRow("key added at the end of its section")
             << Gbk(QStringLiteral("[编辑框]\n其它=1\n\n[年月日]\n年=2014\n"))
             << Gbk(QStringLiteral("[编辑框]\n其它=1\n编辑框_姓1=李\n\n[年月日]\n年=2014\n"));
@@ -129,7 +135,8 @@ private slots:
         // A new file took the name; the old file was never written into.
         QVERIFY(Inode(SettingsPath()) != inode);
         QCOMPARE(ReadBytes(oldCopy), before);
-        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), (QStringList{kSettingsFileName, kSettingsFileName + QStringLiteral(".old")}));
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files),
+                 (QStringList{kSettingsFileName, kSettingsFileName + QStringLiteral(".old")}));
         QFile::remove(oldCopy);
     }
 

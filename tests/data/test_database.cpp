@@ -8,7 +8,8 @@
 namespace qiming::data::testing {
 
 TestDatabase::TestDatabase() {
-    ready_ = folder_.isValid() && database_.OpenDatabase(Path(), {}, true) && CreateDatabaseSchema(database_).has_value();
+    ready_ =
+        folder_.isValid() && database_.OpenDatabase(Path(), {}, true) && CreateDatabaseSchema(database_).has_value();
 }
 
 QString TestDatabase::Path() const { return QDir(folder_.path()).filePath(QStringLiteral("data.db")); }

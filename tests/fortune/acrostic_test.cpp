@@ -71,7 +71,8 @@ void AcrosticTest::initTestCase() {
 
 std::vector<AcrosticLine> AcrosticTest::Compose(const AcrosticRequest& request) {
     std::optional<std::vector<AcrosticLine>> lines;
-    ComposeAcrosticFromService(*client_, request, this, [&](const std::vector<AcrosticLine>& composed) { lines = composed; });
+    ComposeAcrosticFromService(*client_, request, this,
+                               [&](const std::vector<AcrosticLine>& composed) { lines = composed; });
     if (!QTest::qWaitFor([&] { return lines.has_value(); }, 10000))
         return {};
     return *lines;
@@ -143,7 +144,8 @@ void AcrosticTest::noLineFits() {
     QCOMPARE(QString::fromStdString(AcrosticStatus(AcrosticRequestOf("", "五言绝句", "藏头"), {})),
              QStringLiteral("请输入要藏的汉字"));
     const web::AcrosticPoem poem = OfflineAcrosticPoem(request, lines);
-    QVERIFY(QString::fromStdString(core::GbkToUtf8(poem.poem)).startsWith(QStringLiteral("以下为本机离线结果\r\n床前明月光")));
+    QVERIFY(QString::fromStdString(core::GbkToUtf8(poem.poem))
+                .startsWith(QStringLiteral("以下为本机离线结果\r\n床前明月光")));
 }
 
 QTEST_GUILESS_MAIN(AcrosticTest)

@@ -32,9 +32,14 @@ void AlmanacTest::publishedDays_data() {
     // Checked by hand against the published almanac pages of the wannianli sites (老黄历
     // of each date: 干支, 建除十二神, 黄道黑道十二神):
     // 2012-01-23 (壬辰年正月初一): 辛丑月 癸未日, 建除 破, 玄武 (黑道) — nl.wmou.com/date/2012-01-23.html
-    // 2025-01-04 (腊月初五, the day before 小寒): 丙子月 癸酉日, 建除 收, 明堂 (黄道) — rlapp.b1z.cn/s66hl/2025-1-4.html
-    QTest::newRow("2012-01-23") << 2012 << 1 << 23 << "癸未" << "破" << "玄武";
-    QTest::newRow("2025-01-04") << 2025 << 1 << 4 << "癸酉" << "收" << "明堂";
+    // 2025-01-04 (腊月初五, the day before 小寒): 丙子月 癸酉日, 建除 收, 明堂 (黄道) —
+    // rlapp.b1z.cn/s66hl/2025-1-4.html
+    QTest::newRow("2012-01-23") << 2012 << 1 << 23 << "癸未"
+                                << "破"
+                                << "玄武";
+    QTest::newRow("2025-01-04") << 2025 << 1 << 4 << "癸酉"
+                                << "收"
+                                << "明堂";
 }
 
 void AlmanacTest::publishedDays() {

@@ -16,8 +16,11 @@ using Bands = std::map<std::string, std::pair<int, int>>;
 using PairLookup = const PairReading* (*)(std::string_view, std::string_view);
 
 const Bands kStarBands = {{"极佳", {85, 100}}, {"良好", {70, 84}}, {"一般", {55, 69}}, {"较差", {0, 54}}};
-const Bands kZodiacBands = {
-    {"上等婚配", {85, 100}}, {"中上婚配", {75, 84}}, {"中等婚配", {60, 74}}, {"中下婚配", {45, 59}}, {"下等婚配", {0, 44}}};
+const Bands kZodiacBands = {{"上等婚配", {85, 100}},
+                            {"中上婚配", {75, 84}},
+                            {"中等婚配", {60, 74}},
+                            {"中下婚配", {45, 59}},
+                            {"下等婚配", {0, 44}}};
 
 }  // namespace
 
@@ -71,12 +74,24 @@ void FortuneTablesTest::zodiacRelationsFollowTheBranches_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("relation");
-    QTest::newRow("子丑 六合") << "鼠" << "牛" << "六合";
-    QTest::newRow("申子辰 三合") << "鼠" << "龙" << "三合";
-    QTest::newRow("子午 六冲") << "马" << "鼠" << "六冲";
-    QTest::newRow("子未 六害") << "鼠" << "羊" << "六害";
-    QTest::newRow("子卯 相刑") << "兔" << "鼠" << "相刑";
-    QTest::newRow("子寅 平") << "鼠" << "虎" << "平";
+    QTest::newRow("子丑 六合") << "鼠"
+                               << "牛"
+                               << "六合";
+    QTest::newRow("申子辰 三合") << "鼠"
+                                 << "龙"
+                                 << "三合";
+    QTest::newRow("子午 六冲") << "马"
+                               << "鼠"
+                               << "六冲";
+    QTest::newRow("子未 六害") << "鼠"
+                               << "羊"
+                               << "六害";
+    QTest::newRow("子卯 相刑") << "兔"
+                               << "鼠"
+                               << "相刑";
+    QTest::newRow("子寅 平") << "鼠"
+                             << "虎"
+                             << "平";
 }
 
 void FortuneTablesTest::zodiacRelationsFollowTheBranches() {

@@ -47,7 +47,8 @@ void OfflineAnswersTest::matchingTools() {
 
     const QString zodiac = Utf(OfflineZodiacMatch(G("鼠"), G("牛")).text);
     QCOMPARE(zodiac.section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("以下为本机离线结果"));
-    QVERIFY2(zodiac.contains(QStringLiteral("上等婚配")) && zodiac.contains(QStringLiteral("六合")), qPrintable(zodiac));
+    QVERIFY2(zodiac.contains(QStringLiteral("上等婚配")) && zodiac.contains(QStringLiteral("六合")),
+             qPrintable(zodiac));
 
     const QString blood = Utf(OfflineBloodTypeMatch("O", "A").text);
     QVERIFY2(blood.contains(QStringLiteral("配对血型：O型 与 A型：极佳")), qPrintable(blood));
@@ -58,17 +59,19 @@ void OfflineAnswersTest::matchingTools() {
 void OfflineAnswersTest::boyOrGirlFollowsTheChart() {
     // Age 31: boy months this year 一月 三月 十二月.
     const QString boy = Utf(OfflineBoyOrGirl(G("李华"), "31", "3").text);
-    QVERIFY2(boy.contains(QStringLiteral("亲爱的李华,你好")) && boy.contains(QStringLiteral("生男孩")), qPrintable(boy));
+    QVERIFY2(boy.contains(QStringLiteral("亲爱的李华,你好")) && boy.contains(QStringLiteral("生男孩")),
+             qPrintable(boy));
     QVERIFY(boy.contains(QStringLiteral("今年 一月 三月 十二月")));
     const QString girl = Utf(OfflineBoyOrGirl("", "31", "4").text);
-    QVERIFY2(girl.contains(QStringLiteral("亲爱的网友,你好")) && girl.contains(QStringLiteral("生女孩")), qPrintable(girl));
+    QVERIFY2(girl.contains(QStringLiteral("亲爱的网友,你好")) && girl.contains(QStringLiteral("生女孩")),
+             qPrintable(girl));
     QVERIFY(Utf(OfflineBoyOrGirl("", "50", "4").text).contains(QStringLiteral("18到45岁")));
 }
 
 void OfflineAnswersTest::numberReadingUsesTheLastFourDigits_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<int>("expected");
-    QTest::newRow("mobile") << "138 0013 8024" << 24;        // 8024 mod 80 = 24
+    QTest::newRow("mobile") << "138 0013 8024" << 24;               // 8024 mod 80 = 24
     QTest::newRow("remainder 0 counts as 80") << "12345680" << 80;  // 5680 = 71 × 80
     QTest::newRow("short number") << "57" << 57;
     QTest::newRow("blanks and letters") << "QQ 1 0 0 0 1" << 1;  // 0001
@@ -95,11 +98,16 @@ void OfflineAnswersTest::numberReadingTexts() {
 void OfflineAnswersTest::fingerprintCounts_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("two whorls") << "ooxxxxxxxx" << "二斗富";
-    QTest::newRow("no whorl") << "xxxxx" << "十指全箕";
-    QTest::newRow("capitals count") << "OOOOOOOOOO" << "九斗十斗享清福";
-    QTest::newRow("four letters") << "oxox" << "指纹代码出错";
-    QTest::newRow("other letters") << "oxoxa" << "指纹代码出错";
+    QTest::newRow("two whorls") << "ooxxxxxxxx"
+                                << "二斗富";
+    QTest::newRow("no whorl") << "xxxxx"
+                              << "十指全箕";
+    QTest::newRow("capitals count") << "OOOOOOOOOO"
+                                    << "九斗十斗享清福";
+    QTest::newRow("four letters") << "oxox"
+                                  << "指纹代码出错";
+    QTest::newRow("other letters") << "oxoxa"
+                                   << "指纹代码出错";
 }
 
 void OfflineAnswersTest::fingerprintCounts() {

@@ -24,7 +24,11 @@ struct Given {
 using Launch = std::function<void(ToolSite, const OfflineSources&, std::function<void(Given)>)>;
 
 web::SiteHosts AllSitesAt(const std::string& host) {
-    return {.a = host, .b = host, .c = host, .d = host, .e = host,
+    return {.a = host,
+            .b = host,
+            .c = host,
+            .d = host,
+            .e = host,
             .bloodTypeApp = {.appQid = "0123456789abcdef", .bdUser = "1234567890", .bdSig = std::string(32, 'f')}};
 }
 

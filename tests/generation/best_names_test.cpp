@@ -4,9 +4,9 @@
 #include <atomic>
 #include <set>
 
-#include "gbk_test_text.h"
 #include "core/five_grids.h"
 #include "core/lookups.h"
+#include "gbk_test_text.h"
 #include "generation/best_names.h"
 #include "quality/sources.h"
 
@@ -192,12 +192,16 @@ private slots:
         QTest::addColumn<QString>("secondCharacters");
         QTest::addColumn<QString>("thirdCharacters");
         // Pool 子 水, 明 水, 林 木, 玉 木, 安 土.
-        QTest::newRow("second 木") << 3 << int(Element::Wood) << -1 << "林玉" << "子明林玉安";
-        QTest::newRow("third 水") << 3 << -1 << int(Element::Water) << "子明林玉安" << "子明";
-        QTest::newRow("both") << 3 << int(Element::Earth) << int(Element::Wood) << "安" << "林玉";
-        QTest::newRow("no pool character of 金") << 3 << int(Element::Metal) << -1 << "" << "";
-        QTest::newRow("two characters ignore them") << 2 << int(Element::Wood) << int(Element::Water)
-                                                    << "子明林玉安" << "";
+        QTest::newRow("second 木") << 3 << int(Element::Wood) << -1 << "林玉"
+                                   << "子明林玉安";
+        QTest::newRow("third 水") << 3 << -1 << int(Element::Water) << "子明林玉安"
+                                  << "子明";
+        QTest::newRow("both") << 3 << int(Element::Earth) << int(Element::Wood) << "安"
+                              << "林玉";
+        QTest::newRow("no pool character of 金") << 3 << int(Element::Metal) << -1 << ""
+                                                 << "";
+        QTest::newRow("two characters ignore them") << 2 << int(Element::Wood) << int(Element::Water) << "子明林玉安"
+                                                    << "";
     }
     void elementRestrictions() {
         QFETCH(int, length);
@@ -245,7 +249,8 @@ private slots:
         // With a two-character family name, position 2 is the family name's second character.
         QTest::newRow("two-character family, position 2")
             << "欧阳" << true << "玉" << QStringList{"欧玉子子", "欧玉子林", "欧玉林子", "欧玉林林"};
-        QTest::newRow("two-character family, position 3") << "欧阳" << false << "玉" << QStringList{"欧阳玉子", "欧阳玉林"};
+        QTest::newRow("two-character family, position 3")
+            << "欧阳" << false << "玉" << QStringList{"欧阳玉子", "欧阳玉林"};
     }
     void fixedCharacter() {
         QFETCH(QString, family);
@@ -271,17 +276,35 @@ private slots:
         QTest::addColumn<QString>("avoidedNames");
         QTest::addColumn<bool>("commonOnly");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("nothing avoided") << "子明林" << "" << "" << false << "子明林";
-        QTest::newRow("avoided characters in any text") << "子明林安" << "abc明, 安!" << "" << false << "子林";
-        QTest::newRow("李明 avoids every ming") << "明名铭子林" << "" << "李明" << false << "子林";
-        QTest::newRow("several elders") << "明名铭子林安" << "" << "李明，张子、欧阳安" << false << "林";
-        QTest::newRow("family names are not avoided") << "李张子" << "" << "李明,张华" << false << "李张子";
+        QTest::newRow("nothing avoided") << "子明林"
+                                         << ""
+                                         << "" << false << "子明林";
+        QTest::newRow("avoided characters in any text") << "子明林安"
+                                                        << "abc明, 安!"
+                                                        << "" << false << "子林";
+        QTest::newRow("李明 avoids every ming") << "明名铭子林"
+                                                << ""
+                                                << "李明" << false << "子林";
+        QTest::newRow("several elders") << "明名铭子林安"
+                                        << ""
+                                        << "李明，张子、欧阳安" << false << "林";
+        QTest::newRow("family names are not avoided") << "李张子"
+                                                      << ""
+                                                      << "李明,张华" << false << "李张子";
         // 琪 (0xE7F7) is a level-2 character; 座 (0xD7F9) is the last of level 1.
-        QTest::newRow("common only") << "子琪座" << "" << "" << true << "子座";
+        QTest::newRow("common only") << "子琪座"
+                                     << ""
+                                     << "" << true << "子座";
         // 琤 is a GBK character outside GB2312.
-        QTest::newRow("common only drops GBK characters") << "子琤" << "" << "" << true << "子";
-        QTest::newRow("GBK characters can be avoided") << "子琤" << "琤，" << "" << false << "子";
-        QTest::newRow("all filters") << "子琪座明名林" << "林" << "王铭" << true << "子座";
+        QTest::newRow("common only drops GBK characters") << "子琤"
+                                                          << ""
+                                                          << "" << true << "子";
+        QTest::newRow("GBK characters can be avoided") << "子琤"
+                                                       << "琤，"
+                                                       << "" << false << "子";
+        QTest::newRow("all filters") << "子琪座明名林"
+                                     << "林"
+                                     << "王铭" << true << "子座";
     }
     void characterFilters() {
         QFETCH(QString, pool);
@@ -373,7 +396,7 @@ private slots:
     }
 
     void rankIsTheWeightedMeanInTenths_data() {
-        QTest::addColumn<QList<int>>("parts");    // numerology favourable meaning sound uniqueness source
+        QTest::addColumn<QList<int>>("parts");  // numerology favourable meaning sound uniqueness source
         QTest::addColumn<QList<int>>("weights");
         QTest::addColumn<int>("tenths");
         QTest::newRow("numerology alone") << QList<int>{95, 0, 0, 0, 0, 0} << QList<int>{1, 0, 0, 0, 0, 0} << 950;
@@ -395,9 +418,15 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("pool");
         QTest::addColumn<QString>("flaggedName");
-        QTest::newRow("negative character") << "王" << "明逝清" << "王逝清";
-        QTest::newRow("joke name") << "杜" << "子腾明" << "杜子腾";
-        QTest::newRow("joke name, other tones") << "赵" << "思远明" << "赵思远";
+        QTest::newRow("negative character") << "王"
+                                            << "明逝清"
+                                            << "王逝清";
+        QTest::newRow("joke name") << "杜"
+                                   << "子腾明"
+                                   << "杜子腾";
+        QTest::newRow("joke name, other tones") << "赵"
+                                                << "思远明"
+                                                << "赵思远";
     }
     void flaggedNamesAreLeftOutUnlessShown() {
         QFETCH(QString, family);
@@ -530,8 +559,8 @@ private slots:
             const RankedName& b = readable.names[i];
             const auto parts = [](const RankedName& n) {
                 const RankParts& p = n.parts;
-                return QList<int>{n.score, n.rankTenths, p.numerology, p.favourable, p.meaning,
-                                  p.sound,   p.uniqueness, p.source, int(n.flagged), n.favourableCount};
+                return QList<int>{n.score, n.rankTenths, p.numerology, p.favourable,   p.meaning,
+                                  p.sound, p.uniqueness, p.source,     int(n.flagged), n.favourableCount};
             };
             QCOMPARE(Utf(a.fullName), Utf(b.fullName));
             QCOMPARE(parts(a), parts(b));

@@ -84,7 +84,8 @@ private slots:
 
     void everyFileLineEncodesInGbk() {
         for (std::string_view file : {EnglishNamesForBoysFile(), EnglishNamesForGirlsFile()})
-            for (const QString& line : QString::fromUtf8(file.data(), qsizetype(file.size())).split('\n', Qt::SkipEmptyParts))
+            for (const QString& line :
+                 QString::fromUtf8(file.data(), qsizetype(file.size())).split('\n', Qt::SkipEmptyParts))
                 QVERIFY2(core::TryUtf8ToGbk(line.toStdString()).has_value(), qPrintable(line));
     }
 };

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "gbk_test_text.h"
 #include "core/character_tables.h"
 #include "core/five_grids.h"
 #include "core/lookups.h"
+#include "gbk_test_text.h"
 #include "generation/main_generator.h"
 #include "generation/name_row.h"
 #include "generation/score_label.h"
@@ -198,7 +198,8 @@ private slots:
         QStringList columns;
         for (int c = 1; c < kNameRowColumns; ++c)
             columns << Utf(NameRowColumn(row, c));
-        QCOMPARE(columns, (QStringList{"王子轩", "wang zi xuan ", "土-水-土", "4-3-7", "4-3-10", "5,7,13,11,17", "99"}));
+        QCOMPARE(columns,
+                 (QStringList{"王子轩", "wang zi xuan ", "土-水-土", "4-3-7", "4-3-10", "5,7,13,11,17", "99"}));
         QCOMPARE(QString::fromUtf8(NameRowTitles()[0].data()), QString("序号"));
         QCOMPARE(QString::fromUtf8(NameRowTitles()[7].data()), QString("评分"));
     }

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "gbk_test_text.h"
 #include "core/lookups.h"
+#include "gbk_test_text.h"
 #include "generation/combination.h"
 #include "generation/paired_names.h"
 #include "generation/poetry.h"
@@ -63,13 +63,20 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("extracted");
         QTest::addColumn<QStringList>("characters");
-        QTest::newRow("letters, comma, blank, digit") << "abc轩，辉 1" << "轩，辉" << QStringList{"轩", "辉"};
-        QTest::newRow("lines keep their breaks") << "轩\r\n辉" << "轩\r\n辉" << QStringList{"轩", "辉"};
-        QTest::newRow("line feed alone") << "轩\n辉" << "轩\n辉" << QStringList{"轩", "辉"};
-        QTest::newRow("full stop, semicolon, question") << "轩。辉；杰？" << "轩。辉；杰？" << QStringList{"轩", "辉", "杰"};
-        QTest::newRow("other signs count") << "轩、辉" << "轩、辉" << QStringList{"轩", "、", "辉"};
-        QTest::newRow("twice is twice") << "轩轩" << "轩轩" << QStringList{"轩", "轩"};
-        QTest::newRow("ASCII only") << "abc 123" << "" << QStringList{};
+        QTest::newRow("letters, comma, blank, digit") << "abc轩，辉 1"
+                                                      << "轩，辉" << QStringList{"轩", "辉"};
+        QTest::newRow("lines keep their breaks") << "轩\r\n辉"
+                                                 << "轩\r\n辉" << QStringList{"轩", "辉"};
+        QTest::newRow("line feed alone") << "轩\n辉"
+                                         << "轩\n辉" << QStringList{"轩", "辉"};
+        QTest::newRow("full stop, semicolon, question") << "轩。辉；杰？"
+                                                        << "轩。辉；杰？" << QStringList{"轩", "辉", "杰"};
+        QTest::newRow("other signs count") << "轩、辉"
+                                           << "轩、辉" << QStringList{"轩", "、", "辉"};
+        QTest::newRow("twice is twice") << "轩轩"
+                                        << "轩轩" << QStringList{"轩", "轩"};
+        QTest::newRow("ASCII only") << "abc 123"
+                                    << "" << QStringList{};
     }
     void combinationCharacters() {
         QFETCH(QString, input);
@@ -101,11 +108,19 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("address");
         const QString tail = "&rsv_spt=1&issp=1&rsv_bp=0&ie=utf-8&tn=baiduhome_pg&inputT=5296";
-        QTest::newRow("host without scheme gets https") << "www.baidu.com" << "王林江"
-                                                        << "https://www.baidu.com/s?wd=%E7%8E%8B%E6%9E%97%E6%B1%9F" + tail;
-        QTest::newRow("scheme kept") << "http://127.0.0.1:8080" << "林" << "http://127.0.0.1:8080/s?wd=%E6%9E%97" + tail;
-        QTest::newRow("no name: empty query") << "https://www.baidu.com" << "" << "https://www.baidu.com/s?wd=" + tail;
-        QTest::newRow("signs of the query encoded") << "www.baidu.com" << "a&b c" << "https://www.baidu.com/s?wd=a%26b%20c" + tail;
+        QTest::newRow("host without scheme gets https")
+            << "www.baidu.com"
+            << "王林江"
+            << "https://www.baidu.com/s?wd=%E7%8E%8B%E6%9E%97%E6%B1%9F" + tail;
+        QTest::newRow("scheme kept") << "http://127.0.0.1:8080"
+                                     << "林"
+                                     << "http://127.0.0.1:8080/s?wd=%E6%9E%97" + tail;
+        QTest::newRow("no name: empty query") << "https://www.baidu.com"
+                                              << ""
+                                              << "https://www.baidu.com/s?wd=" + tail;
+        QTest::newRow("signs of the query encoded") << "www.baidu.com"
+                                                    << "a&b c"
+                                                    << "https://www.baidu.com/s?wd=a%26b%20c" + tail;
     }
     void nameSearchAddress() {
         QFETCH(QString, host);
@@ -118,9 +133,11 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("box");
         QTest::newRow("two breaks, three lines") << "床前明月光<br>疑是地上霜<br>举头望明月"
-                                                  << "床前明月光\r\n疑是地上霜\r\n举头望明月\r\n";
-        QTest::newRow("no break") << "一句" << "一句\r\n";
-        QTest::newRow("upper-case break stays") << "甲<BR>乙" << "甲<BR>乙\r\n";
+                                                 << "床前明月光\r\n疑是地上霜\r\n举头望明月\r\n";
+        QTest::newRow("no break") << "一句"
+                                  << "一句\r\n";
+        QTest::newRow("upper-case break stays") << "甲<BR>乙"
+                                                << "甲<BR>乙\r\n";
         QTest::newRow("credit link removed")
             << "春眠不觉晓<br>处处闻啼鸟\n<a href=\"http://poems.example/\" style=\"text-decoration: none\">"
                "<font color=\"#000000\">免费</font></a>"
@@ -155,8 +172,8 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("诗词.xlsx"));
         SpreadsheetTable table{{"序号", "名字", "汉字拼音", "汉字五行", "汉字笔画", "康熙笔画", "五格", "评分"}, {}};
         for (int row = 1; row <= 3; ++row)
-            table.rows.push_back({std::to_string(row), "王子" + std::to_string(row), "wang zi", "土-水", "4-3",
-                                  "4-3", "5,7,4,4,10", "0" + std::to_string(80 + row)});
+            table.rows.push_back({std::to_string(row), "王子" + std::to_string(row), "wang zi", "土-水", "4-3", "4-3",
+                                  "5,7,4,4,10", "0" + std::to_string(80 + row)});
         QVERIFY(ExportPoemNamesToSpreadsheet(QFile::encodeName(path).toStdString(), table));
         const QStringList cells = ReadWorkbook(path, kDumpCells).split('\n');
         QCOMPARE(cells.size(), 4 * 8);

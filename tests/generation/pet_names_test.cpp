@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "gbk_test_text.h"
 #include "core/character_tables.h"
 #include "core/five_grids.h"
 #include "core/lookups.h"
+#include "gbk_test_text.h"
 #include "generation/pet_names.h"
 
 using namespace qiming;
@@ -56,9 +56,18 @@ private slots:
         QTest::addColumn<QString>("strokes");
         QTest::addColumn<int>("total");
         // 王 4 strokes; 林 8 (木); 小 3 (金); 宇 6 (土); 花 10 (木); 儿 8 (金).
-        QTest::newRow("AA型") << PetPattern::DoubledA << "林" << "林林" << "木 木" << "8+8=16" << 20;
-        QTest::newRow("小A型") << PetPattern::LittleA << "宇" << "小宇" << "金 土" << "3+6=9" << 13;
-        QTest::newRow("A儿型") << PetPattern::AWithEr << "花" << "花 儿" << "木 金" << "10+8=18" << 22;
+        QTest::newRow("AA型") << PetPattern::DoubledA << "林"
+                              << "林林"
+                              << "木 木"
+                              << "8+8=16" << 20;
+        QTest::newRow("小A型") << PetPattern::LittleA << "宇"
+                               << "小宇"
+                               << "金 土"
+                               << "3+6=9" << 13;
+        QTest::newRow("A儿型") << PetPattern::AWithEr << "花"
+                               << "花 儿"
+                               << "木 金"
+                               << "10+8=18" << 22;
     }
     void patternRowsShowTheStrokeArithmetic() {
         QFETCH(PetPattern, pattern);
@@ -107,10 +116,18 @@ private slots:
         QTest::addColumn<QString>("elements");
         QTest::addColumn<QString>("strokes");
         QTest::addColumn<int>("total");  // 0: not judged
-        QTest::newRow("one") << "花" << "木" << "10" << 14;
-        QTest::newRow("two") << "花花" << "木 木" << "10+10=20" << 24;
-        QTest::newRow("three") << "小花儿" << "金 木 金" << "3+10+8=21" << 25;
-        QTest::newRow("four") << "小花花儿" << "" << "" << 0;
+        QTest::newRow("one") << "花"
+                             << "木"
+                             << "10" << 14;
+        QTest::newRow("two") << "花花"
+                             << "木 木"
+                             << "10+10=20" << 24;
+        QTest::newRow("three") << "小花儿"
+                               << "金 木 金"
+                               << "3+10+8=21" << 25;
+        QTest::newRow("four") << "小花花儿"
+                              << ""
+                              << "" << 0;
     }
     void typedNamesAreJudgedByTheirCharacters() {
         QFETCH(QString, typed);
@@ -146,7 +163,9 @@ private slots:
         QTest::newRow("1") << 1 << "（太极之数）太极之数，万物开泰，生发无穷，利禄亨通。";
         QTest::newRow("3") << 3 << "（三才之数）三才之数，天地人和，大事大业，繁荣昌隆。" + kIdeographicSpace;
         QTest::newRow("14") << 14 << "（破兆） 家庭缘薄，孤独遭难，谋事不达，悲惨不测。";
-        QTest::newRow("41") << 41 << "（有德） 纯阳独秀，德高望重，和顺畅达，博得名利。此数为最大好运数。" + kIdeographicSpace;
+        QTest::newRow("41") << 41
+                            << "（有德） 纯阳独秀，德高望重，和顺畅达，博得名利。此数为最大好运数。" +
+                                   kIdeographicSpace;
         QTest::newRow("78") << 78 << "（晚苦） 祸福参半，先天智能，中年发达，晚景困苦。" + kIdeographicSpace;
         QTest::newRow("81") << 81 << "（万物回春）最吉之数，还本归元，吉祥重叠，富贵尊荣。";
         QTest::newRow("0") << 0 << "";

@@ -119,8 +119,9 @@ private slots:
         for (const auto& line : knowledge::ClassicSurnameLines())
             for (const auto& surname : line) {
                 const std::string gbk = core::Utf8ToGbk(surname.name.toStdString());
-                const bool tableReading = !core::PinyinText(gbk, false).empty() &&
-                                          core::PinyinText(gbk, false).find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+                const bool tableReading =
+                    !core::PinyinText(gbk, false).empty() &&
+                    core::PinyinText(gbk, false).find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
                 QVERIFY2(!surname.reading.isEmpty() || tableReading, qPrintable(surname.name));
             }
     }

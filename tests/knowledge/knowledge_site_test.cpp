@@ -4,8 +4,8 @@
 
 #include "knowledge/knowledge_content.h"
 #include "knowledge/knowledge_site.h"
-#include "wiring/knowledge_endpoint.h"
 #include "knowledge/site_paths.h"
+#include "wiring/knowledge_endpoint.h"
 
 using namespace qiming;
 
@@ -37,7 +37,8 @@ private slots:
             const auto reply = client.Get(knowledge::ArticlePath(number));
             QVERIFY(reply);
             QCOMPARE(reply->status, 200);
-            QCOMPARE(QString::fromStdString(reply->get_header_value("Content-Type")), QString("text/html; charset=utf-8"));
+            QCOMPARE(QString::fromStdString(reply->get_header_value("Content-Type")),
+                     QString("text/html; charset=utf-8"));
             const QString title = titles[static_cast<std::size_t>(number - 1)].title.toHtmlEscaped();
             QVERIFY2(QString::fromStdString(reply->body).contains("<h1>" + title + "</h1>"), qPrintable(title));
         }

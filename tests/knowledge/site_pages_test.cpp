@@ -70,7 +70,8 @@ private slots:
         QVERIFY(numbers.contains("<td>81</td>"));
         QCOMPARE(Body(PageForPath(knowledge::ArticlePath(77))).count("<tr>"), 126);
         for (int number = 1; number <= knowledge::kKnowledgeTitleCount; ++number)
-            QVERIFY2(!Body(PageForPath(knowledge::ArticlePath(number))).contains("@"), qPrintable(QString::number(number)));
+            QVERIFY2(!Body(PageForPath(knowledge::ArticlePath(number))).contains("@"),
+                     qPrintable(QString::number(number)));
     }
 
     void neighbouringArticlesAreLinked() {
@@ -104,10 +105,12 @@ private slots:
         QTest::newRow("strokes") << QString("/P20090828/html/")
                                  << QStringList{"<title>新华字典笔画</title>", "href=\"1.htm\"", "href=\"4.htm\""};
         QTest::newRow("surname origins") << QString("/P20090828/page3/index.htm")
-                                         << QStringList{"<title>姓氏起源</title>", "<h2 id=\"王\">王姓</h2>", "href=\"#李\""};
+                                         << QStringList{"<title>姓氏起源</title>", "<h2 id=\"王\">王姓</h2>",
+                                                        "href=\"#李\""};
         QTest::newRow("surname list") << QString("/P20090828/gzzs/bjx.htm")
                                       << QStringList{"<title>百家姓</title>", "<ruby>赵<rt>zhao</rt></ruby>",
-                                                     "<ruby>单<rt>shan</rt></ruby>", "<ruby>欧阳<rt>ouyang</rt></ruby>"};
+                                                     "<ruby>单<rt>shan</rt></ruby>",
+                                                     "<ruby>欧阳<rt>ouyang</rt></ruby>"};
         QTest::newRow("stylesheet") << QString("/P20090828/style.css") << QStringList{"body {"};
     }
     void startPagesAnswerTheirContent() {
@@ -136,7 +139,8 @@ private slots:
         QFETCH(QString, pinyin);
         QFETCH(int, simplifiedStrokes);
         const QString row = RowFromLookups(character);
-        QVERIFY2(row.contains("<td>" + pinyin + "</td><td>" + QString::number(simplifiedStrokes) + "</td>"), qPrintable(row));
+        QVERIFY2(row.contains("<td>" + pinyin + "</td><td>" + QString::number(simplifiedStrokes) + "</td>"),
+                 qPrintable(row));
         const QString letterPage = Body(PageForPath(Path(knowledge::kPinyinDictionaryPath, pinyin.left(1) + ".htm")));
         QVERIFY(letterPage.contains("<h2 id=\"" + pinyin + "\">"));
         QVERIFY2(letterPage.contains(row), qPrintable(row));

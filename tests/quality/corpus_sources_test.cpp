@@ -62,11 +62,16 @@ private slots:
         QTest::addColumn<bool>("withCorpus");
         QTest::addColumn<QString>("pair");
         QTest::addColumn<QString>("line");  // empty: no source
-        QTest::newRow("obscure pair, no corpus index") << false << "榕凌" << "";
-        QTest::newRow("obscure pair from the corpus index") << true << "榕凌" << "古榕凌霜雪";
-        QTest::newRow("compiled-in pair without the corpus") << false << "幽兰" << "COMPILED";
-        QTest::newRow("compiled-in pair wins over the corpus") << true << "幽兰" << "COMPILED";
-        QTest::newRow("pair neither holds") << true << "兰榕" << "";
+        QTest::newRow("obscure pair, no corpus index") << false << "榕凌"
+                                                       << "";
+        QTest::newRow("obscure pair from the corpus index") << true << "榕凌"
+                                                            << "古榕凌霜雪";
+        QTest::newRow("compiled-in pair without the corpus") << false << "幽兰"
+                                                             << "COMPILED";
+        QTest::newRow("compiled-in pair wins over the corpus") << true << "幽兰"
+                                                               << "COMPILED";
+        QTest::newRow("pair neither holds") << true << "兰榕"
+                                            << "";
     }
 
     void lookupsWithAndWithoutTheCorpus() {

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "gbk_test_text.h"
 #include "core/text.h"
+#include "gbk_test_text.h"
 #include "quality/homophones.h"
 #include "quality/name_reading.h"
 
@@ -12,10 +12,11 @@ namespace {
 std::vector<Syllable> Read(const char* utf8) { return ReadName(G(utf8)).Syllables(); }
 
 // Characters of many readings, among them the syllables of well-known joke names.
-const char* const kGiven = "子腾珍香统逸群伟仁耀生津京兵寿岩良心从光琦燕月建剑产丽晶正经用芒钱钟驰霸色图冒峦赖"
-                           "能耻知德鸟八杰荡女武本蜜谢醉炎轩涵豪明强望渣笨丹思远清照维安邦海翰航浩恒弘宏鸿华辉"
-                           "家佳嘉坚鉴健江进敬军景钧俊康乐磊力凌亮龙伦茂民鸣楠宁鹏平奇启谦庆全荣榕善绍胜盛世顺"
-                           "松泰涛天文祥翔新信广贵国宝保标彪彬斌波博才昌超琛辰晨成承诚春达东栋发飞风峰福富刚港";
+const char* const kGiven =
+    "子腾珍香统逸群伟仁耀生津京兵寿岩良心从光琦燕月建剑产丽晶正经用芒钱钟驰霸色图冒峦赖"
+    "能耻知德鸟八杰荡女武本蜜谢醉炎轩涵豪明强望渣笨丹思远清照维安邦海翰航浩恒弘宏鸿华辉"
+    "家佳嘉坚鉴健江进敬军景钧俊康乐磊力凌亮龙伦茂民鸣楠宁鹏平奇启谦庆全荣榕善绍胜盛世顺"
+    "松泰涛天文祥翔新信广贵国宝保标彪彬斌波博才昌超琛辰晨成承诚春达东栋发飞风峰福富刚港";
 
 }  // namespace
 
@@ -26,11 +27,16 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("reading");
         QTest::addColumn<QList<int>>("tones");
-        QTest::newRow("一 before a second tone") << "一群" << "yi1 qun2" << QList<int>{4, 2};
-        QTest::newRow("一 before a fourth tone") << "一样" << "yi1 yang4" << QList<int>{2, 4};
-        QTest::newRow("不 before a fourth tone") << "不要" << "bu4 yao4" << QList<int>{2, 4};
-        QTest::newRow("two third tones") << "马桶" << "ma3 tong3" << QList<int>{2, 3};
-        QTest::newRow("no change") << "饭桶" << "fan4 tong3" << QList<int>{4, 3};
+        QTest::newRow("一 before a second tone") << "一群"
+                                                 << "yi1 qun2" << QList<int>{4, 2};
+        QTest::newRow("一 before a fourth tone") << "一样"
+                                                 << "yi1 yang4" << QList<int>{2, 4};
+        QTest::newRow("不 before a fourth tone") << "不要"
+                                                 << "bu4 yao4" << QList<int>{2, 4};
+        QTest::newRow("two third tones") << "马桶"
+                                         << "ma3 tong3" << QList<int>{2, 3};
+        QTest::newRow("no change") << "饭桶"
+                                   << "fan4 tong3" << QList<int>{4, 3};
     }
     void spokenTones() {
         QFETCH(QString, word);

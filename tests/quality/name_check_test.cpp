@@ -12,9 +12,8 @@ using namespace qiming::quality;
 namespace {
 
 bool HasWarning(const NameQuality& quality, WarningKind kind, const std::string& word = {}) {
-    return std::any_of(quality.warnings.begin(), quality.warnings.end(), [&](const Warning& w) {
-        return w.kind == kind && (word.empty() || w.word == word);
-    });
+    return std::any_of(quality.warnings.begin(), quality.warnings.end(),
+                       [&](const Warning& w) { return w.kind == kind && (word.empty() || w.word == word); });
 }
 
 QString WarningTexts(const NameQuality& quality) {
@@ -32,15 +31,24 @@ private slots:
     void readingsOfPolyphonesInPlace_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reading");
-        QTest::newRow("乐 as a family name") << "乐毅" << "yue4 yi4";
-        QTest::newRow("乐 in a given name") << "王乐天" << "wang2 le4 tian1";
-        QTest::newRow("长 in a given name") << "李长安" << "li3 chang2 an1";
-        QTest::newRow("长 at the end") << "王思长" << "wang2 si1 chang2";
-        QTest::newRow("单 as a family name") << "单田芳" << "shan4 tian2 fang1";
-        QTest::newRow("曾 as a family name") << "曾国藩" << "zeng1 guo2 fan1";
-        QTest::newRow("查 as a family name") << "查良镛" << "zha1 liang2 yong1";
-        QTest::newRow("华 both ways") << "华建华" << "hua4 jian4 hua2";
-        QTest::newRow("compound family name") << "欧阳明月" << "ou1 yang2 ming2 yue4";
+        QTest::newRow("乐 as a family name") << "乐毅"
+                                             << "yue4 yi4";
+        QTest::newRow("乐 in a given name") << "王乐天"
+                                            << "wang2 le4 tian1";
+        QTest::newRow("长 in a given name") << "李长安"
+                                            << "li3 chang2 an1";
+        QTest::newRow("长 at the end") << "王思长"
+                                       << "wang2 si1 chang2";
+        QTest::newRow("单 as a family name") << "单田芳"
+                                             << "shan4 tian2 fang1";
+        QTest::newRow("曾 as a family name") << "曾国藩"
+                                             << "zeng1 guo2 fan1";
+        QTest::newRow("查 as a family name") << "查良镛"
+                                             << "zha1 liang2 yong1";
+        QTest::newRow("华 both ways") << "华建华"
+                                      << "hua4 jian4 hua2";
+        QTest::newRow("compound family name") << "欧阳明月"
+                                              << "ou1 yang2 ming2 yue4";
     }
     void readingsOfPolyphonesInPlace() {
         QFETCH(QString, name);
@@ -78,12 +86,18 @@ private slots:
     void moreJokeNamesAreLeftOut_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("word");
-        QTest::newRow("杜子腾") << "杜子腾" << "肚子疼";
-        QTest::newRow("史珍香") << "史珍香" << "屎真香";
-        QTest::newRow("范统") << "范统" << "饭桶";
-        QTest::newRow("朱逸群, 一 as spoken") << "朱逸群" << "猪一群";
-        QTest::newRow("马彤, other tone, vulgar") << "马彤" << "马桶";
-        QTest::newRow("赵思远, other tones, death") << "赵思远" << "找死";
+        QTest::newRow("杜子腾") << "杜子腾"
+                                << "肚子疼";
+        QTest::newRow("史珍香") << "史珍香"
+                                << "屎真香";
+        QTest::newRow("范统") << "范统"
+                              << "饭桶";
+        QTest::newRow("朱逸群, 一 as spoken") << "朱逸群"
+                                              << "猪一群";
+        QTest::newRow("马彤, other tone, vulgar") << "马彤"
+                                                  << "马桶";
+        QTest::newRow("赵思远, other tones, death") << "赵思远"
+                                                    << "找死";
     }
     void moreJokeNamesAreLeftOut() {
         QFETCH(QString, name);
@@ -104,9 +118,12 @@ private slots:
     void negativeCharacterFlagsTheName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("death") << "王逝远" << "death";
-        QTest::newRow("mean") << "李孤城" << "mean";
-        QTest::newRow("plain") << "张的明" << "plain";
+        QTest::newRow("death") << "王逝远"
+                               << "death";
+        QTest::newRow("mean") << "李孤城"
+                              << "mean";
+        QTest::newRow("plain") << "张的明"
+                               << "plain";
     }
     void negativeCharacterFlagsTheName() {
         QFETCH(QString, name);
@@ -138,13 +155,27 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tones");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("three third tones") << "李小雨" << "仄仄仄" << "三个第三声";
-        QTest::newRow("one tone") << "王文华" << "平平平" << "都是第二声";
-        QTest::newRow("same initials") << "张振中" << "平仄平" << "声母相同";
-        QTest::newRow("same finals") << "韩兰芳" << "平平平" << "韵母相同";
-        QTest::newRow("given like the family") << "王旺达" << "平仄平" << "与姓同音";
-        QTest::newRow("family character again") << "王武王" << "平仄平" << "与姓同字";
-        QTest::newRow("good") << "李清照" << "仄平仄" << "";
+        QTest::newRow("three third tones") << "李小雨"
+                                           << "仄仄仄"
+                                           << "三个第三声";
+        QTest::newRow("one tone") << "王文华"
+                                  << "平平平"
+                                  << "都是第二声";
+        QTest::newRow("same initials") << "张振中"
+                                       << "平仄平"
+                                       << "声母相同";
+        QTest::newRow("same finals") << "韩兰芳"
+                                     << "平平平"
+                                     << "韵母相同";
+        QTest::newRow("given like the family") << "王旺达"
+                                               << "平仄平"
+                                               << "与姓同音";
+        QTest::newRow("family character again") << "王武王"
+                                                << "平仄平"
+                                                << "与姓同字";
+        QTest::newRow("good") << "李清照"
+                              << "仄平仄"
+                              << "";
     }
     void soundRules() {
         QFETCH(QString, name);
@@ -166,9 +197,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("poet");
-        QTest::newRow("楚辞") << "李幽兰" << "时暧暧其将罢兮，结幽兰而延伫" << "屈原";
-        QTest::newRow("诗经") << "王维岳" << "崧高维岳，骏极于天" << "佚名";
-        QTest::newRow("唐诗三百首") << "王阳树" << "晴川历历汉阳树，芳草萋萋鹦鹉洲" << "崔颢";
+        QTest::newRow("楚辞") << "李幽兰"
+                              << "时暧暧其将罢兮，结幽兰而延伫"
+                              << "屈原";
+        QTest::newRow("诗经") << "王维岳"
+                              << "崧高维岳，骏极于天"
+                              << "佚名";
+        QTest::newRow("唐诗三百首") << "王阳树"
+                                    << "晴川历历汉阳树，芳草萋萋鹦鹉洲"
+                                    << "崔颢";
     }
     void sourceIndexReturnsTheLine() {
         QFETCH(QString, name);

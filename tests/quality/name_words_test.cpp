@@ -100,11 +100,16 @@ private slots:
     void familyNameAndFirstCharacterMakingAWordWarn_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("word");  // empty: no such warning
-        QTest::newRow("ordinary word from the word list") << "马上飞" << "马上";
-        QTest::newRow("curated: the list tags it as a name") << "杨梅花" << "杨梅";
-        QTest::newRow("a famous poet's names stay quiet") << "李清照" << "";
-        QTest::newRow("two-character name") << "王维" << "";
-        QTest::newRow("no word") << "王子轩" << "";
+        QTest::newRow("ordinary word from the word list") << "马上飞"
+                                                          << "马上";
+        QTest::newRow("curated: the list tags it as a name") << "杨梅花"
+                                                             << "杨梅";
+        QTest::newRow("a famous poet's names stay quiet") << "李清照"
+                                                          << "";
+        QTest::newRow("two-character name") << "王维"
+                                            << "";
+        QTest::newRow("no word") << "王子轩"
+                                 << "";
     }
     void familyNameAndFirstCharacterMakingAWordWarn() {
         QFETCH(QString, name);

@@ -115,17 +115,46 @@ private slots:
         QTest::addColumn<QString>("poet");
         QTest::addColumn<QString>("dynasty");
         QTest::addColumn<bool>("adjacent");
-        QTest::newRow("side by side beats further apart met first")
-            << "翰航" << "古榕凌霜雪，云翰航天阔" << "古榕" << "乙" << "唐" << true;
-        QTest::newRow("a better-known collection beats side by side")
-            << "豪恒" << "豪者恒久，其乐融融" << "豪者" << "佚名" << "先秦" << false;
-        QTest::newRow("the line met first among equals") << "弘鸿" << "弘鸿起远洲" << "远行" << "甲" << "唐" << true;
-        QTest::newRow("a poem met again in a better-known file")
-            << "谦钧" << "谦钧立晚风，月满楼" << "浣溪沙" << "丙" << "宋" << true;
-        QTest::newRow("an obscure pair") << "榕凌" << "古榕凌霜雪，云翰航天阔" << "古榕" << "乙" << "唐" << true;
-        QTest::newRow("characters in two clauses, or in a note") << "钧楠" << "" << "" << "" << "" << false;
-        QTest::newRow("a character with a negative meaning") << "怒豪" << "" << "" << "" << "" << false;
-        QTest::newRow("the same character twice") << "弘弘" << "" << "" << "" << "" << false;
+        QTest::newRow("side by side beats further apart met first") << "翰航"
+                                                                    << "古榕凌霜雪，云翰航天阔"
+                                                                    << "古榕"
+                                                                    << "乙"
+                                                                    << "唐" << true;
+        QTest::newRow("a better-known collection beats side by side") << "豪恒"
+                                                                      << "豪者恒久，其乐融融"
+                                                                      << "豪者"
+                                                                      << "佚名"
+                                                                      << "先秦" << false;
+        QTest::newRow("the line met first among equals") << "弘鸿"
+                                                         << "弘鸿起远洲"
+                                                         << "远行"
+                                                         << "甲"
+                                                         << "唐" << true;
+        QTest::newRow("a poem met again in a better-known file") << "谦钧"
+                                                                 << "谦钧立晚风，月满楼"
+                                                                 << "浣溪沙"
+                                                                 << "丙"
+                                                                 << "宋" << true;
+        QTest::newRow("an obscure pair") << "榕凌"
+                                         << "古榕凌霜雪，云翰航天阔"
+                                         << "古榕"
+                                         << "乙"
+                                         << "唐" << true;
+        QTest::newRow("characters in two clauses, or in a note") << "钧楠"
+                                                                 << ""
+                                                                 << ""
+                                                                 << ""
+                                                                 << "" << false;
+        QTest::newRow("a character with a negative meaning") << "怒豪"
+                                                             << ""
+                                                             << ""
+                                                             << ""
+                                                             << "" << false;
+        QTest::newRow("the same character twice") << "弘弘"
+                                                  << ""
+                                                  << ""
+                                                  << ""
+                                                  << "" << false;
     }
 
     void bestLineOfEachPair() {

@@ -116,14 +116,17 @@ QStringList ImportPoemsTest::Column(const QString& sql, const QVariantList& valu
 void ImportPoemsTest::importerBuildsTheTitleIndexes_data() {
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("columns");
-    QTest::newRow("by title") << "poem_by_title" << "(title)";
-    QTest::newRow("by title of one poet") << "poem_by_title_and_poet" << "(title, id2)";
+    QTest::newRow("by title") << "poem_by_title"
+                              << "(title)";
+    QTest::newRow("by title of one poet") << "poem_by_title_and_poet"
+                                          << "(title, id2)";
 }
 
 void ImportPoemsTest::importerBuildsTheTitleIndexes() {
     QFETCH(QString, index);
     QFETCH(QString, columns);
-    const QStringList sql = Column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {index});
+    const QStringList sql =
+        Column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {index});
     QCOMPARE(sql.size(), 1);
     QVERIFY2(sql.front().endsWith(QStringLiteral("ON poem ") + columns), qPrintable(sql.front()));
 }
@@ -148,13 +151,14 @@ void ImportPoemsTest::poemsByDynastyAndPoet_data() {
     QTest::newRow("character outside GBK replaced, rest kept")
         << 6 << "无名氏" << QStringList{"O'Brien's 石"} << QStringList{"山中□石在，水上白云飞。"};
     QTest::newRow("宋 from songci, title from rhythmic")
-        << 7 << "苏轼" << QStringList{"水调歌头"} << QStringList{"明月几时有？把酒问青天。<br>不知天上宫阙，今夕是何年。"};
+        << 7 << "苏轼" << QStringList{"水调歌头"}
+        << QStringList{"明月几时有？把酒问青天。<br>不知天上宫阙，今夕是何年。"};
     QTest::newRow("五代 goes to 唐") << 6 << "李煜" << QStringList{"虞美人·春花秋月何时了"}
-                                    << QStringList{"春花秋月何时了，往事知多少。"};
-    QTest::newRow("anthology poem tagged 唐") << 6 << "孟浩然" << QStringList{"春眠"}
-                                             << QStringList{"春眠不觉晓，处处闻啼鸟。"};
-    QTest::newRow("anthology poem tagged 宋") << 7 << "王安石" << QStringList{"梅花"}
-                                             << QStringList{"墙角数枝梅，凌寒独自开。"};
+                                     << QStringList{"春花秋月何时了，往事知多少。"};
+    QTest::newRow("anthology poem tagged 唐")
+        << 6 << "孟浩然" << QStringList{"春眠"} << QStringList{"春眠不觉晓，处处闻啼鸟。"};
+    QTest::newRow("anthology poem tagged 宋")
+        << 7 << "王安石" << QStringList{"梅花"} << QStringList{"墙角数枝梅，凌寒独自开。"};
     QTest::newRow("清, untitled: first phrase, default author")
         << 12 << "张潮" << QStringList{"读经宜冬"} << QStringList{"读经宜冬，其神专也；读史宜夏，其时久也。"};
 }
@@ -209,9 +213,12 @@ void ImportPoemsTest::collectionRules() {
 void ImportPoemsTest::fitToGbk_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("fitted");
-    QTest::newRow("GBK text unchanged") << "床前明月光" << "床前明月光";
-    QTest::newRow("supplementary character") << "山𠀋石" << "山□石";
-    QTest::newRow("emoji among ASCII") << "a😀b" << "a□b";
+    QTest::newRow("GBK text unchanged") << "床前明月光"
+                                        << "床前明月光";
+    QTest::newRow("supplementary character") << "山𠀋石"
+                                             << "山□石";
+    QTest::newRow("emoji among ASCII") << "a😀b"
+                                       << "a□b";
 }
 
 void ImportPoemsTest::fitToGbk() {

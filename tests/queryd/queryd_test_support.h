@@ -13,7 +13,6 @@ namespace queryd_test {
 
 inline constexpr char kKeys[] = "17,42,08,63,25,91";
 
-
 // The values of a reply, as UTF-8 texts.
 inline QStringList Rows(const std::string& reply) {
     QStringList rows;

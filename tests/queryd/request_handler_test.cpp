@@ -50,15 +50,15 @@ void RequestHandlerTest::answersStatements_data() {
     const QTime now(13, 5, 0);
     QTest::newRow("poet names") << "select zuo from zuo where  n_id=6" << now << now << true
                                 << QStringList{"李白", "杜甫"};
-    QTest::newRow("poet ids in the same order") << "select z_id from zuo where  n_id=6" << now << now << true
-                                                << QStringList{"1", "2"};
+    QTest::newRow("poet ids in the same order")
+        << "select z_id from zuo where  n_id=6" << now << now << true << QStringList{"1", "2"};
     QTest::newRow("titles of a poet") << "select title from poem where id1= 6 and  id2= 1" << now << now << true
                                       << QStringList{"静夜思", "独坐敬亭山"};
-    QTest::newRow("poet of another dynasty") << "select title from poem where id1= 7 and  id2= 1" << now << now << true
-                                             << QStringList{};
-    QTest::newRow("poem text by part of the title") << "select content from poem where  title like '%夜思%'" << now
-                                                    << now << true
-                                                    << QStringList{"床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。"};
+    QTest::newRow("poet of another dynasty")
+        << "select title from poem where id1= 7 and  id2= 1" << now << now << true << QStringList{};
+    QTest::newRow("poem text by part of the title")
+        << "select content from poem where  title like '%夜思%'" << now << now << true
+        << QStringList{"床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。"};
     QTest::newRow("title with quotes") << "select content from poem where  title like '%O''Brien''s%'" << now << now
                                        << true << QStringList{"山中石在"};
     QTest::newRow("quoted injection finds nothing")
@@ -69,12 +69,12 @@ void RequestHandlerTest::answersStatements_data() {
                                       << QStringList{queryd::testing::kFixtureHomePage};
     QTest::newRow("prefix nine minutes behind") << "select zhuangtai from sys where gongneng='gonggao3'"
                                                 << QTime(12, 56, 0) << now << true << QStringList{"4.1"};
-    QTest::newRow("prefix eleven minutes behind") << "select zhuangtai from sys where gongneng='gonggao3'"
-                                                  << QTime(12, 54, 0) << now << false << QStringList{};
-    QTest::newRow("prefix eleven minutes ahead") << "select zhuangtai from sys where gongneng='gonggao3'"
-                                                 << QTime(13, 16, 0) << now << false << QStringList{};
-    QTest::newRow("prefix across midnight") << "select zhuangtai from sys where gongneng='gonggao3'"
-                                            << QTime(0, 3, 0) << QTime(23, 58, 0) << true << QStringList{"4.1"};
+    QTest::newRow("prefix eleven minutes behind")
+        << "select zhuangtai from sys where gongneng='gonggao3'" << QTime(12, 54, 0) << now << false << QStringList{};
+    QTest::newRow("prefix eleven minutes ahead")
+        << "select zhuangtai from sys where gongneng='gonggao3'" << QTime(13, 16, 0) << now << false << QStringList{};
+    QTest::newRow("prefix across midnight") << "select zhuangtai from sys where gongneng='gonggao3'" << QTime(0, 3, 0)
+                                            << QTime(23, 58, 0) << true << QStringList{"4.1"};
     QTest::newRow("no prefix") << "select zhuangtai from sys where gongneng='gonggao3'" << QTime() << now << false
                                << QStringList{};
     QTest::newRow("stacked statement") << "select zuo from zuo where  n_id=6; drop table zuo" << now << now << false
@@ -94,8 +94,8 @@ void RequestHandlerTest::answersStatements() {
     QFETCH(bool, answered);
     QFETCH(QStringList, rows);
     const queryd::RequestHandler handler(*database_, kKeys, [now] { return QDateTime(QDate(2026, 12, 13), now); });
-    const std::string text = remote::TimePrefixOf(prefix.isValid() ? std::optional(prefix) : std::nullopt) +
-                             Gbk(statement);
+    const std::string text =
+        remote::TimePrefixOf(prefix.isValid() ? std::optional(prefix) : std::nullopt) + Gbk(statement);
     const queryd::RequestOutcome outcome =
         handler.Handle(remote::ScrambleText("2", kKeys), remote::ScrambleText(text, kKeys));
     QCOMPARE(outcome.note.starts_with("refused"), !answered);
@@ -121,11 +121,13 @@ void RequestHandlerTest::refusesBadRequests_data() {
     const auto scrambled = [](const QString& text, const char* keys) {
         return QString::fromStdString(remote::ScrambleText(Gbk(text), keys));
     };
-    QTest::newRow("no fields") << "" << "";
+    QTest::newRow("no fields") << ""
+                               << "";
     QTest::newRow("action in the clear") << "2" << scrambled(prefixed, kKeys);
     QTest::newRow("unknown action") << scrambled("7", kKeys) << scrambled(prefixed, kKeys);
     QTest::newRow("statement in the clear") << scrambled("2", kKeys) << prefixed;
-    QTest::newRow("statement scrambled with other keys") << scrambled("2", kKeys) << scrambled(prefixed, "01,02,03,04,05,06");
+    QTest::newRow("statement scrambled with other keys")
+        << scrambled("2", kKeys) << scrambled(prefixed, "01,02,03,04,05,06");
     QTest::newRow("missing statement") << scrambled("2", kKeys) << "";
     QTest::newRow("broken number") << scrambled("2", kKeys) << "12A-A";
 }

@@ -94,34 +94,44 @@ void RoundTripTest::poetryPageStatements_data() {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<QString>("condition");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("poets of 唐") << "zuo" << "zuo" << QString::fromStdString(remote::DynastyCondition(6))
-                                << QStringList{"李白", "杜甫"};
-    QTest::newRow("their identifiers") << "zuo" << "z_id" << QString::fromStdString(remote::DynastyCondition(6))
+    QTest::newRow("poets of 唐") << "zuo"
+                                 << "zuo" << QString::fromStdString(remote::DynastyCondition(6))
+                                 << QStringList{"李白", "杜甫"};
+    QTest::newRow("their identifiers") << "zuo"
+                                       << "z_id" << QString::fromStdString(remote::DynastyCondition(6))
                                        << QStringList{"1", "2"};
-    QTest::newRow("no poets of 元") << "zuo" << "zuo" << QString::fromStdString(remote::DynastyCondition(8))
-                                   << QStringList{};
-    QTest::newRow("titles of 李白") << "poem" << "title"
-                                   << QString::fromStdString(*remote::PoetTitlesCondition(6, "1"))
-                                   << QStringList{"静夜思", "独坐敬亭山"};
-    QTest::newRow("text of 静夜思") << "poem" << "content"
-                                   << QString::fromStdString(core::GbkToUtf8(remote::PoemTextCondition(Gbk("静夜思"))))
-                                   << QStringList{"床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。"};
-    QTest::newRow("title with quotes") << "poem" << "content"
+    QTest::newRow("no poets of 元") << "zuo"
+                                    << "zuo" << QString::fromStdString(remote::DynastyCondition(8)) << QStringList{};
+    QTest::newRow("titles of 李白") << "poem"
+                                    << "title" << QString::fromStdString(*remote::PoetTitlesCondition(6, "1"))
+                                    << QStringList{"静夜思", "独坐敬亭山"};
+    QTest::newRow("text of 静夜思") << "poem"
+                                    << "content"
+                                    << QString::fromStdString(core::GbkToUtf8(remote::PoemTextCondition(Gbk("静夜思"))))
+                                    << QStringList{"床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。"};
+    QTest::newRow("title with quotes") << "poem"
+                                       << "content"
                                        << QString::fromStdString(
                                               core::GbkToUtf8(remote::PoemTextCondition(Gbk("O'Brien's 石"))))
                                        << QStringList{"山中石在"};
-    QTest::newRow("title shared by two poets, title alone") << "poem" << "content"
-                                  << QString::fromStdString(core::GbkToUtf8(remote::PoemTextCondition(Gbk("水调歌头"))))
-                                  << QStringList{"九金增宋重，八玉变秦余。", "明月几时有？把酒问青天。"};
-    QTest::newRow("title shared by two poets, 苏轼's") << "poem" << "content"
-        << QString::fromStdString(core::GbkToUtf8(*remote::PoetPoemTextCondition(Gbk("水调歌头"), "3")))
+    QTest::newRow("title shared by two poets, title alone")
+        << "poem"
+        << "content" << QString::fromStdString(core::GbkToUtf8(remote::PoemTextCondition(Gbk("水调歌头"))))
+        << QStringList{"九金增宋重，八玉变秦余。", "明月几时有？把酒问青天。"};
+    QTest::newRow("title shared by two poets, 苏轼's")
+        << "poem"
+        << "content" << QString::fromStdString(core::GbkToUtf8(*remote::PoetPoemTextCondition(Gbk("水调歌头"), "3")))
         << QStringList{"明月几时有？把酒问青天。"};
-    QTest::newRow("title of another poet") << "poem" << "content"
-        << QString::fromStdString(core::GbkToUtf8(*remote::PoetPoemTextCondition(Gbk("静夜思"), "3")))
+    QTest::newRow("title of another poet")
+        << "poem"
+        << "content" << QString::fromStdString(core::GbkToUtf8(*remote::PoetPoemTextCondition(Gbk("静夜思"), "3")))
         << QStringList{};
-    QTest::newRow("latest version") << "sys" << "zhuangtai" << QString::fromStdString(remote::NoticeCondition("gonggao3"))
+    QTest::newRow("latest version") << "sys"
+                                    << "zhuangtai" << QString::fromStdString(remote::NoticeCondition("gonggao3"))
                                     << QStringList{"4.1"};
-    QTest::newRow("statement outside the list") << "sys" << "" << "" << QStringList{};
+    QTest::newRow("statement outside the list") << "sys"
+                                                << ""
+                                                << "" << QStringList{};
 }
 
 void RoundTripTest::poetryPageStatements() {
@@ -145,7 +155,8 @@ void RoundTripTest::hostileBodies_data() {
     QTest::newRow("quote breaking out of the title")
         << form("2", prefix + "select content from poem where  title like '%' or '1'='1%'");
     QTest::newRow("statement without prefix") << form("2", "select zhuangtai from sys where gongneng='gonggao3'");
-    QTest::newRow("bad scrambling") << QByteArray::fromStdString("AC=" + remote::ScrambleText("2", kKeys) + "&SQL=1A2A3");
+    QTest::newRow("bad scrambling") << QByteArray::fromStdString("AC=" + remote::ScrambleText("2", kKeys) +
+                                                                 "&SQL=1A2A3");
     QTest::newRow("plain SQL") << QByteArray("AC=2&SQL=select * from sys");
     QTest::newRow("no fields") << QByteArray("hello");
 }
@@ -235,7 +246,8 @@ void RoundTripTest::statementsAfterAPause() {
 
     pausedSeconds = 11 * 60;
     std::optional<std::optional<std::string>> reply;
-    client.Select("zuo", "zuo", remote::DynastyCondition(6), this, [&](std::optional<std::string> text) { reply = text; });
+    client.Select("zuo", "zuo", remote::DynastyCondition(6), this,
+                  [&](std::optional<std::string> text) { reply = text; });
     QTRY_VERIFY(reply.has_value());
     QVERIFY(reply->has_value());
     QCOMPARE(Rows(**reply), (QStringList{"李白", "杜甫"}));

@@ -22,7 +22,8 @@ void StatementWhitelistTest::acceptsTheClientsStatements_data() {
     QTest::addColumn<qlonglong>("dynasty");
     QTest::addColumn<qlonglong>("poetId");
     QTest::addColumn<QString>("text");
-    QTest::newRow("poet names") << "select zuo from zuo where  n_id=6" << int(QueryShape::PoetNames) << 6LL << 0LL << "";
+    QTest::newRow("poet names") << "select zuo from zuo where  n_id=6" << int(QueryShape::PoetNames) << 6LL << 0LL
+                                << "";
     QTest::newRow("poet ids") << "select z_id from zuo where  n_id=14" << int(QueryShape::PoetIds) << 14LL << 0LL << "";
     QTest::newRow("titles") << "select title from poem where id1= 6 and  id2= 80" << int(QueryShape::PoetTitles) << 6LL
                             << 80LL << "";
@@ -79,9 +80,9 @@ void StatementWhitelistTest::refusesEverythingElse_data() {
     QTest::newRow("quote breaking out with union")
         << "select content from poem where  title like '%x' union select zhuangtai from sys --%'";
     QTest::newRow("stacked after the title") << "select content from poem where  title like '%x%'; delete from poem";
-    QTest::newRow("poet of the poem text not a number")
-        << "select content from poem where id2= 1 or 1=1 and title='x'";
-    QTest::newRow("lone quote ends the exact title") << "select content from poem where id2= 3 and title='x' or 'a'='a'";
+    QTest::newRow("poet of the poem text not a number") << "select content from poem where id2= 1 or 1=1 and title='x'";
+    QTest::newRow("lone quote ends the exact title")
+        << "select content from poem where id2= 3 and title='x' or 'a'='a'";
     QTest::newRow("exact title with a pattern") << "select content from poem where id2= 3 and title like '%x%'";
     QTest::newRow("notice key with quote") << "select zhuangtai from sys where gongneng='a' or 'b'='b'";
     QTest::newRow("other column of sys") << "select gongneng from sys where gongneng='gonggao3'";

@@ -62,8 +62,8 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("matching") << QStringList{"李白", "杜甫"} << QStringList{"11", "12"}
                                   << QStringList{"11 李白", "12 杜甫"};
-        QTest::newRow("identifiers missing at the end") << QStringList{"李白", "杜甫"} << QStringList{"11"}
-                                                         << QStringList{"11 李白", " 杜甫"};
+        QTest::newRow("identifiers missing at the end")
+            << QStringList{"李白", "杜甫"} << QStringList{"11"} << QStringList{"11 李白", " 杜甫"};
         QTest::newRow("no poets") << QStringList{} << QStringList{} << QStringList{};
     }
     void poetsPairNamesWithIdentifiers() {
@@ -104,8 +104,10 @@ private slots:
         QTest::addColumn<QString>("poetId");
         QTest::addColumn<QString>("statement");
         QTest::newRow("poet known: exact title of that poet")
-            << "3" << "select content from poem where id2= 3 and title='O''Brien''s 水调歌头'";
-        QTest::newRow("title alone") << "" << "select content from poem where  title like '%O''Brien''s 水调歌头%'";
+            << "3"
+            << "select content from poem where id2= 3 and title='O''Brien''s 水调歌头'";
+        QTest::newRow("title alone") << ""
+                                     << "select content from poem where  title like '%O''Brien''s 水调歌头%'";
     }
     void poemTextByTitleAndPoet() {
         QFETCH(QString, poetId);
@@ -114,7 +116,7 @@ private slots:
         runner.replies = {Reply({"明月几时有", "另一首"})};
         std::optional<std::string> text;
         remote::PoemCatalog(runner).PoemText(G("O'Brien's 水调歌头"), poetId.toStdString(), nullptr,
-                                            [&](auto result) { text = std::move(result); });
+                                             [&](auto result) { text = std::move(result); });
         QCOMPARE(runner.statements, QStringList{statement});
         QVERIFY(text.has_value());
         QCOMPARE(Utf(*text), QString("明月几时有"));

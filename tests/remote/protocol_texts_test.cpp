@@ -90,8 +90,10 @@ void ProtocolTextsTest::readServerTime_data() {
     QTest::newRow("上午 01:05:02 is 1:05:02")
         << "2014-3-8 上午 01:05:02" << true << QDateTime(QDate(2014, 3, 8), QTime(1, 5, 2));
     QTest::newRow("下午 12 is noon") << "2014/3/8 下午 12:30:00" << true << QDateTime(QDate(2014, 3, 8), QTime(12, 30));
-    QTest::newRow("上午 12 is midnight") << "2014/3/8 上午 12:30:00" << true << QDateTime(QDate(2014, 3, 8), QTime(0, 30));
-    QTest::newRow("twenty-four hours") << "2014/03/08 21:00:09" << true << QDateTime(QDate(2014, 3, 8), QTime(21, 0, 9));
+    QTest::newRow("上午 12 is midnight") << "2014/3/8 上午 12:30:00" << true
+                                         << QDateTime(QDate(2014, 3, 8), QTime(0, 30));
+    QTest::newRow("twenty-four hours") << "2014/03/08 21:00:09" << true
+                                       << QDateTime(QDate(2014, 3, 8), QTime(21, 0, 9));
     QTest::newRow("failure text") << "-1" << false << QDateTime();
     QTest::newRow("empty") << "" << false << QDateTime();
     QTest::newRow("下午 hour 13") << "2014-3-8 下午 13:00:00" << false << QDateTime();
@@ -128,12 +130,14 @@ void ProtocolTextsTest::serviceUrl_data() {
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("path");
-    QTest::newRow("final slash added") << "http://example.org/shujuku" << "example.org" << 80
-                                       << "/shujuku/zororardata.asp";
-    QTest::newRow("capital host and port 8080") << "http://WWW.EXAMPLE.ORG:8080/shujuku/" << "www.example.org" << 8080
-                                                << "/shujuku/zororardata.asp";
-    QTest::newRow("without http://") << "127.0.0.1:5000/shujuku/" << "127.0.0.1" << 5000 << "/shujuku/zororardata.asp";
-    QTest::newRow("host only") << "http://example.org" << "example.org" << 80 << "/zororardata.asp";
+    QTest::newRow("final slash added") << "http://example.org/shujuku"
+                                       << "example.org" << 80 << "/shujuku/zororardata.asp";
+    QTest::newRow("capital host and port 8080") << "http://WWW.EXAMPLE.ORG:8080/shujuku/"
+                                                << "www.example.org" << 8080 << "/shujuku/zororardata.asp";
+    QTest::newRow("without http://") << "127.0.0.1:5000/shujuku/"
+                                     << "127.0.0.1" << 5000 << "/shujuku/zororardata.asp";
+    QTest::newRow("host only") << "http://example.org"
+                               << "example.org" << 80 << "/zororardata.asp";
 }
 
 void ProtocolTextsTest::serviceUrl() {
@@ -178,22 +182,34 @@ void ProtocolTextsTest::statements_data() {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<QString>("condition");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no fields, no condition") << "sys" << "" << "" << "select * from sys";
-    QTest::newRow("no fields, condition") << "sys" << "" << "gongneng='gonggao3'"
+    QTest::newRow("no fields, no condition") << "sys"
+                                             << ""
+                                             << ""
+                                             << "select * from sys";
+    QTest::newRow("no fields, condition") << "sys"
+                                          << ""
+                                          << "gongneng='gonggao3'"
                                           << "select * from sys where gongneng='gonggao3'";
-    QTest::newRow("fields, no condition") << "zuo" << "zuo" << "" << "select zuo from zuo";
+    QTest::newRow("fields, no condition") << "zuo"
+                                          << "zuo"
+                                          << ""
+                                          << "select zuo from zuo";
     QTest::newRow("poets: two blanks before n_id")
-        << "zuo" << "zuo" << QString::fromStdString(remote::DynastyCondition(6)) << "select zuo from zuo where  n_id=6";
+        << "zuo"
+        << "zuo" << QString::fromStdString(remote::DynastyCondition(6)) << "select zuo from zuo where  n_id=6";
     QTest::newRow("titles: two blanks before id2")
-        << "poem" << "title" << QString::fromStdString(*remote::PoetTitlesCondition(6, "80"))
+        << "poem"
+        << "title" << QString::fromStdString(*remote::PoetTitlesCondition(6, "80"))
         << "select title from poem where id1= 6 and  id2= 80";
-    QTest::newRow("poem text: quotes doubled")
-        << "poem" << "content" << Unicode(remote::PoemTextCondition(Gbk("O'Brien's 石")))
-        << "select content from poem where  title like '%O''Brien''s 石%'";
+    QTest::newRow("poem text: quotes doubled") << "poem"
+                                               << "content" << Unicode(remote::PoemTextCondition(Gbk("O'Brien's 石")))
+                                               << "select content from poem where  title like '%O''Brien''s 石%'";
     QTest::newRow("poem text of a poet: exact title, quotes doubled")
-        << "poem" << "content" << Unicode(*remote::PoetPoemTextCondition(Gbk("O'Brien's 石"), "80"))
+        << "poem"
+        << "content" << Unicode(*remote::PoetPoemTextCondition(Gbk("O'Brien's 石"), "80"))
         << "select content from poem where id2= 80 and title='O''Brien''s 石'";
-    QTest::newRow("latest version") << "sys" << "zhuangtai" << QString::fromStdString(remote::NoticeCondition("gonggao3"))
+    QTest::newRow("latest version") << "sys"
+                                    << "zhuangtai" << QString::fromStdString(remote::NoticeCondition("gonggao3"))
                                     << "select zhuangtai from sys where gongneng='gonggao3'";
 }
 

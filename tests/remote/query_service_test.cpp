@@ -20,16 +20,14 @@ namespace {
 
 constexpr char kKeys[] = "17,42,08,63,25,91";
 
-
 // An HTTP server on 127.0.0.1 that records the last request and answers with `reply`
 // (after `delay`).
 class ScriptedServer {
 public:
     ScriptedServer() {
         server_ = loopback::LoopbackServer::Start([this](httplib::Server& server) {
-            server.Post("/shujuku/zororardata.asp", [this](const httplib::Request& request, httplib::Response& response) {
-                Serve(request, response);
-            });
+            server.Post("/shujuku/zororardata.asp", [this](const httplib::Request& request,
+                                                           httplib::Response& response) { Serve(request, response); });
         });
         if (!server_)
             qFatal("the scripted server did not start");
@@ -197,10 +195,18 @@ void QueryServiceTest::selectReplyCutIntoFirstValue_data() {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("first");
-    QTest::newRow("default separator") << "々☆4.1々☆5.0" << "" << "4.1";
-    QTest::newRow("no rows") << "4.1" << "" << "";
-    QTest::newRow("empty reply") << "" << "" << "";
-    QTest::newRow("own separator") << "x|y|z" << "|" << "y";
+    QTest::newRow("default separator") << "々☆4.1々☆5.0"
+                                       << ""
+                                       << "4.1";
+    QTest::newRow("no rows") << "4.1"
+                             << ""
+                             << "";
+    QTest::newRow("empty reply") << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("own separator") << "x|y|z"
+                                   << "|"
+                                   << "y";
 }
 
 void QueryServiceTest::selectReplyCutIntoFirstValue() {

@@ -24,14 +24,27 @@ void ScramblerTest::scramble_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("keyList");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty text") << "" << "17,42,08,63,25,91" << "";
-    QTest::newRow("one-byte characters use keys in turn") << "22" << "01,02,03,04,05,06" << "51A48A";
-    QTest::newRow("seventh character takes the first key again")
-        << "aaaaaaa" << "01,02,03,04,05,06" << "96A99A98A101A100A103A96A";
-    QTest::newRow("code equal to its key gives 0") << "A" << "65,00,00,00,00,00" << "0A";
-    QTest::newRow("中 is -10544 before the key") << "中" << "00,00,00,00,00,00" << "-10544A";
-    QTest::newRow("two-byte character stays negative") << "中" << "17,42,08,63,25,91" << "-10559A";
-    QTest::newRow("leading zero of a key") << "2" << "09,42,08,63,25,91" << "59A";
+    QTest::newRow("empty text") << ""
+                                << "17,42,08,63,25,91"
+                                << "";
+    QTest::newRow("one-byte characters use keys in turn") << "22"
+                                                          << "01,02,03,04,05,06"
+                                                          << "51A48A";
+    QTest::newRow("seventh character takes the first key again") << "aaaaaaa"
+                                                                 << "01,02,03,04,05,06"
+                                                                 << "96A99A98A101A100A103A96A";
+    QTest::newRow("code equal to its key gives 0") << "A"
+                                                   << "65,00,00,00,00,00"
+                                                   << "0A";
+    QTest::newRow("中 is -10544 before the key") << "中"
+                                                 << "00,00,00,00,00,00"
+                                                 << "-10544A";
+    QTest::newRow("two-byte character stays negative") << "中"
+                                                       << "17,42,08,63,25,91"
+                                                       << "-10559A";
+    QTest::newRow("leading zero of a key") << "2"
+                                           << "09,42,08,63,25,91"
+                                           << "59A";
 }
 
 void ScramblerTest::scramble() {

@@ -22,9 +22,12 @@ void UpdateCheckTest::versionTagIsLastThreeCharacters_data() {
     QTest::addColumn<QString>("versionText");
     QTest::addColumn<QString>("tag");
     QTest::newRow("the program's version") << QString::fromLatin1(remote::kProgramVersionText.data()) << "4.1";
-    QTest::newRow("another version") << "2015.2.2015.2" << "5.2";
-    QTest::newRow("short text") << "1.0" << "1.0";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("another version") << "2015.2.2015.2"
+                                     << "5.2";
+    QTest::newRow("short text") << "1.0"
+                                << "1.0";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void UpdateCheckTest::versionTagIsLastThreeCharacters() {
@@ -52,8 +55,8 @@ void UpdateCheckTest::checkForUpdate() {
 void UpdateCheckTest::downloadAfterYes_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("action");
-    QTest::newRow("address obtained: open and quit") << "https://qiming.example.org/"
-                                                     << int(DownloadAction::OpenAddressAndQuit);
+    QTest::newRow("address obtained: open and quit")
+        << "https://qiming.example.org/" << int(DownloadAction::OpenAddressAndQuit);
     QTest::newRow("no address: the program keeps running") << "" << int(DownloadAction::ReportUnreachable);
 }
 

@@ -40,14 +40,19 @@ private slots:
         QTest::addColumn<QString>("favourable");
         QTest::addColumn<QString>("unfavourable");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("丙 in 子, no support") << QStringList{"壬子", "壬子", "丙子", "戊子"} << false << 0 << "木火" << "水土金"
-                                             << "日主丙火生于子月，失令，无根，生扶占0%，身弱，喜木火";
-        QTest::newRow("甲 in 寅, strong") << QStringList{"甲寅", "丙寅", "甲寅", "甲子"} << true << 66 << "火土" << "水木"
-                                         << "日主甲木生于寅月，得令，通根3处，生扶占66%，身强，喜火土";
-        QTest::newRow("丁 in 酉, rooted but weak") << QStringList{"庚申", "乙酉", "丁巳", "丙午"} << false << 34 << "木火"
-                                                  << "水土金" << "日主丁火生于酉月，失令，通根2处，生扶占34%，身弱，喜木火";
-        QTest::newRow("丙 in 巳, strong") << QStringList{"戊午", "丁巳", "丙午", "甲午"} << true << 65 << "土金" << "木火"
-                                         << "日主丙火生于巳月，得令，通根4处，生扶占65%，身强，喜土金";
+        QTest::newRow("丙 in 子, no support") << QStringList{"壬子", "壬子", "丙子", "戊子"} << false << 0 << "木火"
+                                              << "水土金"
+                                              << "日主丙火生于子月，失令，无根，生扶占0%，身弱，喜木火";
+        QTest::newRow("甲 in 寅, strong") << QStringList{"甲寅", "丙寅", "甲寅", "甲子"} << true << 66 << "火土"
+                                          << "水木"
+                                          << "日主甲木生于寅月，得令，通根3处，生扶占66%，身强，喜火土";
+        QTest::newRow("丁 in 酉, rooted but weak")
+            << QStringList{"庚申", "乙酉", "丁巳", "丙午"} << false << 34 << "木火"
+            << "水土金"
+            << "日主丁火生于酉月，失令，通根2处，生扶占34%，身弱，喜木火";
+        QTest::newRow("丙 in 巳, strong") << QStringList{"戊午", "丁巳", "丙午", "甲午"} << true << 65 << "土金"
+                                          << "木火"
+                                          << "日主丙火生于巳月，得令，通根4处，生扶占65%，身强，喜土金";
     }
     void readings() {
         QFETCH(QStringList, pillars);
@@ -86,7 +91,8 @@ private slots:
         QCOMPARE(Q(lines[3]), QStringLiteral("子时规则：早子时（23点换日）"));
         QVERIFY(Q(lines[4]).startsWith(QStringLiteral("喜用分析：日主")));
         const EightCharactersAnalysis analysis = AnalyseEightCharacters(birth);
-        QVERIFY2(Q(analysis.analysisText).contains(QStringLiteral("巳\r\n八字五行")), qPrintable(Q(analysis.analysisText)));
+        QVERIFY2(Q(analysis.analysisText).contains(QStringLiteral("巳\r\n八字五行")),
+                 qPrintable(Q(analysis.analysisText)));
         QCOMPARE(analysis.reasoningLines, lines);
     }
 
@@ -96,7 +102,8 @@ private slots:
         BirthFields birth{"1990", "01", "01", "12", "00"};
         birth.place = qiming::calendar::BirthPlace{"乌鲁木齐", 87.62};
         const std::vector<std::string> lines = BirthReasoningLines(birth);
-        QCOMPARE(Q(lines[2]), QStringLiteral("地方平时：1990年1月1日9时50分29秒（乌鲁木齐，东经87.62°，经度时差-2时09分31秒）"));
+        QCOMPARE(Q(lines[2]),
+                 QStringLiteral("地方平时：1990年1月1日9时50分29秒（乌鲁木齐，东经87.62°，经度时差-2时09分31秒）"));
         QVERIFY2(Q(lines[3]).startsWith(QStringLiteral("真太阳时：1990年1月1日9时4")), qPrintable(Q(lines[3])));
         QVERIFY2(Q(lines[3]).contains(QStringLiteral("均时差-3分")), qPrintable(Q(lines[3])));
     }

@@ -38,18 +38,19 @@ private slots:
         QTest::addColumn<bool>("captionVisible");
         QTest::addColumn<QString>("adviceStart");
 
-        QTest::newRow("two missing")
-            << QStringList{"2014", "03", "08", "08", "30"}
-            << "\r\n公历日期:2014年03月08日 08时\r\n农历日期:2014年2月8日 08时\r\n\r\n"
-               "八字四柱:甲午 丁卯 戊寅 丙辰\r\n八字五行:木,火,火,木,土,木,火,土,"
-            << QStringList{"--------", "【金】0", "【木】3", "【水】0", "【火】3", "【土】2", "--------"}
-            << QList<int>{1, 3} << "五行缺： 金 水" << true << "\r\n甲午年，属相(生肖)：马\r\n马年出生的人";
-        QTest::newRow("nothing missing")
-            << QStringList{"2016", "5", "1", "4", "0"}
-            << "\r\n公历日期:2016年5月1日 4时\r\n农历日期:2016年3月25日 4时\r\n\r\n"
-               "八字四柱:丙申 壬辰 癸未 甲寅\r\n八字五行:火,金,水,土,水,土,木,木,"
-            << QStringList{"--------", "【金】1", "【木】2", "【水】2", "【火】1", "【土】2", "--------"}
-            << QList<int>{} << "五行缺：" << false << "\r\n丙申年，属相(生肖)：猴\r\n";
+        QTest::newRow("two missing") << QStringList{"2014", "03", "08", "08", "30"}
+                                     << "\r\n公历日期:2014年03月08日 08时\r\n农历日期:2014年2月8日 08时\r\n\r\n"
+                                        "八字四柱:甲午 丁卯 戊寅 丙辰\r\n八字五行:木,火,火,木,土,木,火,土,"
+                                     << QStringList{"--------", "【金】0", "【木】3", "【水】0",
+                                                    "【火】3",  "【土】2", "--------"}
+                                     << QList<int>{1, 3} << "五行缺： 金 水" << true
+                                     << "\r\n甲午年，属相(生肖)：马\r\n马年出生的人";
+        QTest::newRow("nothing missing") << QStringList{"2016", "5", "1", "4", "0"}
+                                         << "\r\n公历日期:2016年5月1日 4时\r\n农历日期:2016年3月25日 4时\r\n\r\n"
+                                            "八字四柱:丙申 壬辰 癸未 甲寅\r\n八字五行:火,金,水,土,水,土,木,木,"
+                                         << QStringList{"--------", "【金】1", "【木】2", "【水】2",
+                                                        "【火】1",  "【土】2", "--------"}
+                                         << QList<int>{} << "五行缺：" << false << "\r\n丙申年，属相(生肖)：猴\r\n";
         QTest::newRow("before 立春 takes the year before")
             << QStringList{"2014", "01", "20", "08", "00"}
             << "\r\n公历日期:2014年01月20日 08时\r\n农历日期:2013年12月20日 08时\r\n\r\n"
@@ -98,8 +99,8 @@ private slots:
         const QString expected = "\r\n公历日期:" + fields[0] + "年" + fields[1] + "月" + fields[2] + "日 " + fields[3] +
                                  "时\r\n农历日期:0年0月0日 " + fields[3] + "时\r\n\r\n八字四柱:   \r\n八字五行:";
         QCOMPARE(Q(analysis.analysisText), expected);
-        QCOMPARE(Rows(analysis), (QStringList{"--------", "【金】-1", "【木】-1", "【水】-1", "【火】-1", "【土】-1",
-                                              "--------"}));
+        QCOMPARE(Rows(analysis),
+                 (QStringList{"--------", "【金】-1", "【木】-1", "【水】-1", "【火】-1", "【土】-1", "--------"}));
         QVERIFY(analysis.selectedRows.empty());
         QVERIFY(!analysis.missingVisible);
         QCOMPARE(Q(analysis.surnameAdvice), QString("*"));
@@ -110,16 +111,20 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("elements");
         QTest::addColumn<QString>("advice");
-        QTest::newRow("甲子") << 1 << "木,水,"
-                            << "甲子年，属相(生肖)：鼠<br>鼠年出生的人取名偏旁部首：<br>宜：宀、米、豆、鱼、艹、金、玉、人、"
-                               "木、月、田、钅等部首为吉<br>忌：山、刀、力、弓、土、穴、心、石、皮、氵、马、酉、才、火、车等部首";
-        QTest::newRow("丙寅") << 3 << "火,木," << "丙寅年，属相(生肖)：虎<br>虎年出生的人取名偏旁部首：<br>宜：山、玉、金、"
-                                              "木、示、水、月、犭、马、氵、钅等部首为吉<br>忌：日、火、田、口、几、纟、石、"
-                                              "刀、血、弓、父、足等部首";
-        QTest::newRow("癸亥") << 60 << "水,水," << "癸亥年，属相(生肖)：猪<br>猪年出生的人取名偏旁部首：<br>宜：豆、米、"
-                                               "鱼、水、金、玉、月、木、人、山、土、艹、氵等部首为吉<br>忌：纟、石、刀、力、"
-                                               "血、弓、几、皮、父等部首";
-        QTest::newRow("outside") << 61 << "" << "";
+        QTest::newRow("甲子")
+            << 1 << "木,水,"
+            << "甲子年，属相(生肖)：鼠<br>鼠年出生的人取名偏旁部首：<br>宜：宀、米、豆、鱼、艹、金、玉、人、"
+               "木、月、田、钅等部首为吉<br>忌：山、刀、力、弓、土、穴、心、石、皮、氵、马、酉、才、火、车等部首";
+        QTest::newRow("丙寅") << 3 << "火,木,"
+                              << "丙寅年，属相(生肖)：虎<br>虎年出生的人取名偏旁部首：<br>宜：山、玉、金、"
+                                 "木、示、水、月、犭、马、氵、钅等部首为吉<br>忌：日、火、田、口、几、纟、石、"
+                                 "刀、血、弓、父、足等部首";
+        QTest::newRow("癸亥") << 60 << "水,水,"
+                              << "癸亥年，属相(生肖)：猪<br>猪年出生的人取名偏旁部首：<br>宜：豆、米、"
+                                 "鱼、水、金、玉、月、木、人、山、土、艹、氵等部首为吉<br>忌：纟、石、刀、力、"
+                                 "血、弓、几、皮、父等部首";
+        QTest::newRow("outside") << 61 << ""
+                                 << "";
     }
     void tables() {
         QFETCH(int, n);

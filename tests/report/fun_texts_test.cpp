@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "report/auspicious_days.h"
-#include "gbk_test_text.h"
-#include "report/conception_chart.h"
 #include "calendar/lunar_date_text.h"
+#include "gbk_test_text.h"
+#include "report/auspicious_days.h"
+#include "report/conception_chart.h"
 #include "report/zodiac_year_table.h"
 #include "report/zodiac_year_texts.h"
 
@@ -16,7 +16,6 @@ using namespace qiming::calendar;
 using namespace qiming::report;
 
 namespace {
-
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -117,8 +116,10 @@ private slots:
         QTest::addColumn<QString>("nextYear");
         QTest::newRow("18 boy") << 18 << true << "二月 四月 五月 六月 七月 八月 九月 十月 十一月 十二月"
                                 << "一月 三月 六月 七月 八月 九月 十月";
-        QTest::newRow("18 girl") << 18 << false << "一月 三月" << "二月 四月 五月 十一月 十二月";
-        QTest::newRow("31 boy") << 31 << true << "一月 三月 十二月" << "一月 三月 十二月";
+        QTest::newRow("18 girl") << 18 << false << "一月 三月"
+                                 << "二月 四月 五月 十一月 十二月";
+        QTest::newRow("31 boy") << 31 << true << "一月 三月 十二月"
+                                << "一月 三月 十二月";
         QTest::newRow("31 girl") << 31 << false << "二月 四月 五月 六月 七月 八月 九月 十月 十一月"
                                  << "二月 四月 五月 六月 七月 八月 九月 十月 十一月";
         const QString all = "一月 二月 三月 四月 五月 六月 七月 八月 九月 十月 十一月 十二月";
@@ -147,12 +148,26 @@ private slots:
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reply");
-        QTest::newRow("named") << "31" << "小王子" << "小红"
+        QTest::newRow("named") << "31"
+                               << "小王子"
+                               << "小红"
                                << "亲爱的小红,你好\r\n" + Q(ConceptionAnswer(31, WishedSex::Boy));
-        QTest::newRow("blank name counts") << "46" << "小王子" << "  " << "亲爱的  ,你好\r\n";
-        QTest::newRow("age outside") << "17" << "小公主" << "" << "亲爱的网友,你好\r\n";
-        QTest::newRow("padded age") << " 22" << "小公主" << "" << "亲爱的网友,你好\r\n";
-        QTest::newRow("unknown sex") << "22" << "男孩" << "" << "亲爱的网友,你好\r\n";
+        QTest::newRow("blank name counts") << "46"
+                                           << "小王子"
+                                           << "  "
+                                           << "亲爱的  ,你好\r\n";
+        QTest::newRow("age outside") << "17"
+                                     << "小公主"
+                                     << ""
+                                     << "亲爱的网友,你好\r\n";
+        QTest::newRow("padded age") << " 22"
+                                    << "小公主"
+                                    << ""
+                                    << "亲爱的网友,你好\r\n";
+        QTest::newRow("unknown sex") << "22"
+                                     << "男孩"
+                                     << ""
+                                     << "亲爱的网友,你好\r\n";
     }
     void plannerGreetsAndRefusesUnknownTexts() {
         QFETCH(QString, age);

@@ -3,11 +3,11 @@
 
 #include <map>
 
-#include "report/birth_reading.h"
-#include "report/name_report.h"
 #include "core/five_grids.h"
 #include "core/text.h"
 #include "gbk_test_text.h"
+#include "report/birth_reading.h"
+#include "report/name_report.h"
 
 using namespace qiming::calendar;
 using namespace qiming::core;
@@ -91,7 +91,8 @@ private slots:
         QCOMPARE(texts[13], QString());
         QCOMPARE(texts[14], QString("----------------------五格释义--------------------------------"));
         QCOMPARE(texts[kFavourableLine], QString("此八字无喜用神"));
-        QCOMPARE(texts[kFavourableLine - 1], QString("----------------------金木水火土五行命局-----------------------------"));
+        QCOMPARE(texts[kFavourableLine - 1],
+                 QString("----------------------金木水火土五行命局-----------------------------"));
     }
 
     void gridMeaningsQuoteTheNumberTable() {
@@ -117,8 +118,10 @@ private slots:
     void titleScore_data() {
         QTest::addColumn<QString>("request");
         QTest::addColumn<QString>("title");
-        QTest::newRow("full score") << "王子轩【100分】" << "王子轩     总分：100";
-        QTest::newRow("score below 100") << "李白【 88分】" << "李白     总分： 88";
+        QTest::newRow("full score") << "王子轩【100分】"
+                                    << "王子轩     总分：100";
+        QTest::newRow("score below 100") << "李白【 88分】"
+                                         << "李白     总分： 88";
     }
     void titleScore() {
         QFETCH(QString, request);
@@ -148,7 +151,9 @@ private slots:
         QCOMPARE(texts[5], QString("四柱： 年，月，日，时"));
         QCOMPARE(texts[6], QString("八字： ，，，"));
         QCOMPARE(texts[7], QString("五行： "));
-        QCOMPARE(texts[8], QString("五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个            五行缺：金  木  水  火  土  "));
+        QCOMPARE(
+            texts[8],
+            QString("五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个            五行缺：金  木  水  火  土  "));
         QCOMPARE(texts[9], QString("纳音： "
                                    "      "));
         QCOMPARE(texts[kFavourableLine], QString("此八字喜用神为:金  木  水  火  土  "));

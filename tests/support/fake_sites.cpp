@@ -25,8 +25,9 @@ std::string NameTestPage() {
     const std::string start = "<html><br><font color=#CC3300><b>\xA3\xA0\xA3\xA0";
     const std::string end = "<br><br></ul>" + std::string(16, ' ') + "</span><center><span class=\"x\">";
     return start +
-           Utf8ToGbk("姓名：王子轩</b></font><ul><li>天格：5<br>总评数理得分：85分 吉<br>"
-                     "说明：85岁长寿<br>更多信息：见网站&nbsp;") +
+           Utf8ToGbk(
+               "姓名：王子轩</b></font><ul><li>天格：5<br>总评数理得分：85分 吉<br>"
+               "说明：85岁长寿<br>更多信息：见网站&nbsp;") +
            end + "</html>";
 }
 
@@ -36,10 +37,9 @@ const std::map<std::string, std::string, std::less<>>& MarkedPages() {
          Utf8ToGbk("<html><div class=\"t\">星座配对结果：白羊座和双鱼座：配对指数80</div>"
                    "<span><a href=\"/\">返回首页</a></span>爱情建议<br>多沟通</div>"
                    "<div style=\"border-top:dashed 1px #fff;\">两人性格互补<br>彼此包容</div></html>")},
-        {"/shengxiaopeidui.asp",
-         Utf8ToGbk("<table><tr><td><font color=#FF0000>鼠&nbsp;和&nbsp;猪</font></td></tr>\r\n"
-                   "<tr><td valign=\"middle\">天作之合<br>相敬如宾</td></tr>\r\n"
-                   "<tr><td valign=\"middle\">白头偕老</td></tr></table>")},
+        {"/shengxiaopeidui.asp", Utf8ToGbk("<table><tr><td><font color=#FF0000>鼠&nbsp;和&nbsp;猪</font></td></tr>\r\n"
+                                           "<tr><td valign=\"middle\">天作之合<br>相敬如宾</td></tr>\r\n"
+                                           "<tr><td valign=\"middle\">白头偕老</td></tr></table>")},
         {"/xuexing/index.asp",
          Utf8ToGbk("<div><font color=#FF6666>A型和O型</font> <br /><font color=#FF6666><b>配对指数：90分</b>"
                    "</font><br />性格互补<br>感情稳定</div>")},

@@ -14,6 +14,4 @@ inline std::string Gbk(const QString& utf8) { return qiming::core::Utf8ToGbk(utf
 inline QString Utf(const std::string& gbk) { return QString::fromStdString(qiming::core::GbkToUtf8(gbk)); }
 inline QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-inline QByteArray B(std::string_view bytes) {
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+inline QByteArray B(std::string_view bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }

@@ -60,13 +60,11 @@ void RegexMatcherTest::cutAllBetween_data() {
         << B("<li>a</li>\r\n<li>b</li>") << B("<li>") << B("</li>") << B("") << B("") << Pieces{"a", "b"};
     QTest::newRow("carriage return inside a piece is kept")
         << B("<li>a\rb</li>") << B("<li>") << B("</li>") << B("") << B("") << Pieces{"a\rb"};
-    QTest::newRow("( and [ are literal")
-        << B("f(x)[1]=y;") << B("f(x)[1]=") << B(";") << B("") << B("") << Pieces{"y"};
+    QTest::newRow("( and [ are literal") << B("f(x)[1]=y;") << B("f(x)[1]=") << B(";") << B("") << B("") << Pieces{"y"};
     QTest::newRow("dot matches any other character")
         << B("aXb=1;") << B("a.b=") << B(";") << B("") << B("") << Pieces{"1"};
-    QTest::newRow("chinese pieces")
-        << B(G("<td valign=\"middle\">天作之合</td>")) << B("td valign=\"middle\">") << B("</td>") << B("<br>")
-        << B("<br>") << Pieces{B(G("<br>天作之合<br>"))};
+    QTest::newRow("chinese pieces") << B(G("<td valign=\"middle\">天作之合</td>")) << B("td valign=\"middle\">")
+                                    << B("</td>") << B("<br>") << B("<br>") << Pieces{B(G("<br>天作之合<br>"))};
 }
 
 void RegexMatcherTest::cutAllBetween() {
@@ -76,9 +74,9 @@ void RegexMatcherTest::cutAllBetween() {
     QFETCH(QByteArray, prefix);
     QFETCH(QByteArray, suffix);
     QFETCH(Pieces, expected);
-    QCOMPARE(Cut(page.toStdString(), start.toStdString(), end.toStdString(), prefix.toStdString(),
-                 suffix.toStdString()),
-             expected);
+    QCOMPARE(
+        Cut(page.toStdString(), start.toStdString(), end.toStdString(), prefix.toStdString(), suffix.toStdString()),
+        expected);
 }
 
 void RegexMatcherTest::nonAsciiClassMatchesWholeCharacters() {

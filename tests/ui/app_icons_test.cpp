@@ -32,7 +32,8 @@ private slots:
     }
 
     void disabledIconsAreGrey() {
-        const QPixmap pixmap = GlyphIcon(QStringLiteral("名"), QColor(192, 32, 48)).pixmap(QSize(32, 32), QIcon::Disabled);
+        const QPixmap pixmap =
+            GlyphIcon(QStringLiteral("名"), QColor(192, 32, 48)).pixmap(QSize(32, 32), QIcon::Disabled);
         const QColor tile = pixmap.toImage().pixelColor(16, 3);
         QCOMPARE(tile.red(), tile.green());
         QCOMPARE(tile.green(), tile.blue());

@@ -17,9 +17,9 @@
 
 #include "data/favourites_store.h"
 #include "main_window_fixture.h"
+#include "ui/main/settings_panel.h"
 #include "ui/naming/best_names_model.h"
 #include "ui/naming/best_names_page.h"
-#include "ui/main/settings_panel.h"
 
 using namespace qiming;
 using ui::MainWindow;
@@ -97,7 +97,7 @@ private slots:
             const double rank = Cell(model, row, 9).toDouble();  // 综合, the list's order
             QVERIFY(rank <= previous);
             previous = rank;
-            QVERIFY(!Cell(model, row, 10).isEmpty());  // 寓意
+            QVERIFY(!Cell(model, row, 10).isEmpty());                                               // 寓意
             QVERIFY(Cell(model, row, 12).contains(u'平') || Cell(model, row, 12).contains(u'仄'));  // 音律
         }
         // Generate's own list is untouched.

@@ -72,11 +72,15 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("reason") << "修改系统时间失败" << "Operation not permitted"
+        QTest::newRow("reason") << "修改系统时间失败"
+                                << "Operation not permitted"
                                 << "修改系统时间失败（Operation not permitted）";
-        QTest::newRow("reason trimmed") << "导出失败" << " No space left on device\n"
+        QTest::newRow("reason trimmed") << "导出失败"
+                                        << " No space left on device\n"
                                         << "导出失败（No space left on device）";
-        QTest::newRow("no reason") << "导出失败" << "" << "导出失败";
+        QTest::newRow("no reason") << "导出失败"
+                                   << ""
+                                   << "导出失败";
     }
     void systemFailuresKeepTheirReasonInBrackets() {
         QFETCH(QString, what);

@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QScopeGuard>
-#include <QTabBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,15 +17,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
-#include "clocktool/calendar_card.h"
 #include "calendar/calendar_facility.h"
 #include "calendar/clock.h"
+#include "clocktool/calendar_card.h"
 #include "clocktool/date_time_text.h"
 #include "gbk_test_text.h"
 #include "main_window_fixture.h"
@@ -57,7 +57,6 @@ public:
 };
 
 CivilDateTime At(int hour, int minute, int second) { return {{2014, 3, 8}, hour, minute, second}; }
-
 
 struct ClockToolFixture {
     ManualClock clock;
@@ -389,10 +388,13 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         // 2014-12-22 is lunar 2014 十一月 初一; 2023 has 闰二月, so 十一月 sits one place later.
-        QTest::newRow("into a year with a leap month") << QDate(2014, 12, 22).addDays(14) << 2023 << "十一月" << "十五";
-        QTest::newRow("leap month the year lacks") << QDate(2014, 10, 24).addDays(9) << 2015 << "九月" << "初十";
+        QTest::newRow("into a year with a leap month") << QDate(2014, 12, 22).addDays(14) << 2023 << "十一月"
+                                                       << "十五";
+        QTest::newRow("leap month the year lacks") << QDate(2014, 10, 24).addDays(9) << 2015 << "九月"
+                                                   << "初十";
         // 2015-02-18 is lunar 2014 腊月 三十; 2015's 腊月 has 29 days.
-        QTest::newRow("day past the month's end") << QDate(2015, 2, 18) << 2015 << "腊月" << "廿九";
+        QTest::newRow("day past the month's end") << QDate(2015, 2, 18) << 2015 << "腊月"
+                                                  << "廿九";
     }
     void lunarPickerKeepsMonthAndDayWhenTheYearChanges() {
         QFETCH(QDate, chosen);
@@ -408,9 +410,9 @@ private slots:
         QCOMPARE(picker->MonthList()->currentText(), month);
         QCOMPARE(picker->DayList()->currentText(), day);
         QCOMPARE(changed.size(), 1);
-        const calendar::LunarDate lunar = calendar::LunarDateOf(
-            {changed.first().first().toDate().year(), changed.first().first().toDate().month(),
-             changed.first().first().toDate().day()});
+        const calendar::LunarDate lunar =
+            calendar::LunarDateOf({changed.first().first().toDate().year(), changed.first().first().toDate().month(),
+                                   changed.first().first().toDate().day()});
         QCOMPARE(lunar.year, year);
         QCOMPARE(Q(clocktool::LunarMonthTitle(lunar.month, lunar.leap)), month);
     }
@@ -474,8 +476,7 @@ private slots:
                                                "2014年1月15日4时 星期三", "2014年1月15日7时 星期三"};
         QTest::newRow("summer") << CivilDateTime{{2014, 7, 1}, 8, 30, 5}
                                 << QStringList{"2014年7月1日8时30分5秒 星期二", "2014年7月1日1时30分5秒 星期二",
-                                               "2014年6月30日17时30分5秒 星期一",
-                                               "2014年6月30日20时30分5秒 星期一"};
+                                               "2014年6月30日17时30分5秒 星期一", "2014年6月30日20时30分5秒 星期一"};
     }
     void worldClocksShowTheirTrueLocalTimes() {
         QFETCH(CivilDateTime, beijing);
@@ -541,8 +542,7 @@ private slots:
         tool.Child<QLineEdit>("公历秒编辑框1")->setText("8");
         tool.Child<QPushButton>("按钮9")->click();
         // Beijing 06:07:08 is 22:07:08 UTC of the day before.
-        QCOMPARE(tool.systemTime.requests,
-                 QList<QDateTime>{QDateTime(QDate(2015, 2, 18), QTime(22, 7, 8), Qt::UTC)});
+        QCOMPARE(tool.systemTime.requests, QList<QDateTime>{QDateTime(QDate(2015, 2, 18), QTime(22, 7, 8), Qt::UTC)});
         QVERIFY(tool.dialogs.failures.isEmpty());
         QVERIFY(tool.window->Time().LiveClock());
         QVERIFY(tool.Child<QPushButton>("按钮11")->isEnabled());
@@ -552,8 +552,10 @@ private slots:
         QTest::addColumn<QString>("hour");
         QTest::addColumn<QString>("engineFailure");
         QTest::addColumn<int>("requests");
-        QTest::newRow("no right") << "6" << "没有权限（Operation not permitted）" << 1;
-        QTest::newRow("no such hour") << "25" << "" << 0;
+        QTest::newRow("no right") << "6"
+                                  << "没有权限（Operation not permitted）" << 1;
+        QTest::newRow("no such hour") << "25"
+                                      << "" << 0;
     }
     void aFailedTimeSettingIsReported() {
         QFETCH(QString, hour);

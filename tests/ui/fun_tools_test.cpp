@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "report/conception_chart.h"
 #include "fake_sites.h"
 #include "main_window_fixture.h"
+#include "report/conception_chart.h"
 #include "ui/common/browser_page.h"
 #include "ui/funtools/fun_text_pages.h"
 #include "ui/funtools/fun_tools_page.h"
@@ -135,8 +135,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("greeting");
         for (int age : {18, 31, 45}) {
-            QTest::addRow("%d boy", age) << age << true << "" << "亲爱的网友,你好";
-            QTest::addRow("%d girl", age) << age << false << "小红" << "亲爱的小红,你好";
+            QTest::addRow("%d boy", age) << age << true << ""
+                                         << "亲爱的网友,你好";
+            QTest::addRow("%d girl", age) << age << false << "小红"
+                                          << "亲爱的小红,你好";
         }
     }
     void plannerWritesTheChartAnswer() {
@@ -213,7 +215,7 @@ private slots:
         const QStringList animals = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
         const QStringList verdicts = {
             "好似花开当午日，恰如嫩柳遇春风", "财进自然星月朗，春回依旧百花香", "一朝细雨一朝晴，晴不多时雨又倾",
-            "太阳加临气如虹 辞凶迎吉时运通", "展蓬张帆游大海，忽然一阵顶头风", "花枝乍发遇冷霜，当空明月云遮光",
+            "太阳加临气如虹 辞凶迎吉时运通",  "展蓬张帆游大海，忽然一阵顶头风", "花枝乍发遇冷霜，当空明月云遮光",
             "水满池塘花满枝，蜂飞蝶舞蛙鸣时", "虽有浮云掩月光，清风一阵天地畅", "南北东西皆亨通，往来有利乐无穷",
             "晓云山前雾重开，骤然风起雨又来", "云深有月光难见，海阔无风浪自涌", "顺风轻舟满扬帆，不料江头有险滩"};
         for (int a = 0; a < animals.size(); ++a) {
@@ -231,7 +233,8 @@ private slots:
         auto* list = Child<QComboBox>(page, QStringLiteral("组合框生肖人士运程"));
         list->setCurrentIndex(animal);
         emit list->activated(animal);
-        const QStringList lines = Child<QPlainTextEdit>(page, QStringLiteral("编辑框龙年总体运势"))->toPlainText().split('\n');
+        const QStringList lines =
+            Child<QPlainTextEdit>(page, QStringLiteral("编辑框龙年总体运势"))->toPlainText().split('\n');
         QCOMPARE(lines.value(0), title);
         QCOMPARE(lines.value(1), QString());
         QCOMPARE(lines.value(2), verdict);
@@ -242,7 +245,8 @@ private slots:
                                 "属" + name + "2012年吉祥物"};
         for (int year = 1948 + animal; year <= 1996 + animal; year += 12)
             headings << QString::number(year) + "年属" + name + "的人2012年运程";
-        headings << "流年运程正月运程（阳历2月4日—3月4日）" << "流年运程十二月运程（阳历1月5日—2月3日）";
+        headings << "流年运程正月运程（阳历2月4日—3月4日）"
+                 << "流年运程十二月运程（阳历1月5日—2月3日）";
         for (const QString& heading : headings) {
             const int at = lines.indexOf(heading);
             QVERIFY2(at > 0, qPrintable(heading));
@@ -280,22 +284,46 @@ private slots:
         QTest::addColumn<QString>("bodyPart");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("blood type") << "按钮查看血型配对" << "/xuexing/index.asp" << "chk=xuexingpeidui&p3=AB&p4=AB"
-                                    << "编辑框血型配对" << "配对血型：A型和O型\n\n配对指数：90分\n\n性格互补\n感情稳定";
-        QTest::newRow("constellation") << "按钮查看星座配对" << "/starpd/index.asp" << "p1=%B0%D7%D1%F2%D7%F9"
-                                       << "标签星座配对结果" << "星座配对结果：白羊座和双鱼座：配对指数80";
-        QTest::newRow("zodiac") << "按钮查看生肖" << "/shengxiaopeidui.asp" << "chk=shengxiaopeidui"
-                                << "编辑框生肖查看" << "鼠  和  猪\n";
-        QTest::newRow("boy or girl") << "按钮开始推算男女" << "/yuce/snsn.asp" << "act=ok&cs=1&mqname="
-                                     << "编辑框生男生女查询结果" << "生男孩的几率较大 \n仅供参考祝好运";
-        QTest::newRow("number") << "按钮号码吉凶开始分析" << "/yuce/hmjx.asp" << "word=12345&k=QQ%BA%C5%C2%EB"
-                                << "编辑框分析号码结果" << "您分析的号码：12345";
-        QTest::newRow("fingerprint") << "按钮指纹代码测算" << "/yuce/zwsm.asp" << "zwdm=xxoox"
-                                     << "标签性格解析" << "性格开朗，乐于助人";
-        QTest::newRow("acrostic") << "按钮开始作诗" << "/baiduapp/cts.php" << "cipaiid=5&poemC_type=cangtou"
-                                  << "编辑框_诗词" << "春风拂面暖人心\n华灯初上照归人";
-        QTest::newRow("name test") << "按钮_开始算命" << "/name2.php" << "xing=%CD%F5&ming=%D7%D3%D0%F9"
-                                   << "编辑框生辰八字" << "姓名：王子轩";
+        QTest::newRow("blood type") << "按钮查看血型配对"
+                                    << "/xuexing/index.asp"
+                                    << "chk=xuexingpeidui&p3=AB&p4=AB"
+                                    << "编辑框血型配对"
+                                    << "配对血型：A型和O型\n\n配对指数：90分\n\n性格互补\n感情稳定";
+        QTest::newRow("constellation") << "按钮查看星座配对"
+                                       << "/starpd/index.asp"
+                                       << "p1=%B0%D7%D1%F2%D7%F9"
+                                       << "标签星座配对结果"
+                                       << "星座配对结果：白羊座和双鱼座：配对指数80";
+        QTest::newRow("zodiac") << "按钮查看生肖"
+                                << "/shengxiaopeidui.asp"
+                                << "chk=shengxiaopeidui"
+                                << "编辑框生肖查看"
+                                << "鼠  和  猪\n";
+        QTest::newRow("boy or girl") << "按钮开始推算男女"
+                                     << "/yuce/snsn.asp"
+                                     << "act=ok&cs=1&mqname="
+                                     << "编辑框生男生女查询结果"
+                                     << "生男孩的几率较大 \n仅供参考祝好运";
+        QTest::newRow("number") << "按钮号码吉凶开始分析"
+                                << "/yuce/hmjx.asp"
+                                << "word=12345&k=QQ%BA%C5%C2%EB"
+                                << "编辑框分析号码结果"
+                                << "您分析的号码：12345";
+        QTest::newRow("fingerprint") << "按钮指纹代码测算"
+                                     << "/yuce/zwsm.asp"
+                                     << "zwdm=xxoox"
+                                     << "标签性格解析"
+                                     << "性格开朗，乐于助人";
+        QTest::newRow("acrostic") << "按钮开始作诗"
+                                  << "/baiduapp/cts.php"
+                                  << "cipaiid=5&poemC_type=cangtou"
+                                  << "编辑框_诗词"
+                                  << "春风拂面暖人心\n华灯初上照归人";
+        QTest::newRow("name test") << "按钮_开始算命"
+                                   << "/name2.php"
+                                   << "xing=%CD%F5&ming=%D7%D3%D0%F9"
+                                   << "编辑框生辰八字"
+                                   << "姓名：王子轩";
     }
     void eachOnlineToolPostsToItsSiteAndShowsTheAnswer() {
         QFETCH(QString, button);

@@ -4,15 +4,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QRadioButton>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QMenu>
-#include <QTextEdit>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -74,7 +74,9 @@ void TypeText(QWidget* box, const QString& text) {
 // without a poem service says so) set aside: these tests look at what typing and clicking show.
 struct StartedWindow : MainWindowFixture {
     template <typename Prepare>
-    explicit StartedWindow(Prepare prepare) : MainWindowFixture(prepare) { dialogs.failures.clear(); }
+    explicit StartedWindow(Prepare prepare) : MainWindowFixture(prepare) {
+        dialogs.failures.clear();
+    }
     StartedWindow() { dialogs.failures.clear(); }
 };
 
@@ -88,12 +90,30 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("key");
-        QTest::newRow("month 1") << "组合框月1" << "1" << "01" << "月";
-        QTest::newRow("day 2") << "组合框日1" << "2" << "02" << "日";
-        QTest::newRow("hour 1") << "组合框时1" << "1" << "01" << "时";
-        QTest::newRow("hour 0") << "组合框时1" << "0" << "00" << "时";
-        QTest::newRow("minute 5") << "组合框分1" << "5" << "05" << "分";
-        QTest::newRow("year") << "组合框年1" << "2015" << "2015" << "年";
+        QTest::newRow("month 1") << "组合框月1"
+                                 << "1"
+                                 << "01"
+                                 << "月";
+        QTest::newRow("day 2") << "组合框日1"
+                               << "2"
+                               << "02"
+                               << "日";
+        QTest::newRow("hour 1") << "组合框时1"
+                                << "1"
+                                << "01"
+                                << "时";
+        QTest::newRow("hour 0") << "组合框时1"
+                                << "0"
+                                << "00"
+                                << "时";
+        QTest::newRow("minute 5") << "组合框分1"
+                                  << "5"
+                                  << "05"
+                                  << "分";
+        QTest::newRow("year") << "组合框年1"
+                              << "2015"
+                              << "2015"
+                              << "年";
     }
     void typedBirthNumbersMeanThatNumber() {
         QFETCH(QString, list);
@@ -111,12 +131,18 @@ private slots:
     void textOutsideTheListIsRefused_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("month 13") << "组合框月1" << "13";
-        QTest::newRow("day 32") << "组合框日1" << "32";
-        QTest::newRow("hour 25") << "组合框时1" << "25";
-        QTest::newRow("minute 99") << "组合框分1" << "99";
-        QTest::newRow("year 2051") << "组合框年1" << "2051";
-        QTest::newRow("letters") << "组合框月1" << "ab";
+        QTest::newRow("month 13") << "组合框月1"
+                                  << "13";
+        QTest::newRow("day 32") << "组合框日1"
+                                << "32";
+        QTest::newRow("hour 25") << "组合框时1"
+                                 << "25";
+        QTest::newRow("minute 99") << "组合框分1"
+                                   << "99";
+        QTest::newRow("year 2051") << "组合框年1"
+                                   << "2051";
+        QTest::newRow("letters") << "组合框月1"
+                                 << "ab";
     }
     void textOutsideTheListIsRefused() {
         QFETCH(QString, list);
@@ -135,13 +161,20 @@ private slots:
     void birthListValuesTable_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("value");
-        QTest::newRow("item") << "07" << "07";
-        QTest::newRow("one digit") << "7" << "07";
-        QTest::newRow("blanks") << " 7 " << "07";
-        QTest::newRow("three digits") << "007" << "07";
-        QTest::newRow("out of list") << "13" << "";
-        QTest::newRow("sign") << "+7" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("item") << "07"
+                              << "07";
+        QTest::newRow("one digit") << "7"
+                                   << "07";
+        QTest::newRow("blanks") << " 7 "
+                                << "07";
+        QTest::newRow("three digits") << "007"
+                                      << "07";
+        QTest::newRow("out of list") << "13"
+                                     << "";
+        QTest::newRow("sign") << "+7"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void birthListValuesTable() {
         QFETCH(QString, typed);
@@ -167,7 +200,8 @@ private slots:
         Click(Child<QPushButton>(w, "按钮开始优选"));
         QCOMPARE(f.dialogs.failures.size(), 3);
         for (const QString& failure : f.dialogs.failures)
-            QCOMPARE(failure, QString("无法分析这个出生时间：请输入1900年1月31日0时0分至2100年12月31日23时59分之间真实存在的日期和时间。"));
+            QCOMPARE(failure, QString("无法分析这个出生时间：请输入1900年1月31日0时0分至2100年12月31日23时59分之间真实"
+                                      "存在的日期和时间。"));
     }
 
     void familyNamesOtherThanOneOrTwoCharactersStartNothing_data() {

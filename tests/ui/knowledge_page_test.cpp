@@ -15,9 +15,7 @@ namespace {
 
 constexpr char kThirdArticle[] = "/P20090828/page2/2009_05_09_3.htm";
 
-QTreeWidget* KnowledgeTree(const ui::MainWindow& window) {
-    return Child<QTreeWidget>(window, "树型框1");
-}
+QTreeWidget* KnowledgeTree(const ui::MainWindow& window) { return Child<QTreeWidget>(window, "树型框1"); }
 
 ui::KnowledgePage& Page(const ui::MainWindow& window) { return *Child<ui::KnowledgePage>(window, QString()); }
 

@@ -12,10 +12,10 @@
 #include "data/data_folder.h"
 #include "platform/desktop.h"
 #include "ui/common/entry_list_model.h"
+#include "ui/common/user_dialogs.h"
 #include "ui/main/generator_runner.h"
 #include "ui/main/main_window.h"
 #include "ui/main/results_page.h"
-#include "ui/common/user_dialogs.h"
 
 struct MainWindowFixture {
     QTemporaryDir folder;

@@ -6,15 +6,15 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QTableView>
-#include <QTextBlock>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTextEdit>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -25,26 +25,26 @@
 #include "core/character_tables.h"
 #include "core/lookups.h"
 #include "core/text.h"
+#include "data/deploy_settings.h"
 #include "data/favourites_store.h"
 #include "data/settings_file.h"
 #include "gbk_test_text.h"
 #include "generation/element_buckets.h"
 #include "main_window_fixture.h"
-#include "data/deploy_settings.h"
 #include "quality/quality_texts.h"
 #include "queryd/embedded_service.h"
-#include "report/name_report.h"
 #include "queryd/poem_database_writer.h"
+#include "report/name_report.h"
 #include "ui/clock/clock_tool_window.h"
 #include "ui/common/entry_list_model.h"
 #include "ui/funtools/fun_tools_page.h"
-#include "ui/naming/favourites_page.h"
-#include "ui/naming/poetry_page.h"
 #include "ui/main/generator_runner.h"
 #include "ui/main/name_table_model.h"
-#include "ui/windows/report_window.h"
 #include "ui/main/results_page.h"
 #include "ui/main/settings_panel.h"
+#include "ui/naming/favourites_page.h"
+#include "ui/naming/poetry_page.h"
+#include "ui/windows/report_window.h"
 
 using namespace qiming;
 using ui::MainWindow;
@@ -63,7 +63,6 @@ QStringList GenerateNames(MainWindow& window, int count) {
         entries << results.EntryAt(row);
     return entries;
 }
-
 
 // deploy.ini of `folder` names `host` as the remote query service.
 void SetRemoteHost(const QString& folder, const QString& host) {
@@ -189,8 +188,8 @@ private slots:
         MainWindow& w = f.window();
         Child<QCheckBox>(w, "选择框第二个字")->setChecked(true);
         Child<QRadioButton>(w, "单选框木1")->setChecked(true);
-        const auto wood = core::SplitGbkCharacters(
-            generation::FillElementBuckets(core::MaleNamePool()).Bucket(core::Element::Wood));
+        const auto wood =
+            core::SplitGbkCharacters(generation::FillElementBuckets(core::MaleNamePool()).Bucket(core::Element::Wood));
         const std::set<std::string> woodSet(wood.begin(), wood.end());
         for (const QString& entry : GenerateNames(w, 30))
             QVERIFY2(woodSet.count(Gbk(entry.mid(1, 1))), qPrintable(entry));

@@ -7,10 +7,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableView>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "core/text.h"
@@ -19,19 +19,18 @@
 #include "queryd/poem_database_writer.h"
 #include "remote/statements.h"
 #include "ui/common/busy_window.h"
-#include "ui/naming/combination_page.h"
-#include "ui/naming/favourites_page.h"
 #include "ui/main/name_list_panel.h"
 #include "ui/main/name_table_model.h"
 #include "ui/main/name_table_printer.h"
-#include "ui/naming/poetry_page.h"
 #include "ui/main/settings_panel.h"
+#include "ui/naming/combination_page.h"
+#include "ui/naming/favourites_page.h"
+#include "ui/naming/poetry_page.h"
 
 using namespace qiming;
 using ui::MainWindow;
 
 namespace {
-
 
 // Column `column` of every row of a name list.
 QStringList Column(const QAbstractItemModel& model, int column) {
@@ -104,9 +103,7 @@ struct PoetryFixture {
     PoetryFixture() {
         MainWindow& w = app.window();
         page = std::make_unique<ui::PoetryPage>(
-            ui::NamingModeServices{NoVerdicts(), w.Settings(),
-                                   w.Favourites(), app.dialogs},
-            runner, app.desktop,
+            ui::NamingModeServices{NoVerdicts(), w.Settings(), w.Favourites(), app.dialogs}, runner, app.desktop,
             data::ReadDeploySettings(app.folder.path()));
         page->show();
     }
@@ -128,12 +125,15 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QStringList>("firstNames");
         QTest::newRow("letters, comma, blank, digit")
-            << "abc轩，辉 1" << "轩，辉" << 4 << QStringList{"王轩轩", "王轩辉", "王辉轩", "王辉辉"};
+            << "abc轩，辉 1"
+            << "轩，辉" << 4 << QStringList{"王轩轩", "王轩辉", "王辉轩", "王辉辉"};
         QTest::newRow("default text") << "圣诚杰泽鹤轩辉皓君玮豪博鼎楷国益佑天南泰宇"
                                       << "圣诚杰泽鹤轩辉皓君玮豪博鼎楷国益佑天南泰宇" << 441
                                       << QStringList{"王圣圣", "王圣诚"};
-        QTest::newRow("several lines") << "轩\n辉" << "轩\n辉" << 4 << QStringList{"王轩轩", "王轩辉"};
-        QTest::newRow("ASCII only") << "abc 123" << "" << 0 << QStringList{};
+        QTest::newRow("several lines") << "轩\n辉"
+                                       << "轩\n辉" << 4 << QStringList{"王轩轩", "王轩辉"};
+        QTest::newRow("ASCII only") << "abc 123"
+                                    << "" << 0 << QStringList{};
     }
     void combinationLists() {
         QFETCH(QString, input);
@@ -209,7 +209,8 @@ private slots:
         Child<QPushButton>(page, "超级按钮_唐")->click();
         QVERIFY(BusyWindowShown());
         f.WaitForStep();
-        QCOMPARE(f.statements, (QStringList{"select zuo from zuo where  n_id=6", "select z_id from zuo where  n_id=6"}));
+        QCOMPARE(f.statements,
+                 (QStringList{"select zuo from zuo where  n_id=6", "select z_id from zuo where  n_id=6"}));
         QCOMPARE(TreeColumn(*page.Poets(), 1), (QStringList{"李白", "杜甫"}));
         const QString libaiId = page.Poets()->topLevelItem(0)->text(0);
         QVERIFY(!libaiId.isEmpty());
@@ -256,8 +257,9 @@ private slots:
         } silent;
         MainWindowFixture app;
         MainWindow& w = app.window();
-        ui::PoetryPage page(ui::NamingModeServices{PoetryFixture::NoVerdicts(), w.Settings(), w.Favourites(), app.dialogs},
-                            silent, app.desktop, data::ReadDeploySettings(app.folder.path()));
+        ui::PoetryPage page(
+            ui::NamingModeServices{PoetryFixture::NoVerdicts(), w.Settings(), w.Favourites(), app.dialogs}, silent,
+            app.desktop, data::ReadDeploySettings(app.folder.path()));
         Child<QPushButton>(page, "超级按钮_唐")->click();
         QTRY_VERIFY(!page.IsBrowsing());
         QCOMPARE(app.dialogs.failures.filter("诗词库"), QStringList{ui::PoetryPage::kServiceFailed});
@@ -336,8 +338,8 @@ private slots:
         const QList<QAction*> menu = w.ResultMenu()->actions();
 
         Child<QPushButton>(w, "按钮百度搜一下")->click();  // nothing selected: empty query
-        menu[1]->trigger();                                  // 复制此名: nothing
-        menu[2]->trigger();                                  // 加入列表: nothing
+        menu[1]->trigger();                                // 复制此名: nothing
+        menu[2]->trigger();                                // 加入列表: nothing
         QVERIFY(f.dialogs.messages.isEmpty());
 
         SelectRow(list, 1);
@@ -361,8 +363,10 @@ private slots:
     void poetryExport_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("with extension") << "names.xlsx" << "names.xlsx";
-        QTest::newRow("without extension") << "names" << "names.xlsx";
+        QTest::newRow("with extension") << "names.xlsx"
+                                        << "names.xlsx";
+        QTest::newRow("without extension") << "names"
+                                           << "names.xlsx";
     }
     void poetryExport() {
         QFETCH(QString, typed);

@@ -4,8 +4,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "core/five_grids.h"

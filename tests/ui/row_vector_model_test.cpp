@@ -39,12 +39,18 @@ private slots:
     void numberSequenceKeysOrderLikeTheirNumbers_data() {
         QTest::addColumn<QString>("smaller");
         QTest::addColumn<QString>("larger");
-        QTest::newRow("first number") << "4-3-10" << "10-2-3";
-        QTest::newRow("later number") << "4-9" << "4-10";
-        QTest::newRow("prefix first") << "4-3" << "4-3-1";
-        QTest::newRow("zero after nothing") << "4-3" << "4-3-0";
-        QTest::newRow("five grids") << "9,25,12,19,44" << "32,25,12,19,44";
-        QTest::newRow("largest numbers") << "999-1000-1000-1000-1000-1000" << "1000-0";
+        QTest::newRow("first number") << "4-3-10"
+                                      << "10-2-3";
+        QTest::newRow("later number") << "4-9"
+                                      << "4-10";
+        QTest::newRow("prefix first") << "4-3"
+                                      << "4-3-1";
+        QTest::newRow("zero after nothing") << "4-3"
+                                            << "4-3-0";
+        QTest::newRow("five grids") << "9,25,12,19,44"
+                                    << "32,25,12,19,44";
+        QTest::newRow("largest numbers") << "999-1000-1000-1000-1000-1000"
+                                         << "1000-0";
     }
     void numberSequenceKeysOrderLikeTheirNumbers() {
         QFETCH(QString, smaller);

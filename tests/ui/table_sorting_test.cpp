@@ -2,8 +2,8 @@
 // is clicked: numbers and stroke texts as numbers, a second click the other way round.
 #include <QHeaderView>
 #include <QRegularExpression>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <algorithm>
@@ -22,8 +22,8 @@ using ui::MainWindow;
 
 namespace {
 
-const QStringList kNames = {"王子轩", "李白", "欧阳明月", "张三", "赵一", "钱二十",
-                            "孙亮", "周夏", "吴国栋", "郑和", "冯小刚", "陈晨"};
+const QStringList kNames = {"王子轩", "李白", "欧阳明月", "张三", "赵一",   "钱二十",
+                            "孙亮",   "周夏", "吴国栋",   "郑和", "冯小刚", "陈晨"};
 
 // What a reader expects from a cell: a number, a row of numbers ("4-3-10", "32,25,12",
 // or the total after "=" in "8+8=16"), else the text itself.
@@ -52,7 +52,8 @@ struct ReadCell {
 
 void ClickTitle(QTableView* view, int column) {
     QHeaderView* titles = view->horizontalHeader();
-    const QPoint middle(titles->sectionViewportPosition(column) + titles->sectionSize(column) / 2, titles->height() / 2);
+    const QPoint middle(titles->sectionViewportPosition(column) + titles->sectionSize(column) / 2,
+                        titles->height() / 2);
     QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, middle);
 }
 
@@ -110,13 +111,13 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<std::function<void(QAbstractItemModel*)>>("fill");
         QTest::newRow("组合模式") << int(ui::kCombinationPage) << "组合模式_超级列表框"
-                              << std::function<void(QAbstractItemModel*)>(FillNames);
+                                  << std::function<void(QAbstractItemModel*)>(FillNames);
         QTest::newRow("诗词模式") << int(ui::kPoetryPage) << "超级列表框诗词模式"
-                              << std::function<void(QAbstractItemModel*)>(FillNames);
+                                  << std::function<void(QAbstractItemModel*)>(FillNames);
         QTest::newRow("自选列表") << int(ui::kFavouritesPage) << "超级列表框3"
-                              << std::function<void(QAbstractItemModel*)>(FillNames);
+                                  << std::function<void(QAbstractItemModel*)>(FillNames);
         QTest::newRow("取小名") << int(ui::kPetNamePage) << "超级列表框取小名"
-                             << std::function<void(QAbstractItemModel*)>(FillPetNames);
+                                << std::function<void(QAbstractItemModel*)>(FillPetNames);
     }
     void titleClicksSortEveryColumn() {
         QFETCH(int, page);
@@ -160,8 +161,8 @@ private slots:
             names << view->model()->index(row, kNameColumn).data().toString();
         // chen, feng, li, ou, qian, sun, wang, wu, zhang, zhao, zheng, zhou: the readings' order,
         // not the code points' (which would put 冯 first and 陈 after 钱).
-        QCOMPARE(names, (QStringList{"陈晨", "冯小刚", "李白", "欧阳明月", "钱二十", "孙亮", "王子轩", "吴国栋",
-                                     "张三", "赵一", "郑和", "周夏"}));
+        QCOMPARE(names, (QStringList{"陈晨", "冯小刚", "李白", "欧阳明月", "钱二十", "孙亮", "王子轩", "吴国栋", "张三",
+                                     "赵一", "郑和", "周夏"}));
     }
 
     void numbersSortAsNumbers() {

@@ -40,10 +40,10 @@ void CliOnlineTest::toolAnswersFromTheConfiguredSite() {
     FakeSites sites;
     QTemporaryDir dataDir;
     WriteDeployFile(dataDir.path(), "A=" + QByteArray::fromStdString(sites.host()) + "\n");
-    const QJsonObject output =
-        RunCli(dataDir.path(), {QStringLiteral("online"), QStringLiteral("constellation"), QStringLiteral("白羊座"),
-                                QStringLiteral("双鱼座")});
-    QCOMPARE(output.value(QStringLiteral("result")).toString(), QStringLiteral("星座配对结果：白羊座和双鱼座：配对指数80"));
+    const QJsonObject output = RunCli(dataDir.path(), {QStringLiteral("online"), QStringLiteral("constellation"),
+                                                       QStringLiteral("白羊座"), QStringLiteral("双鱼座")});
+    QCOMPARE(output.value(QStringLiteral("result")).toString(),
+             QStringLiteral("星座配对结果：白羊座和双鱼座：配对指数80"));
     QCOMPARE(output.value(QStringLiteral("text")).toString(), QStringLiteral("两人性格互补\r\n彼此包容"));
     QCOMPARE(sites.RequestsTo("/starpd/index.asp").size(), std::size_t{1});
     QCOMPARE(output.value(QStringLiteral("offline")).toBool(), false);
@@ -72,8 +72,8 @@ void CliOnlineTest::everyToolAnswersOfflineWithoutSites() {
     QCOMPARE(output.value(QStringLiteral("offline")).toBool(), true);
     const QString text = output.value(field).toString();
     QVERIFY2(text.startsWith(QStringLiteral("以下为本机离线结果")), qPrintable(text));
-    const QString rest = text.mid(QStringLiteral("以下为本机离线结果").size()) +
-                         output.value(QStringLiteral("status")).toString();
+    const QString rest =
+        text.mid(QStringLiteral("以下为本机离线结果").size()) + output.value(QStringLiteral("status")).toString();
     QVERIFY2(rest.trimmed().size() > 4, qPrintable(rest));
 }
 

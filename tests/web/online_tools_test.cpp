@@ -284,7 +284,8 @@ void OnlineToolsTest::siteFailureTexts() {
              QString("无法连接网站 127.0.0.1:8080（等待超时，网站没有回应）"));
     PageResult refused;
     refused.failure = "Connection refused";
-    QCOMPARE(Utf(SiteFailureText(request, refused).value_or("")), QString("无法连接网站 127.0.0.1:8080（Connection refused）"));
+    QCOMPARE(Utf(SiteFailureText(request, refused).value_or("")),
+             QString("无法连接网站 127.0.0.1:8080（Connection refused）"));
     PageResult page;
     page.body = "<html></html>";
     QVERIFY(!SiteFailureText(request, page).has_value());
@@ -295,8 +296,8 @@ void OnlineToolsTest::constellation_data() {
     QTest::addColumn<QByteArray>("result");
     QTest::addColumn<QByteArray>("detail");
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("marked") << "marked" << B(G("星座配对结果：白羊座和双鱼座：配对指数80")) << B(G("爱情建议\r\n多沟通"))
-                            << B(G("两人性格互补\r\n彼此包容"));
+    QTest::newRow("marked") << "marked" << B(G("星座配对结果：白羊座和双鱼座：配对指数80"))
+                            << B(G("爱情建议\r\n多沟通")) << B(G("两人性格互补\r\n彼此包容"));
     QTest::newRow("only lower-case <br> becomes a line break")
         << "<span>返回首页</a></span>a<BR>b<br />c<br>d</div>" << B(G("星座配对结果：")) << B("a<BR>b<br />c\r\nd")
         << B("");
@@ -308,9 +309,8 @@ void OnlineToolsTest::constellation() {
     QFETCH(QByteArray, detail);
     QFETCH(QByteArray, text);
     UsePage(page, "/starpd/index.asp");
-    const auto match = Await<ConstellationMatch>([&](auto sink) {
-        RunConstellationMatch(*client_, hosts_, G("白羊座"), G("双鱼座"), nullptr, sink);
-    });
+    const auto match = Await<ConstellationMatch>(
+        [&](auto sink) { RunConstellationMatch(*client_, hosts_, G("白羊座"), G("双鱼座"), nullptr, sink); });
     QCOMPARE(B(match.result), result);
     QCOMPARE(B(match.detail), detail);
     QCOMPARE(B(match.text), text);
@@ -408,8 +408,8 @@ void OnlineToolsTest::fingerprint_data() {
     QTest::newRow("marked") << "marked" << B("xxoox") << title << B("xxoox") << true << B(G("性格开朗，乐于助人"));
     QTest::newRow("four letters: error, title emptied, reading kept")
         << "marked" << B("xoxo") << B("") << error << false << B("");
-    QTest::newRow("five characters of any kind pass") << "marked" << B("12345") << title << B("12345") << true
-                                                      << B(G("性格开朗，乐于助人"));
+    QTest::newRow("five characters of any kind pass")
+        << "marked" << B("12345") << title << B("12345") << true << B(G("性格开朗，乐于助人"));
 }
 
 void OnlineToolsTest::fingerprint() {
@@ -446,9 +446,8 @@ void OnlineToolsTest::acrosticPoem() {
     QFETCH(bool, read);
     UsePage(page, "/baiduapp/cts.php");
     QCOMPARE(B(AcrosticWaitingText()), B(G("请稍后......")));
-    const auto result = Await<AcrosticPoem>([&](auto sink) {
-        RunAcrosticPoem(*client_, hosts_, G("春华"), G("七言律诗"), G("藏头"), nullptr, sink);
-    });
+    const auto result = Await<AcrosticPoem>(
+        [&](auto sink) { RunAcrosticPoem(*client_, hosts_, G("春华"), G("七言律诗"), G("藏头"), nullptr, sink); });
     QCOMPARE(B(result.poem), poem);
     QCOMPARE(B(result.status), read ? B(G("已完成")) : B(UnreadableSiteText(sites_->host())));
 }
@@ -468,8 +467,8 @@ void OnlineToolsTest::nameTest() {
     const auto test = Await<NameTest>(
         [&](auto sink) { RunNameTest(*client_, hosts_, G("王"), G("子轩"), NoVerdicts(), nullptr, sink); });
     // Only the site's total score changes; the other 85 stays.
-    const std::string expected = G("姓名：王子轩天格：5\r\n总评数理得分：") + std::to_string(ownScore) +
-                                 G("分 吉\r\n说明：85岁长寿\r\n见网站");
+    const std::string expected =
+        G("姓名：王子轩天格：5\r\n总评数理得分：") + std::to_string(ownScore) + G("分 吉\r\n说明：85岁长寿\r\n见网站");
     QVERIFY(marked);
     QCOMPARE(B(test.text), B(expected));
 }

@@ -178,8 +178,7 @@ void PageClientTest::httpsAnywhereGoesToPort443() {
     QFETCH(QString, path);
     // The fake site listens on its own port only: a request that goes to 443 over TLS never
     // reaches it.
-    const std::string url =
-        path.isEmpty() ? "https://" + sites_->host() + "/echo" : sites_->Url(path.toStdString());
+    const std::string url = path.isEmpty() ? "https://" + sites_->host() + "/echo" : sites_->Url(path.toStdString());
     const PageResult result = Fetch(url);
     QVERIFY(!result.timedOut);
     QVERIFY(result.body.empty());

@@ -44,8 +44,8 @@ void RequestHeadersTest::completeHeaders_data() {
                                              "Content-Type: application/x-www-form-urlencoded\r\n"
                                              "Content-Length: 8\r\n";
     QTest::newRow("POST with an empty body") << B("") << true << B("") << B("") << kAccept + referer + language;
-    QTest::newRow("GET never sends content lines") << B("") << false << B("a=1") << B("")
-                                                   << kAccept + referer + language;
+    QTest::newRow("GET never sends content lines")
+        << B("") << false << B("a=1") << B("") << kAccept + referer + language;
     QTest::newRow("cookies last, then a blank line")
         << B("") << false << B("") << B("a=1; b=2") << kAccept + referer + language + "Cookie: a=1; b=2\r\n\r\n";
     QTest::newRow("caller's lines stay first and win")

@@ -5,8 +5,8 @@
 
 #include "data/deploy_settings.h"
 #include "gbk_test_text.h"
-#include "wiring/deploy_sites.h"
 #include "web/matching_tools.h"
+#include "wiring/deploy_sites.h"
 
 using namespace qiming;
 using namespace qiming::web;
@@ -39,7 +39,8 @@ void DeploySitesTest::defaultFileLeavesToolsUnconfigured() {
     const SiteHosts hosts = SiteHostsFrom(qiming::data::ReadDeploySettings(folder.path()));
     const ToolRequest request = ZodiacMatchRequest(hosts, G("鼠"), G("猪"));
     QVERIFY(!request.ready());
-    QCOMPARE(B(MissingSiteText(request.missingSetting)), B(G("没有设置提供此功能的网站，无法在线查询。请在数据文件夹的 deploy.ini 中填写网站地址（[sites] 一节的 B 项）。")));
+    QCOMPARE(B(MissingSiteText(request.missingSetting)), B(G("没有设置提供此功能的网站，无法在线查询。请在数据文件夹的 "
+                                                             "deploy.ini 中填写网站地址（[sites] 一节的 B 项）。")));
 }
 
 QTEST_GUILESS_MAIN(DeploySitesTest)

@@ -52,12 +52,11 @@ struct DynastyTag {
 };
 
 constexpr std::array kDynastyTags = {
-    DynastyTag{"先秦", 1},  DynastyTag{"周", 1},     DynastyTag{"汉", 2},    DynastyTag{"漢", 2},
-    DynastyTag{"魏", 3},    DynastyTag{"晋", 3},     DynastyTag{"晉", 3},    DynastyTag{"南北朝", 4},
-    DynastyTag{"南朝", 4},  DynastyTag{"北朝", 4},   DynastyTag{"隋", 5},    DynastyTag{"唐", 6},
-    DynastyTag{"五代", 6},  DynastyTag{"宋", 7},     DynastyTag{"北宋", 7},  DynastyTag{"南宋", 7},
-    DynastyTag{"元", 8},    DynastyTag{"辽", 9},     DynastyTag{"遼", 9},    DynastyTag{"金", 10},
-    DynastyTag{"明", 11},   DynastyTag{"清", 12},    DynastyTag{"现代", 13}, DynastyTag{"當代", 13},
+    DynastyTag{"先秦", 1}, DynastyTag{"周", 1},  DynastyTag{"汉", 2},     DynastyTag{"漢", 2},    DynastyTag{"魏", 3},
+    DynastyTag{"晋", 3},   DynastyTag{"晉", 3},  DynastyTag{"南北朝", 4}, DynastyTag{"南朝", 4},  DynastyTag{"北朝", 4},
+    DynastyTag{"隋", 5},   DynastyTag{"唐", 6},  DynastyTag{"五代", 6},   DynastyTag{"宋", 7},    DynastyTag{"北宋", 7},
+    DynastyTag{"南宋", 7}, DynastyTag{"元", 8},  DynastyTag{"辽", 9},     DynastyTag{"遼", 9},    DynastyTag{"金", 10},
+    DynastyTag{"明", 11},  DynastyTag{"清", 12}, DynastyTag{"现代", 13},  DynastyTag{"當代", 13},
 };
 
 bool StartsWithCollection(std::string_view path, std::string_view prefix) {

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     parser.addVersionOption();
     const QCommandLineOption corpus(QStringLiteral("corpus"), QStringLiteral("The installed chinese-poetry package."),
                                     QStringLiteral("DIR"));
-    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The database to write."), QStringLiteral("FILE"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The database to write."),
+                                 QStringLiteral("FILE"));
     const QCommandLineOption homePage(QStringLiteral("home-page"), QStringLiteral("The download address notice."),
                                       QStringLiteral("URL"));
     const QCommandLineOption threads(QStringLiteral("threads"),
@@ -58,8 +59,8 @@ int main(int argc, char** argv) {
     options.corpusDir = parser.value(corpus);
     options.outFile = parser.value(out);
     options.homePage = parser.isSet(homePage)
-        ? parser.value(homePage)
-        : qiming::data::ReadDeploySettings(QFileInfo(options.outFile).absolutePath()).homePage;
+                           ? parser.value(homePage)
+                           : qiming::data::ReadDeploySettings(QFileInfo(options.outFile).absolutePath()).homePage;
     options.threads = threadCount;
     QElapsedTimer timer;
     timer.start();

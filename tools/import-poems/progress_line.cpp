@@ -13,10 +13,9 @@ struct CodeRange {
 
 // The East Asian wide and full-width blocks a corpus path or count can hold.
 constexpr std::array kWideRanges = {
-    CodeRange{0x1100, 0x115F},   CodeRange{0x2E80, 0x303E},   CodeRange{0x3041, 0x33FF},
-    CodeRange{0x3400, 0x4DBF},   CodeRange{0x4E00, 0x9FFF},   CodeRange{0xA000, 0xA4CF},
-    CodeRange{0xAC00, 0xD7A3},   CodeRange{0xF900, 0xFAFF},   CodeRange{0xFE30, 0xFE4F},
-    CodeRange{0xFF00, 0xFF60},   CodeRange{0xFFE0, 0xFFE6},   CodeRange{0x20000, 0x3FFFD},
+    CodeRange{0x1100, 0x115F}, CodeRange{0x2E80, 0x303E}, CodeRange{0x3041, 0x33FF}, CodeRange{0x3400, 0x4DBF},
+    CodeRange{0x4E00, 0x9FFF}, CodeRange{0xA000, 0xA4CF}, CodeRange{0xAC00, 0xD7A3}, CodeRange{0xF900, 0xFAFF},
+    CodeRange{0xFE30, 0xFE4F}, CodeRange{0xFF00, 0xFF60}, CodeRange{0xFFE0, 0xFFE6}, CodeRange{0x20000, 0x3FFFD},
 };
 
 int Columns(char32_t codePoint) {
@@ -61,8 +60,8 @@ QString ProgressLine::Redraw(const ImportProgress& progress) const {
 }
 
 QString ProgressLine::LogLine(const ImportProgress& progress, qint64 elapsedMs) {
-    if (progress.fileIndex == progress.fileCount || (progress.fileIndex - loggedFile_ < kLogEveryFiles &&
-                                                     elapsedMs - loggedMs_ < kLogEveryMs))
+    if (progress.fileIndex == progress.fileCount ||
+        (progress.fileIndex - loggedFile_ < kLogEveryFiles && elapsedMs - loggedMs_ < kLogEveryMs))
         return {};
     loggedFile_ = progress.fileIndex;
     loggedMs_ = elapsedMs;

@@ -78,7 +78,7 @@ QStringView WithoutNotes(QStringView line, QString& buffer) {
 // Appends the pairs of one sentence, clause by clause.
 void AddPairsOf(QStringView sentence, std::vector<std::uint32_t>& pairs) {
     const NameCharacters& characters = NameCharacters::Get();
-    constexpr std::size_t kLongestClause = 256;  // name characters counted in one clause
+    constexpr std::size_t kLongestClause = 256;                    // name characters counted in one clause
     std::array<std::pair<qsizetype, int>, kLongestClause> clause;  // position, character index
     std::size_t size = 0;
     for (qsizetype i = 0; i <= sentence.size(); ++i) {

@@ -55,8 +55,8 @@ private:
     };
 
     std::vector<std::uint64_t> best_;  // by pair number: rank, further apart, line number
-    std::vector<Line> lines_;  // every line that was best for a pair at some time, by number
-    QString texts_;            // their texts one after another
+    std::vector<Line> lines_;          // every line that was best for a pair at some time, by number
+    QString texts_;                    // their texts one after another
     std::uint64_t nextLine_ = 0;
 };
 

@@ -9,8 +9,8 @@
 
 #include "data/data_folder.h"
 #include "platform/web_engine_setup.h"
-#include "ui/common/chinese_texts.h"
 #include "screenshot_session.h"
+#include "ui/common/chinese_texts.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

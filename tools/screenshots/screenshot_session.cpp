@@ -2,36 +2,36 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
-#include <QTableView>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWebEngineView>
 
+#include "sample_poems.h"
 #include "ui/clock/card_page.h"
 #include "ui/clock/clock_tool_window.h"
-#include "sample_poems.h"
-#include "ui/naming/best_names_page.h"
-#include "ui/windows/contact_window.h"
-#include "ui/naming/poetry_page.h"
-#include "ui/windows/eight_characters_window.h"
-#include "ui/windows/report_window.h"
-#include "ui/naming/favourites_page.h"
+#include "ui/common/entry_list_model.h"
 #include "ui/funtools/fun_tools_page.h"
 #include "ui/main/main_window.h"
 #include "ui/main/name_table_model.h"
 #include "ui/main/name_table_printer.h"
 #include "ui/main/results_page.h"
-#include "ui/common/entry_list_model.h"
 #include "ui/main/settings_panel.h"
+#include "ui/naming/best_names_page.h"
+#include "ui/naming/favourites_page.h"
+#include "ui/naming/poetry_page.h"
+#include "ui/windows/contact_window.h"
+#include "ui/windows/eight_characters_window.h"
+#include "ui/windows/report_window.h"
 
 namespace qiming::tools {
 

@@ -47,7 +47,8 @@ LunarCalendarPage::LunarCalendarPage(QWidget* parent)
       gregorianView_(new QRadioButton(QStringLiteral("公历视图"), this)),
       lunarView_(new QRadioButton(QStringLiteral("农历视图"), this)),
       today_(Placed(NamedButton(QStringLiteral("按钮2"), QStringLiteral("今天"), this), {200, 272, 72, 24})),
-      explain_(Placed(NamedButton(QStringLiteral("按钮公历说明"), QStringLiteral("农历说明"), this), {280, 272, 90, 24})),
+      explain_(
+          Placed(NamedButton(QStringLiteral("按钮公历说明"), QStringLiteral("农历说明"), this), {280, 272, 90, 24})),
       explanation_(ExplanationBox(QStringLiteral("编辑框农历"), this)) {
     view_->setObjectName(QStringLiteral("农历月历1"));
     view_->setGeometry(5, 5, 365, 262);
@@ -91,8 +92,8 @@ GregorianCalendarPage::GregorianCalendarPage(QWidget* parent)
     year_->setGeometry(3, 4, 60, 22);
     month_->setObjectName(QStringLiteral("组合框2"));
     month_->setGeometry(66, 4, 76, 22);
-    for (const char* name : {"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月",
-                             "十一月", "十二月"})
+    for (const char* name :
+         {"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"})
         month_->addItem(QString::fromUtf8(name));
     calendar_->setObjectName(QStringLiteral("月历1"));
     calendar_->setGeometry(3, 30, 277, 154);

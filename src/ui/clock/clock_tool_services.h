@@ -14,9 +14,9 @@ namespace qiming::ui {
 class UserDialogs;
 
 struct ClockToolServices {
-    const calendar::Clock& clock;       // the current civil time (UTC+8)
-    platform::SystemTime& systemTime;   // "确认时间修改" and the time freeze
-    platform::PowerControl& power;      // the timed shutdown
+    const calendar::Clock& clock;      // the current civil time (UTC+8)
+    platform::SystemTime& systemTime;  // "确认时间修改" and the time freeze
+    platform::PowerControl& power;     // the timed shutdown
     UserDialogs& dialogs;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/clock/clock_tool_window.h"
 
-#include <QPushButton>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QSize>
 #include <QStyle>
 #include <QTabBar>
@@ -62,9 +62,9 @@ ClockToolWindow::ClockToolWindow(const ClockToolServices& services, QWidget* par
     pages_->addTab(tasksPage_, QStringLiteral("事务"));
     // The pages are laid out by coordinates for the usual font; a larger one enlarges them.
     zoom_ = PlacedLayoutZoom(font());
-    for (QWidget* page : {static_cast<QWidget*>(lunarPage_), static_cast<QWidget*>(gregorianPage_),
-                          static_cast<QWidget*>(cardPage_), static_cast<QWidget*>(timePage_),
-                          static_cast<QWidget*>(tasksPage_)})
+    for (QWidget* page :
+         {static_cast<QWidget*>(lunarPage_), static_cast<QWidget*>(gregorianPage_), static_cast<QWidget*>(cardPage_),
+          static_cast<QWidget*>(timePage_), static_cast<QWidget*>(tasksPage_)})
         ZoomPlacedWidgets(page, zoom_);
     secondTimer_ = new QTimer(this);
     secondTimer_->setObjectName(QStringLiteral("时钟1"));
@@ -85,9 +85,8 @@ void ClockToolWindow::ConnectPages() {
             [this] { lunarPage_->ShowToday(ToQDate(services_.clock.Now().date)); });
     connect(gregorianPage_, &GregorianCalendarPage::todayRequested, this,
             [this] { gregorianPage_->ShowToday(ToQDate(services_.clock.Now().date)); });
-    connect(gregorianPage_->ExplainButton(), &QAbstractButton::clicked, this, [this] {
-        cardPage_->SetYearMonthLine(Utf8(clocktool::CommonEraYearMonth(services_.clock.Now().date)));
-    });
+    connect(gregorianPage_->ExplainButton(), &QAbstractButton::clicked, this,
+            [this] { cardPage_->SetYearMonthLine(Utf8(clocktool::CommonEraYearMonth(services_.clock.Now().date))); });
     connect(secondTimer_, &QTimer::timeout, this, &ClockToolWindow::ClockTick);
     connect(minuteTimer_, &QTimer::timeout, this, &ClockToolWindow::RefreshCalendarCard);
 }
@@ -114,20 +113,11 @@ void ClockToolWindow::ApplyPageLayout() {
     cardPage_->SetCardShown(false);
     const int page = pages_->currentIndex();
     switch (page) {
-    case kLunarPage:
-        lunarPage_->ApplyLayout();
-        break;
-    case kGregorianPage:
-        gregorianPage_->ApplyLayout();
-        break;
-    case kCardPage:
-        cardPage_->SetCardShown(true);
-        break;
-    case kTimePage:
-        timePage_->ApplyLayout();
-        break;
-    default:
-        break;
+        case kLunarPage: lunarPage_->ApplyLayout(); break;
+        case kGregorianPage: gregorianPage_->ApplyLayout(); break;
+        case kCardPage: cardPage_->SetCardShown(true); break;
+        case kTimePage: timePage_->ApplyLayout(); break;
+        default: break;
     }
     const int shown = std::clamp(page, 0, static_cast<int>(kTasksPage));
     const QSize tabSize = TabWidgetSize(*pages_, shown, Zoomed(kTabSizes[static_cast<std::size_t>(shown)], zoom_));

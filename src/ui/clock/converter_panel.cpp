@@ -41,9 +41,8 @@ ConverterPanel::ConverterPanel(QWidget* parent) : QFrame(parent) {
     gregorianDate_->setCalendarPopup(true);
     gregorianDate_->setGeometry(kFieldLeft, 4, kWidth + kLeft - kFieldLeft, kRowHeight);
     Caption(QStringLiteral("公历时间:"), {kLeft, 27, 60, kRowHeight});
-    gregorianTime_ = TimeBoxesAt({QStringLiteral("公历时编辑框"), QStringLiteral("公历分编辑框"),
-                                   QStringLiteral("公历秒编辑框")},
-                                  27);
+    gregorianTime_ = TimeBoxesAt(
+        {QStringLiteral("公历时编辑框"), QStringLiteral("公历分编辑框"), QStringLiteral("公历秒编辑框")}, 27);
     Caption(QStringLiteral("公历换算四柱为:"), {kLeft, 50, kWidth, kRowHeight});
     gregorianPillars_ = ResultBox(QStringLiteral("公历柱编辑框"), 71, this);
 
@@ -77,7 +76,8 @@ ConverterPanel::TimeBoxes ConverterPanel::TimeBoxesAt(const QStringList& names, 
     constexpr int kGap = 4;
     QLineEdit* boxes[3];
     for (int i = 0; i < 3; ++i) {
-        boxes[i] = Placed(NamedLineEdit(names[i], this), {kFieldLeft + i * (kBoxWidth + kGap), top, kBoxWidth, kRowHeight});
+        boxes[i] =
+            Placed(NamedLineEdit(names[i], this), {kFieldLeft + i * (kBoxWidth + kGap), top, kBoxWidth, kRowHeight});
     }
     return {boxes[0], boxes[1], boxes[2]};
 }

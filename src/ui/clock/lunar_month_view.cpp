@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "calendar/lunar_names.h"
 #include "calendar/sexagenary.h"
 #include "clocktool/date_time_text.h"
-#include "calendar/lunar_names.h"
 #include "ui/clock/civil_time_qt.h"
 
 namespace qiming::ui {
@@ -29,13 +29,10 @@ const QColor kTodayFrame(178, 34, 34);
 
 QColor LunarTextColour(clocktool::LunarCellKind kind) {
     switch (kind) {
-    case clocktool::LunarCellKind::kSolarTerm:
-        return kTermColour;
-    case clocktool::LunarCellKind::kFestival:
-    case clocktool::LunarCellKind::kMonthStart:
-        return kFestivalColour;
-    default:
-        return QColor(90, 90, 90);
+        case clocktool::LunarCellKind::kSolarTerm: return kTermColour;
+        case clocktool::LunarCellKind::kFestival:
+        case clocktool::LunarCellKind::kMonthStart: return kFestivalColour;
+        default: return QColor(90, 90, 90);
     }
 }
 
@@ -59,9 +56,7 @@ void LunarMonthView::SetToday(const QDate& today) {
     update();
 }
 
-calendar::LunarDate LunarMonthView::SelectedLunarDate() const {
-    return calendar::LunarDateOf(ToCivilDate(selected_));
-}
+calendar::LunarDate LunarMonthView::SelectedLunarDate() const { return calendar::LunarDateOf(ToCivilDate(selected_)); }
 
 void LunarMonthView::EnsureGrid() {
     if (gridYear_ == selected_.year() && gridMonth_ == selected_.month())
@@ -87,9 +82,7 @@ QRect LunarMonthView::PreviousYearArea() const { return PreviousMonthArea().tran
 
 QRect LunarMonthView::NextYearArea() const { return NextMonthArea().translated(-kArrowWidth, 0); }
 
-QRect LunarMonthView::TitleArea() const {
-    return {2 * kArrowWidth, 0, width() - 4 * kArrowWidth, kHeaderHeight};
-}
+QRect LunarMonthView::TitleArea() const { return {2 * kArrowWidth, 0, width() - 4 * kArrowWidth, kHeaderHeight}; }
 
 QFont LunarMonthView::TitleFont() const {
     constexpr qreal kSmallestPoints = 6;
@@ -150,7 +143,7 @@ void LunarMonthView::PaintCell(QPainter& painter, int index) const {
     const QString lunar = Utf8(cell.lunarText);
     const QString first = viewMode_ == kGregorianView ? gregorian : lunar;
     const QString second = viewMode_ == kGregorianView ? lunar : gregorian;
-    const QColor dayColour = !cell.inMonth ? kOtherMonthColour
+    const QColor dayColour = !cell.inMonth                     ? kOtherMonthColour
                              : clocktool::IsWeekend(cell.date) ? kWeekendColour
                                                                : palette().color(QPalette::WindowText);
     QFont big = font();
@@ -166,9 +159,7 @@ void LunarMonthView::PaintCell(QPainter& painter, int index) const {
                                                : kOtherMonthColour);
     painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, first);
     painter.setFont(small);
-    painter.setPen(viewMode_ == kLunarView ? dayColour
-                   : cell.inMonth          ? LunarTextColour(cell.kind)
-                                           : kOtherMonthColour);
+    painter.setPen(viewMode_ == kLunarView ? dayColour : cell.inMonth ? LunarTextColour(cell.kind) : kOtherMonthColour);
     painter.drawText(lower, Qt::AlignHCenter | Qt::AlignTop, second);
     painter.setFont(font());
 }
@@ -222,27 +213,18 @@ void LunarMonthView::wheelEvent(QWheelEvent* event) {
 
 void LunarMonthView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Left:
-        SetSelectedDate(selected_.addDays(-1));
-        break;
-    case Qt::Key_Right:
-        SetSelectedDate(selected_.addDays(1));
-        break;
-    case Qt::Key_Up:
-        SetSelectedDate(selected_.addDays(-7));
-        break;
-    case Qt::Key_Down:
-        SetSelectedDate(selected_.addDays(7));
-        break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: {
-        const int step = event->key() == Qt::Key_PageUp ? -1 : 1;
-        const bool years = event->modifiers().testFlag(Qt::ControlModifier);
-        SetSelectedDate(years ? selected_.addYears(step) : selected_.addMonths(step));
-        break;
-    }
-    default:
-        QWidget::keyPressEvent(event);
+        case Qt::Key_Left: SetSelectedDate(selected_.addDays(-1)); break;
+        case Qt::Key_Right: SetSelectedDate(selected_.addDays(1)); break;
+        case Qt::Key_Up: SetSelectedDate(selected_.addDays(-7)); break;
+        case Qt::Key_Down: SetSelectedDate(selected_.addDays(7)); break;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: {
+            const int step = event->key() == Qt::Key_PageUp ? -1 : 1;
+            const bool years = event->modifiers().testFlag(Qt::ControlModifier);
+            SetSelectedDate(years ? selected_.addYears(step) : selected_.addMonths(step));
+            break;
+        }
+        default: QWidget::keyPressEvent(event);
     }
 }
 

@@ -159,8 +159,8 @@ void TasksPage::SetUpFields(const calendar::CivilDateTime& now) {
 }
 
 clocktool::TaskTimes TasksPage::ReadTimes() const {
-    return {TimeIn(eyeRestStart_), clocktool::LeadingNumber(eyeRestMinutes_->text().toStdString()),
-            TimeIn(reminderAt_), TimeIn(shutdownAt_), TimeIn(freezeAt_)};
+    return {TimeIn(eyeRestStart_), clocktool::LeadingNumber(eyeRestMinutes_->text().toStdString()), TimeIn(reminderAt_),
+            TimeIn(shutdownAt_), TimeIn(freezeAt_)};
 }
 
 void TasksPage::StartTasks() {
@@ -213,8 +213,9 @@ void TasksPage::FreezeTo(const calendar::CivilDateTime& moment) {
     // Reported once, as 确认时间修改 reports it; the freeze stops instead of failing every second.
     schedule_.StopFreeze();
     freezeBox_->setChecked(false);
-    services_.dialogs.Fail(this, QStringLiteral("农历时钟工具"),
-                           QString::fromStdString(clocktool::TimeSettingFailureMessage(services_.systemTime.LastError().toStdString())));
+    services_.dialogs.Fail(
+        this, QStringLiteral("农历时钟工具"),
+        QString::fromStdString(clocktool::TimeSettingFailureMessage(services_.systemTime.LastError().toStdString())));
 }
 
 }  // namespace qiming::ui

@@ -14,8 +14,8 @@
 #include "platform/system_time.h"
 #include "ui/clock/civil_time_qt.h"
 #include "ui/clock/clock_face.h"
-#include "ui/common/chinese_texts.h"
 #include "ui/clock/world_clocks.h"
+#include "ui/common/chinese_texts.h"
 #include "ui/common/named_widgets.h"
 #include "ui/common/user_dialogs.h"
 
@@ -90,8 +90,8 @@ void TimePage::BuildClockArea() {
         const int top = 12 + static_cast<int>(i) * 39;
         Named(Caption(QString::fromUtf8(kWorldClockRows[i].caption), {8, top, 180, 18}, group),
               QString::fromUtf8(kWorldClockRows[i].captionName));
-        QLabel* value = Named(Caption(QString(), {6, top + 18, 196, 18}, group),
-                              QString::fromUtf8(kWorldClockRows[i].valueName));
+        QLabel* value =
+            Named(Caption(QString(), {6, top + 18, 196, 18}, group), QString::fromUtf8(kWorldClockRows[i].valueName));
         value->setStyleSheet(QStringLiteral("color: #00007f;"));
         FitWorldClockFont(value);
         worldClockValues_[i] = value;
@@ -184,15 +184,17 @@ void TimePage::ConfirmTimeEdit() {
 }
 
 bool TimePage::SetSystemTime() {
-    const calendar::CivilDateTime moment{ToCivilDate(date_->date()), NumberIn(hour_->text()),
-                                         NumberIn(minute_->text()), NumberIn(second_->text())};
+    const calendar::CivilDateTime moment{ToCivilDate(date_->date()), NumberIn(hour_->text()), NumberIn(minute_->text()),
+                                         NumberIn(second_->text())};
     if (!calendar::IsValidDateTime(moment))
-        return FailToSetTime(QStringLiteral("%1时%2分%3秒不是有效的时间").arg(hour_->text(), minute_->text(), second_->text()));
+        return FailToSetTime(
+            QStringLiteral("%1时%2分%3秒不是有效的时间").arg(hour_->text(), minute_->text(), second_->text()));
     return services_.systemTime.SetTo(InstantOf(moment)) || FailToSetTime(services_.systemTime.LastError());
 }
 
 bool TimePage::FailToSetTime(const QString& failure) {
-    services_.dialogs.Fail(this, QStringLiteral("农历时钟工具"), WithSystemReason(QStringLiteral("修改系统时间失败"), failure));
+    services_.dialogs.Fail(this, QStringLiteral("农历时钟工具"),
+                           WithSystemReason(QStringLiteral("修改系统时间失败"), failure));
     return false;
 }
 

@@ -33,7 +33,8 @@ QPixmap BusyPicture(const QSize& size) {
 
 }  // namespace
 
-BusyWindow::BusyWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+BusyWindow::BusyWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("忙碌窗口"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(109, 73);

@@ -23,9 +23,7 @@ QComboBox* NamedList(const QString& name, const QStringList& items, QWidget* par
 
 QLineEdit* NamedLineEdit(const QString& name, QWidget* parent) { return Named(new QLineEdit(parent), name); }
 
-QPlainTextEdit* NamedTextBox(const QString& name, QWidget* parent) {
-    return Named(new QPlainTextEdit(parent), name);
-}
+QPlainTextEdit* NamedTextBox(const QString& name, QWidget* parent) { return Named(new QPlainTextEdit(parent), name); }
 
 QPushButton* NamedButton(const QString& name, const QString& caption, QWidget* parent) {
     return Named(new QPushButton(caption, parent), name);
@@ -52,7 +50,8 @@ int Scaled(int length, double zoom) { return static_cast<int>(std::lround(length
 double PlacedLayoutZoom(const QFont& font) { return std::max(1.0, QFontInfo(font).pixelSize() / kDesignPixelSize); }
 
 QRect Zoomed(const QRect& place, double zoom) {
-    return {Scaled(place.x(), zoom), Scaled(place.y(), zoom), Scaled(place.width(), zoom), Scaled(place.height(), zoom)};
+    return {Scaled(place.x(), zoom), Scaled(place.y(), zoom), Scaled(place.width(), zoom),
+            Scaled(place.height(), zoom)};
 }
 
 QSize Zoomed(const QSize& size, double zoom) { return {Scaled(size.width(), zoom), Scaled(size.height(), zoom)}; }

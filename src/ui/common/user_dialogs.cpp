@@ -9,8 +9,7 @@ void SystemDialogs::Inform(QWidget* parent, const QString& caption, const QStrin
     QMessageBox::information(parent, caption, text);
 }
 
-void SystemDialogs::Notify(QWidget* parent, const QString& caption, const QString& text,
-                           std::function<void()> closed) {
+void SystemDialogs::Notify(QWidget* parent, const QString& caption, const QString& text, std::function<void()> closed) {
     auto* box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
@@ -30,7 +29,7 @@ bool SystemDialogs::Ask(QWidget* parent, const QString& caption, const QString& 
 }
 
 QString SystemDialogs::ChooseSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
-                                     QString* selectedFilter) {
+                                      QString* selectedFilter) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filter.split(QStringLiteral(";;")));

@@ -16,8 +16,7 @@ public:
     virtual void Inform(QWidget* parent, const QString& caption, const QString& text) = 0;
     // An information message that does not hold up its caller: `closed` runs once the
     // user has closed it. By default an Inform followed by `closed`.
-    virtual void Notify(QWidget* parent, const QString& caption, const QString& text,
-                        std::function<void()> closed) {
+    virtual void Notify(QWidget* parent, const QString& caption, const QString& text, std::function<void()> closed) {
         Inform(parent, caption, text);
         if (closed)
             closed();
@@ -56,7 +55,8 @@ public:
     }
     // Records the offered filters and the one shown first; answers with `savePath` and,
     // when `chosenFilter` is set, that file type.
-    QString ChooseSaveFile(QWidget*, const QString& filter, const QString&, QString* selectedFilter = nullptr) override {
+    QString ChooseSaveFile(QWidget*, const QString& filter, const QString&,
+                           QString* selectedFilter = nullptr) override {
         offeredFilters = filter;
         shownFilter = selectedFilter ? *selectedFilter : QString();
         if (selectedFilter && !chosenFilter.isEmpty())

@@ -80,15 +80,16 @@ ZodiacYearPage::ZodiacYearPage(QString textFolder, const QDate& today, QWidget* 
     auto* layout = new QVBoxLayout(this);
     QStringList currentItems;
     for (int animal = 0; animal < report::kZodiacAnimals; ++animal)
-        currentItems << QStringLiteral("生肖%1的本年运程").arg(QString::fromStdString(calendar::AnimalOfBranch(animal)));
+        currentItems
+            << QStringLiteral("生肖%1的本年运程").arg(QString::fromStdString(calendar::AnimalOfBranch(animal)));
     currentYearAnimals_ = NamedList(QStringLiteral("组合框生肖本年运程"), currentItems, this);
     layout->addWidget(animals_);
     layout->addWidget(currentYearAnimals_);
     layout->addWidget(text_);
     connect(animals_, &QComboBox::activated, this, &ZodiacYearPage::ShowZodiacYearText);
     connect(currentYearAnimals_, &QComboBox::activated, this, [this](int animal) {
-        text_->setPlainText(ShownLines(
-            fortune::ZodiacYearOutlook({today_.year(), today_.month(), today_.day()}, animal)));
+        text_->setPlainText(
+            ShownLines(fortune::ZodiacYearOutlook({today_.year(), today_.month(), today_.day()}, animal)));
     });
 }
 

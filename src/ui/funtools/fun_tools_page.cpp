@@ -18,9 +18,10 @@ namespace qiming::ui {
 namespace {
 
 const QStringList& MenuTexts() {
-    static const QStringList texts = {"黄道吉日",   "节日大全",   "生男生女", "血型配对", "2012年生肖运程", "生肖纪年对照表",
-                                      "指纹预测",   "星座配对",   "新华字典拼音", "新华字典笔画", "分析号码", "生肖配对",
-                                      "姓氏起源",   "百家姓",     "藏头诗",   "万年历"};
+    static const QStringList texts = {"黄道吉日",       "节日大全",       "生男生女", "血型配对",
+                                      "2012年生肖运程", "生肖纪年对照表", "指纹预测", "星座配对",
+                                      "新华字典拼音",   "新华字典笔画",   "分析号码", "生肖配对",
+                                      "姓氏起源",       "百家姓",         "藏头诗",   "万年历"};
     return texts;
 }
 
@@ -68,10 +69,8 @@ void FunToolsPage::BuildInnerPages(const FunToolsServices& services) {
         new BrowserPage(QStringLiteral("超文本浏览框4"), KnowledgeAddress(site, knowledge::kStrokeDictionaryPath)),
         new NumberReadingPage(online),
         new ZodiacMatchPage(online),
-        new BrowserPage(QStringLiteral("超文本浏览框6"),
-                        KnowledgeAddress(site, knowledge::kSurnameOriginsPath)),
-        new BrowserPage(QStringLiteral("超文本浏览框百家姓"),
-                        KnowledgeAddress(site, knowledge::kSurnameListPath)),
+        new BrowserPage(QStringLiteral("超文本浏览框6"), KnowledgeAddress(site, knowledge::kSurnameOriginsPath)),
+        new BrowserPage(QStringLiteral("超文本浏览框百家姓"), KnowledgeAddress(site, knowledge::kSurnameListPath)),
         new AcrosticPoemPage(online),
         new QWidget,  // 万年历: showing it opens the clock tool
     };

@@ -30,7 +30,7 @@ const QStringList& BloodTypes() {
 
 // The two choice lists with their captions, above the button.
 void ChoiceForm(QWidget* page, const QString& ownCaption, QComboBox* own, const QString& partnerCaption,
-                        QComboBox* partner, QPushButton* button) {
+                QComboBox* partner, QPushButton* button) {
     auto* form = new QFormLayout;
     form->addRow(ownCaption, own);
     form->addRow(partnerCaption, partner);

@@ -50,8 +50,8 @@ BoyOrGirlPage::BoyOrGirlPage(OnlineToolContext context, QWidget* parent)
     auto* plannerForm = new QFormLayout(planner);
     plannerName_ = NamedLineEdit(QStringLiteral("编辑框生男生女名字1"), planner);
     plannerAge_ = NamedList(QStringLiteral("组合框生男生女岁数1"), {}, planner);
-    plannerSex_ = NamedList(QStringLiteral("组合框生男生女男女"), {QStringLiteral("小王子"), QStringLiteral("小公主")},
-                            planner);
+    plannerSex_ =
+        NamedList(QStringLiteral("组合框生男生女男女"), {QStringLiteral("小王子"), QStringLiteral("小公主")}, planner);
     auto* plan = NamedButton(QStringLiteral("按钮开始想要男女推算"), QStringLiteral("开始推算"), planner);
     plannerForm->addRow(QStringLiteral("母亲姓名："), plannerName_);
     plannerForm->addRow(QStringLiteral("母亲年龄："), plannerAge_);
@@ -89,9 +89,9 @@ void BoyOrGirlPage::OnPredict() {
 }
 
 void BoyOrGirlPage::OnPlan() {
-    const std::string reply = report::PlanConception(plannerAge_->currentText().toStdString(),
-                                                       plannerSex_->currentText().toStdString(),
-                                                       plannerName_->text().toStdString());
+    const std::string reply =
+        report::PlanConception(plannerAge_->currentText().toStdString(), plannerSex_->currentText().toStdString(),
+                               plannerName_->text().toStdString());
     result_->setPlainText(ShownLines(reply));
 }
 
@@ -111,8 +111,8 @@ NumberReadingPage::NumberReadingPage(OnlineToolContext context, QWidget* parent)
     auto* read = NamedButton(QStringLiteral("按钮号码吉凶开始分析"), QStringLiteral("开始分析"), this);
     input->addWidget(new QLabel(QStringLiteral("请输入要分析的号码："), this));
     input->addWidget(number_);
-    for (QWidget* widget : {static_cast<QWidget*>(qq_), static_cast<QWidget*>(mobile_),
-                            static_cast<QWidget*>(other_), static_cast<QWidget*>(read)})
+    for (QWidget* widget : {static_cast<QWidget*>(qq_), static_cast<QWidget*>(mobile_), static_cast<QWidget*>(other_),
+                            static_cast<QWidget*>(read)})
         input->addWidget(widget);
     layout->addLayout(input);
     numberResult_ = NamedTextBox(QStringLiteral("编辑框分析号码结果"), this);

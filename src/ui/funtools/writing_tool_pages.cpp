@@ -1,10 +1,10 @@
 #include "ui/funtools/writing_tool_pages.h"
 
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -53,8 +53,8 @@ void AcrosticPoemPage::OnWrite() {
     write_->setEnabled(false);
     status_->setText(ShownText(web::AcrosticWaitingText()));
     fortune::AnswerAcrosticPoem({context_.client, context_.hosts, this}, qtgbk::ToGbk(characters_->text()),
-                                qtgbk::ToGbk(form_->currentText()), qtgbk::ToGbk(mode_->currentText()), context_.sources,
-                                [this](const auto& answer) {
+                                qtgbk::ToGbk(form_->currentText()), qtgbk::ToGbk(mode_->currentText()),
+                                context_.sources, [this](const auto& answer) {
                                     poem_->setPlainText(ShownText(answer.output.poem));
                                     status_->setText(ShownText(answer.output.status));
                                     write_->setEnabled(true);

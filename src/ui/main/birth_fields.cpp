@@ -53,8 +53,13 @@ QString BirthListRefusal(const QStringList& items, const QString& typed, const Q
 }
 
 report::BirthFields ToCalendarFields(const BirthFields& fields) {
-    return {fields.year.toStdString(), fields.month.toStdString(), fields.day.toStdString(), fields.hour.toStdString(),
-            fields.minute.toStdString(), fields.place, fields.chart};
+    return {fields.year.toStdString(),
+            fields.month.toStdString(),
+            fields.day.toStdString(),
+            fields.hour.toStdString(),
+            fields.minute.toStdString(),
+            fields.place,
+            fields.chart};
 }
 
 BirthFields BirthFieldsOf(const QDateTime& moment) {

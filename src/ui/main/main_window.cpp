@@ -31,16 +31,16 @@
 #include "quality/quality_texts.h"
 #include "report/birth_moment.h"
 #include "ui/common/app_icons.h"
-#include "ui/naming/best_names_page.h"
-#include "ui/windows/contact_window.h"
-#include "ui/common/page_roles.h"
 #include "ui/common/chinese_texts.h"
-#include "ui/naming/favourites_page.h"
+#include "ui/common/page_roles.h"
+#include "ui/common/user_dialogs.h"
 #include "ui/main/generator_runner.h"
 #include "ui/main/results_page.h"
 #include "ui/main/settings_panel.h"
 #include "ui/main/simple_pages.h"
-#include "ui/common/user_dialogs.h"
+#include "ui/naming/best_names_page.h"
+#include "ui/naming/favourites_page.h"
+#include "ui/windows/contact_window.h"
 
 namespace qiming::ui {
 
@@ -58,25 +58,17 @@ struct ToolbarLook {
 
 // The thirteen toolbar buttons in order.
 const ToolbarLook kToolbarLooks[] = {
-    {"取", "取名", "宝宝取名", QColor(192, 32, 48)},
-    {"测", "测名", "生辰八字测名", QColor(214, 96, 0)},
-    {"评", "评分", "名字评分", QColor(0, 120, 200)},
-    {"藏", "自选", "自选列表", QColor(160, 60, 160)},
-    {"知", "知识", "取名知识", QColor(0, 140, 120)},
-    {"趣", "工具", "趣味工具", QColor(230, 140, 0)},
-    {"组", "组合", "组合模式", QColor(60, 120, 60)},
-    {"诗", "诗词", "诗词模式", QColor(120, 80, 40)},
-    {"英", "英文名", "取英文名", QColor(40, 90, 170)},
-    {"小", "小名", "取小名", QColor(220, 80, 120)},
-    {"辰", "八字", "生辰八字分析", QColor(150, 40, 40)},
-    {"联", "联系", "联系我们", QColor(90, 90, 90)},
+    {"取", "取名", "宝宝取名", QColor(192, 32, 48)},     {"测", "测名", "生辰八字测名", QColor(214, 96, 0)},
+    {"评", "评分", "名字评分", QColor(0, 120, 200)},     {"藏", "自选", "自选列表", QColor(160, 60, 160)},
+    {"知", "知识", "取名知识", QColor(0, 140, 120)},     {"趣", "工具", "趣味工具", QColor(230, 140, 0)},
+    {"组", "组合", "组合模式", QColor(60, 120, 60)},     {"诗", "诗词", "诗词模式", QColor(120, 80, 40)},
+    {"英", "英文名", "取英文名", QColor(40, 90, 170)},   {"小", "小名", "取小名", QColor(220, 80, 120)},
+    {"辰", "八字", "生辰八字分析", QColor(150, 40, 40)}, {"联", "联系", "联系我们", QColor(90, 90, 90)},
     {"家", "主页", "访问主页", QColor(20, 100, 180)},
 };
 
-const char* const kPageCaptions[kPageCount] = {"宝宝取名", "生辰八字", "组合模式", "名字评分",
-                                               "自选列表", "取名知识", "趣味工具", "取英文名",
-                                               "诗词模式", "取小名",   "介绍",     "优选名字"};
-
+const char* const kPageCaptions[kPageCount] = {"宝宝取名", "生辰八字", "组合模式", "名字评分", "自选列表", "取名知识",
+                                               "趣味工具", "取英文名", "诗词模式", "取小名",   "介绍",     "优选名字"};
 
 }  // namespace
 
@@ -137,7 +129,8 @@ void MainWindow::BuildPagesBehindTabs(data::FavouritesStore* favourites) {
     resultsPage_ = new ResultsPage(services_.dialogs, pages_);
     scorePage_ = new ScorePage(pages_);
     favouritesPage_ = new FavouritesPage(favourites, services_.verdicts, pages_);
-    bestNamesPage_ = new BestNamesPage({services_.verdicts, *settingsPanel_, *favouritesPage_, services_.dialogs}, pages_);
+    bestNamesPage_ =
+        new BestNamesPage({services_.verdicts, *settingsPanel_, *favouritesPage_, services_.dialogs}, pages_);
     InstallPage(kNamingPage, resultsPage_);
     InstallPage(kScorePage, scorePage_);
     InstallPage(kFavouritesPage, favouritesPage_);
@@ -173,8 +166,8 @@ void MainWindow::BuildToolbar() {
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     int number = static_cast<int>(ToolbarButton::Naming);
     for (const auto& look : kToolbarLooks) {
-        QAction* action = toolbar->addAction(GlyphIcon(QString::fromUtf8(look.glyph), look.colour),
-                                             QString::fromUtf8(look.label));
+        QAction* action =
+            toolbar->addAction(GlyphIcon(QString::fromUtf8(look.glyph), look.colour), QString::fromUtf8(look.label));
         action->setObjectName(QStringLiteral("工具按钮%1").arg(number));
         action->setToolTip(QString::fromUtf8(look.tip));
         const auto button = static_cast<ToolbarButton>(number++);
@@ -287,10 +280,10 @@ void MainWindow::RestoreInputs() {
     // The birth inputs start from the last saved entries, else from the current moment.
     BirthFields fields = BirthFieldsOf(QDateTime::currentDateTime());
     const std::array<std::pair<QString, QString*>, 5> saved = {{{data::kYearKey, &fields.year},
-                                                                 {data::kMonthKey, &fields.month},
-                                                                 {data::kDayKey, &fields.day},
-                                                                 {data::kHourKey, &fields.hour},
-                                                                 {data::kMinuteKey, &fields.minute}}};
+                                                                {data::kMonthKey, &fields.month},
+                                                                {data::kDayKey, &fields.day},
+                                                                {data::kHourKey, &fields.hour},
+                                                                {data::kMinuteKey, &fields.minute}}};
     for (const auto& [key, field] : saved) {
         const QString value = services_.settings.Read(data::kBirthDateSection, key);
         if (!value.isEmpty())
@@ -362,11 +355,12 @@ void MainWindow::OnExport() {
         return;
     }
     using generation::TextEncoding;
-    const TextEncoding last = generation::EncodingNamed(services_.settings.Read(data::kExportSection, data::kExportEncodingKey))
-                                  .value_or(TextEncoding::Gbk);
+    const TextEncoding last =
+        generation::EncodingNamed(services_.settings.Read(data::kExportSection, data::kExportEncodingKey))
+            .value_or(TextEncoding::Gbk);
     QString filter = generation::FilterOf(last);
-    const QString path = services_.dialogs.ChooseSaveFile(this, generation::TextExportFilters().join(QStringLiteral(";;")),
-                                                          QStringLiteral("txt"), &filter);
+    const QString path = services_.dialogs.ChooseSaveFile(
+        this, generation::TextExportFilters().join(QStringLiteral(";;")), QStringLiteral("txt"), &filter);
     if (path.isEmpty())
         return;
     const TextEncoding encoding = generation::EncodingOfFilter(filter);
@@ -375,9 +369,10 @@ void MainWindow::OnExport() {
     const std::string bytes = generation::EncodeExportText(text, encoding);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
         !file.commit())
-        services_.dialogs.Fail(this, kProgramName,
-                               WithSystemReason(QStringLiteral("导出失败：无法写入文件 ") + QDir::toNativeSeparators(path),
-                                                file.errorString()));
+        services_.dialogs.Fail(
+            this, kProgramName,
+            WithSystemReason(QStringLiteral("导出失败：无法写入文件 ") + QDir::toNativeSeparators(path),
+                             file.errorString()));
 }
 
 void MainWindow::OnPageChanged() {
@@ -392,8 +387,8 @@ void MainWindow::OnScoreButton() {
     if (given.empty() || !core::IsGbHanzi(given.substr(0, 2)))
         return;
     const std::string fullName = qtgbk::ToGbk(settingsPanel_->FamilyNameText()) + given;
-    emit reportRequested(qtgbk::FromGbk(fullName + generation::ScoreLabel(core::ScoreName(fullName, services_.verdicts))),
-                         false);
+    emit reportRequested(
+        qtgbk::FromGbk(fullName + generation::ScoreLabel(core::ScoreName(fullName, services_.verdicts))), false);
 }
 
 void MainWindow::ShowDatabaseFailure(const QString& reason) {
@@ -403,8 +398,9 @@ void MainWindow::ShowDatabaseFailure(const QString& reason) {
 bool MainWindow::AcceptBirthMoment() {
     if (report::BirthMomentOf(ToCalendarFields(settingsPanel_->ReadBirthFields())))
         return true;
-    services_.dialogs.Fail(this, QStringLiteral("提示"), QString::fromUtf8(calendar::kUncoveredMomentMessage.data(),
-                                                                        qsizetype(calendar::kUncoveredMomentMessage.size())));
+    services_.dialogs.Fail(this, QStringLiteral("提示"),
+                           QString::fromUtf8(calendar::kUncoveredMomentMessage.data(),
+                                             qsizetype(calendar::kUncoveredMomentMessage.size())));
     return false;
 }
 
@@ -459,7 +455,8 @@ void MainWindow::TriggerToolbar(ToolbarButton button) {
         case ToolbarButton::EightCharacters: emit eightCharactersRequested(); break;
         case ToolbarButton::Contact:
             contactWindow_.Open([this] {
-                return new ContactWindow(services_.deploy.homePage, services_.deploy.messenger, services_.desktop, this);
+                return new ContactWindow(services_.deploy.homePage, services_.deploy.messenger, services_.desktop,
+                                         this);
             });
             break;
         case ToolbarButton::HomePage: services_.desktop.OpenAddress(services_.deploy.homePage); break;
@@ -473,8 +470,9 @@ void MainWindow::AddSelectedResultToFavourites() {
     if (entry.isEmpty())
         return;
     const QString name = entry.section(QStringLiteral("【"), 0, 0);  // without the score label
-    services_.dialogs.Inform(this, kProgramName,
-                             favouritesPage_->AddFavourite(name) ? QStringLiteral("增加成功") : QStringLiteral("增加失败"));
+    services_.dialogs.Inform(
+        this, kProgramName,
+        favouritesPage_->AddFavourite(name) ? QStringLiteral("增加成功") : QStringLiteral("增加失败"));
 }
 
 void MainWindow::ShowFavourites() {

@@ -6,9 +6,10 @@
 namespace qiming::ui {
 
 QStringList NameTableWidestTexts() {
-    return {QStringLiteral("0000000"),        QStringLiteral("欧阳明月"),       QStringLiteral("shuang zhuang zhuang zhuang "),
-            QStringLiteral("土-水-土-金"),    QStringLiteral("17-15-18-14"),    QStringLiteral("17-15-18-14"),
-            QStringLiteral("32,25,12,19,44"), QStringLiteral("100")};
+    return {
+        QStringLiteral("0000000"),        QStringLiteral("欧阳明月"),    QStringLiteral("shuang zhuang zhuang zhuang "),
+        QStringLiteral("土-水-土-金"),    QStringLiteral("17-15-18-14"), QStringLiteral("17-15-18-14"),
+        QStringLiteral("32,25,12,19,44"), QStringLiteral("100")};
 }
 
 QStringList NameColumnTitles() {

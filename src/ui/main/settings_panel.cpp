@@ -28,7 +28,6 @@ namespace {
 // Element radio buttons in the order 金 木 水 火 土, matching core::Element.
 constexpr std::array<const char*, 5> kElementNames = {"金", "木", "水", "火", "土"};
 
-
 const QString kChecked = QStringLiteral("1");
 const QString kUnchecked = QStringLiteral("0");
 
@@ -180,7 +179,8 @@ void SettingsPanel::AddBirthPlaceAndChartSettings(QGroupBox* group, QHBoxLayout*
     const calendar::BirthTimeOptions defaults;
     summerTime_ = addCheck(QStringLiteral("动作夏令时"), QStringLiteral("夏令时校正（1986-1991年）"),
                            defaults.summerTimeCorrection);
-    trueSolarTime_ = addCheck(QStringLiteral("动作真太阳时"), QStringLiteral("按出生地真太阳时"), defaults.trueSolarTime);
+    trueSolarTime_ =
+        addCheck(QStringLiteral("动作真太阳时"), QStringLiteral("按出生地真太阳时"), defaults.trueSolarTime);
     menu->addSeparator();
     auto* ziRules = new QActionGroup(menu);
     QAction* early = addCheck(QStringLiteral("动作早子时"), QStringLiteral("早子时（23点换日）"),
@@ -196,8 +196,9 @@ void SettingsPanel::AddBirthPlaceAndChartSettings(QGroupBox* group, QHBoxLayout*
 void SettingsPanel::ShowBirthPlaceValidity(const QString& text) {
     const bool known = text.trimmed().isEmpty() || calendar::BirthPlaceOfText(text.toStdString()).has_value();
     birthPlace_->setStyleSheet(known ? QString() : QStringLiteral("QComboBox { color: rgb(200,0,0); }"));
-    birthPlace_->setToolTip(known ? QStringLiteral("输入城市名或拼音，或直接输入东经度数（如 87.6）；留空按北京时间排盘")
-                                  : QStringLiteral("无法识别的出生地，将按北京时间排盘"));
+    birthPlace_->setToolTip(known
+                                ? QStringLiteral("输入城市名或拼音，或直接输入东经度数（如 87.6）；留空按北京时间排盘")
+                                : QStringLiteral("无法识别的出生地，将按北京时间排盘"));
 }
 
 QWidget* SettingsPanel::BuildElementRestriction(const QString& checkName, const QString& caption, int group,
@@ -226,9 +227,11 @@ QWidget* SettingsPanel::BuildElementRestriction(const QString& checkName, const 
 QWidget* SettingsPanel::BuildRestrictionRow() {
     auto* box = new QWidget(this);
     auto* row = Row(box);
-    row->addWidget(BuildElementRestriction(QStringLiteral("选择框第二个字"), QStringLiteral("第二个字五行限定"), 1, true));
+    row->addWidget(
+        BuildElementRestriction(QStringLiteral("选择框第二个字"), QStringLiteral("第二个字五行限定"), 1, true));
     row->addSpacing(12);
-    row->addWidget(BuildElementRestriction(QStringLiteral("选择框第三个字"), QStringLiteral("第三个字五行限定"), 2, true));
+    row->addWidget(
+        BuildElementRestriction(QStringLiteral("选择框第三个字"), QStringLiteral("第三个字五行限定"), 2, true));
     row->addStretch(1);
     return box;
 }
@@ -245,7 +248,8 @@ QWidget* SettingsPanel::BuildRequestRow() {
     length_->addItem(QStringLiteral("三字"), 3);
     length_->setCurrentIndex(1);
     lengthRow->addWidget(length_);
-    auto* fourth = BuildElementRestriction(QStringLiteral("选择框第四个字"), QStringLiteral("第四个字五行限定"), 3, false);
+    auto* fourth =
+        BuildElementRestriction(QStringLiteral("选择框第四个字"), QStringLiteral("第四个字五行限定"), 3, false);
 
     auto* fixGroup = new QGroupBox(QStringLiteral("名字限定："), box);
     auto* fixRow = new QHBoxLayout(fixGroup);
@@ -374,8 +378,8 @@ void SettingsPanel::KeepList(QComboBox* list) {
 }
 
 void SettingsPanel::KeepTextBox(QLineEdit* box) {
-    requestFields_.push_back({box->objectName(), [box] { return box->text(); },
-                              [box](const QString& text) { box->setText(text); }});
+    requestFields_.push_back(
+        {box->objectName(), [box] { return box->text(); }, [box](const QString& text) { box->setText(text); }});
     connect(box, &QLineEdit::textChanged, this, [this, box] { NotifyRequestField(box->objectName()); });
 }
 
@@ -397,9 +401,7 @@ void SettingsPanel::KeepElementGroup(QCheckBox* check, QButtonGroup* group) {
 void SettingsPanel::KeepRequestFields() {
     // The sex is kept as the state of 男 (女 is its opposite).
     requestFields_.push_back({male_->objectName(), [this] { return male_->isChecked() ? kChecked : kUnchecked; },
-                              [this](const QString& text) {
-                                  (text == kChecked ? male_ : female_)->setChecked(true);
-                              }});
+                              [this](const QString& text) { (text == kChecked ? male_ : female_)->setChecked(true); }});
     connect(male_, &QAbstractButton::toggled, this, [this] { NotifyRequestField(male_->objectName()); });
     KeepList(length_);
     for (std::size_t g = 0; g < restrict_.size(); ++g) {

@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
-#include "qtgbk/gbk_qstring.h"
-#include "report/birth_reading.h"
 #include "core/text.h"
 #include "generation/score_label.h"
-#include "ui/naming/best_names_model.h"
+#include "qtgbk/gbk_qstring.h"
+#include "report/birth_reading.h"
 #include "ui/common/clipboard_copy.h"
 #include "ui/common/table_views.h"
 #include "ui/main/name_table_model.h"
+#include "ui/naming/best_names_model.h"
 
 namespace qiming::ui {
 
@@ -160,7 +160,8 @@ QFuture<generation::BestNamesResult> BestNamesPage::Search(int run, generation::
         if (percent == shown)
             return;
         shown = percent;
-        QMetaObject::invokeMethod(this, [this, run, percent] { ShowProgress(run, percent); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, run, percent] { ShowProgress(run, percent); }, Qt::QueuedConnection);
     };
     QFuture<generation::BestNamesResult> search = QtConcurrent::run(
         [&verdicts = verdicts_, query = std::move(query), birth, cancelled = cancelled_, progress]() mutable {
@@ -228,9 +229,7 @@ void BestNamesPage::ReportOnSelected() {
         emit reportRequested(request, false);
 }
 
-void BestNamesPage::CopySelected() {
-    CopyAndReport(services_.dialogs, this, qtgbk::FromGbk(SelectedName()));
-}
+void BestNamesPage::CopySelected() { CopyAndReport(services_.dialogs, this, qtgbk::FromGbk(SelectedName())); }
 
 void BestNamesPage::AddSelectedToList() {
     const std::string name = SelectedName();

@@ -12,11 +12,11 @@
 #include <memory>
 #include <optional>
 
-#include "report/birth_moment.h"
 #include "core/three_talents.h"
 #include "generation/best_names.h"
-#include "ui/naming/naming_mode_services.h"
+#include "report/birth_moment.h"
 #include "ui/common/page_roles.h"
+#include "ui/naming/naming_mode_services.h"
 
 class QCheckBox;
 class QLabel;

@@ -18,8 +18,7 @@ namespace {
 const QString kInitialCharacters = QStringLiteral("圣诚杰泽鹤轩辉皓君玮豪博鼎楷国益佑天南泰宇");
 }
 
-CombinationPage::CombinationPage(NamingModeServices services, QWidget* parent)
-    : QWidget(parent), services_(services) {
+CombinationPage::CombinationPage(NamingModeServices services, QWidget* parent) : QWidget(parent), services_(services) {
     auto* hint = new QLabel(QStringLiteral("请输入要用于取名的汉字。格式随意，软件会智能提取汉字。"), this);
     hint->setObjectName(QStringLiteral("标签组合模式提示"));
     characters_ = new QPlainTextEdit(kInitialCharacters, this);
@@ -38,8 +37,7 @@ CombinationPage::CombinationPage(NamingModeServices services, QWidget* parent)
 
 void CombinationPage::Generate() {
     const std::string family = qtgbk::ToGbk(services_.settings.FamilyNameText());
-    const std::string extracted =
-        generation::ExtractCombinationText(qtgbk::ToGbk(characters_->toPlainText()));
+    const std::string extracted = generation::ExtractCombinationText(qtgbk::ToGbk(characters_->toPlainText()));
     characters_->setPlainText(qtgbk::FromGbk(extracted));
     services_.settings.GenerateButton()->setEnabled(false);
     list_->Fill(generation::PairedNames(family, generation::CombinationCharacters(extracted)));

@@ -3,8 +3,8 @@
 // the user typed or pasted, listed with pinyin, elements, strokes, grids and score.
 #include <QWidget>
 
-#include "ui/naming/naming_mode_services.h"
 #include "ui/common/page_roles.h"
+#include "ui/naming/naming_mode_services.h"
 
 class QPlainTextEdit;
 

@@ -37,7 +37,8 @@ FavouritesPage::FavouritesPage(data::FavouritesStore* store, const core::ThreeTa
         if (const std::string name = SelectedName(); !name.empty())
             emit sourceRequested(name);
     });
-    connect(menu_->addAction(QStringLiteral("删除此名")), &QAction::triggered, this, &FavouritesPage::DeleteSelectedName);
+    connect(menu_->addAction(QStringLiteral("删除此名")), &QAction::triggered, this,
+            &FavouritesPage::DeleteSelectedName);
     connect(menu_->addAction(QStringLiteral("删除全部")), &QAction::triggered, this, &FavouritesPage::DeleteAll);
     connect(view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { menu_->popup(view_->viewport()->mapToGlobal(pos)); });

@@ -4,12 +4,13 @@
 
 #include "core/text.h"
 #include "qtgbk/gbk_qstring.h"
-#include "ui/naming/favourites_page.h"
 #include "ui/common/user_dialogs.h"
+#include "ui/naming/favourites_page.h"
 
 namespace qiming::ui {
 
-void AddFavouritesAndReport(const NamingModeServices& services, QWidget* parent, const std::vector<std::string>& names) {
+void AddFavouritesAndReport(const NamingModeServices& services, QWidget* parent,
+                            const std::vector<std::string>& names) {
     bool allWritten = true;
     for (const std::string& name : names)
         allWritten = services.favourites.AddFavourite(qtgbk::FromGbk(name)) && allWritten;

@@ -27,7 +27,6 @@ namespace {
 const QString kExplanation = QStringLiteral(
     "“小名”一般只在家庭和亲朋好友之间使用。但“小名”却是我们“尊姓大名”的前身。同一小名，不同人使用，数里评价不同");
 
-
 QRadioButton* AddPattern(QHBoxLayout* row, QWidget* parent, const char* name, const QString& caption,
                          const QString& example) {
     auto* button = new QRadioButton(caption, parent);

@@ -24,11 +24,11 @@
 #include "ui/common/clipboard_copy.h"
 #include "ui/common/named_widgets.h"
 #include "ui/common/table_views.h"
+#include "ui/common/user_dialogs.h"
 #include "ui/main/name_list_panel.h"
 #include "ui/main/name_table_model.h"
 #include "ui/main/name_table_printer.h"
 #include "ui/main/settings_panel.h"
-#include "ui/common/user_dialogs.h"
 
 namespace qiming::ui {
 
@@ -105,7 +105,8 @@ QWidget* PoetryPage::BuildDynastyButtons() {
     for (int i = 0; i < remote::kDynastyCount; ++i) {
         const std::string_view name = remote::DynastyName(i + 1);
         const QString dynasty = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        auto* button = NamedButton(QStringLiteral("超级按钮_") + dynasty, QStringLiteral("%1.%2").arg(i + 1).arg(dynasty), box);
+        auto* button =
+            NamedButton(QStringLiteral("超级按钮_") + dynasty, QStringLiteral("%1.%2").arg(i + 1).arg(dynasty), box);
         connect(button, &QPushButton::clicked, this, [this, i] { ShowPoets(i + 1); });
         grid->addWidget(button, i / 7, i % 7);
         dynastyButtons_.push_back(button);
@@ -160,7 +161,8 @@ void PoetryPage::ShowPoets(int dynasty) {
     BeginBusy();
     poems_.Poets(dynasty, this, [this, dynasty](std::optional<std::vector<remote::PoetRow>> poets) {
         for (const remote::PoetRow& poet : poets.value_or(std::vector<remote::PoetRow>{}))
-            poets_->addTopLevelItem(new QTreeWidgetItem(QStringList{qtgbk::FromGbk(poet.id), qtgbk::FromGbk(poet.name)}));
+            poets_->addTopLevelItem(
+                new QTreeWidgetItem(QStringList{qtgbk::FromGbk(poet.id), qtgbk::FromGbk(poet.name)}));
         if (poets && poets->empty())
             ShowNothingCollected(dynasty);
         EndBusyAfter(poets.has_value());
@@ -182,14 +184,13 @@ void PoetryPage::ShowTitles() {
     titles_->clear();
     BeginBusy();
     titlesPoetId_ = qtgbk::ToGbk(SelectedText(poets_, 0));
-    poems_.Titles(currentDynasty_, titlesPoetId_, this,
-                  [this](std::optional<std::vector<std::string>> titles) {
-                      int number = 0;
-                      for (const std::string& title : titles.value_or(std::vector<std::string>{}))
-                          titles_->addTopLevelItem(
-                              new QTreeWidgetItem(QStringList{QString::number(++number), qtgbk::FromGbk(title)}));
-                      EndBusyAfter(titles.has_value());
-                  });
+    poems_.Titles(currentDynasty_, titlesPoetId_, this, [this](std::optional<std::vector<std::string>> titles) {
+        int number = 0;
+        for (const std::string& title : titles.value_or(std::vector<std::string>{}))
+            titles_->addTopLevelItem(
+                new QTreeWidgetItem(QStringList{QString::number(++number), qtgbk::FromGbk(title)}));
+        EndBusyAfter(titles.has_value());
+    });
 }
 
 void PoetryPage::ShowPoem() {
@@ -247,9 +248,10 @@ void PoetryPage::ExportToSpreadsheet() {
     const auto written =
         generation::ExportPoemNamesToSpreadsheet(QFile::encodeName(path).toStdString(), TableOf(list_->Model()));
     if (!written)
-        services_.dialogs.Fail(this, kCaption,
-                               WithSystemReason(QStringLiteral("导出失败：无法写入电子表格 ") + QDir::toNativeSeparators(path),
-                                                QString::fromStdString(written.error())));
+        services_.dialogs.Fail(
+            this, kCaption,
+            WithSystemReason(QStringLiteral("导出失败：无法写入电子表格 ") + QDir::toNativeSeparators(path),
+                             QString::fromStdString(written.error())));
 }
 
 void PoetryPage::PrintList() {

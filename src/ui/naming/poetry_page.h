@@ -12,8 +12,8 @@
 
 #include "data/deploy_settings.h"
 #include "remote/poem_catalog.h"
-#include "ui/naming/naming_mode_services.h"
 #include "ui/common/page_roles.h"
+#include "ui/naming/naming_mode_services.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -21,7 +21,9 @@ void AppendQualitySection(QTextEdit* box, const QString& request) {
     if (name.empty())
         return;
     const quality::QualityTexts texts = quality::QualityTextsOf(quality::CheckName(name));
-    const auto orNone = [](const std::string& text) { return text.empty() ? QStringLiteral("无") : QString::fromStdString(text); };
+    const auto orNone = [](const std::string& text) {
+        return text.empty() ? QStringLiteral("无") : QString::fromStdString(text);
+    };
     AppendStyledLine(box, QStringLiteral("名字品质"), true, QColor(255, 0, 0), 12);
     const std::pair<QString, QString> lines[] = {{QStringLiteral("寓意"), orNone(texts.meaning)},
                                                  {QStringLiteral("出处"), orNone(texts.source)},
@@ -50,7 +52,8 @@ ReportWindow::ReportWindow(const QString& request, const BirthFields& birth, con
     layout->setContentsMargins(0, 0, 5, 25);
     layout->addWidget(box_);
 
-    for (const report::StyledLine& line : report::BuildNameReport(request.toStdString(), ToCalendarFields(birth), texts))
+    for (const report::StyledLine& line :
+         report::BuildNameReport(request.toStdString(), ToCalendarFields(birth), texts))
         AppendStyledLine(box_, QString::fromStdString(line.text), line.lineBreakFirst,
                          QColor(line.colour.red, line.colour.green, line.colour.blue), line.pointSize);
     AppendQualitySection(box_, request);
