@@ -194,7 +194,7 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < shown; ++i) {
         const generation::RankedName name = result.names[i];
         json line = ScoreJson(name.fullName, verdicts);
-        AddQualityJson(line, quality::CheckName(name.fullName));
+        AddQualityJson(line, quality::CheckName(*core::ParseFullName(name.fullName)));
         line["favourable"] = ElementsJson(name.carried);
         line["rank"] = name.rankTenths / 10.0;
         line["parts"] = {{"numerology", name.parts.numerology}, {"favourable", name.parts.favourable},

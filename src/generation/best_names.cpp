@@ -35,7 +35,7 @@ struct Choice {
     ElementMask favourable = 0;  // the bit of its element when that element is favourable
     std::uint32_t pinyinOrder = 0;
     quality::Syllable reading;         // id 0 when unknown or empty
-    std::uint16_t code = 0;            // GBK code of a one-character text
+    core::Hanzi character;             // the character of a one-character text, else the empty value
     int meaning = 0;                   // quality::CharacterMeaningScore
     bool negative = false;             // a tagged character: the name is flagged
     std::uint32_t strokeClass = 0;     // the same for the same strokes in its position
@@ -49,6 +49,9 @@ struct PairFacts {
     bool popular = false;  // a given name of the popular-name reports
 };
 
+// The character a choice's text is; the empty value for a fixed text of another length.
+core::Hanzi CharacterOf(std::string_view text) { return core::Hanzi::FromGbk(text).value_or(core::Hanzi{}); }
+
 bool LeansAway(const quality::CharacterInfo* info, quality::SexLean sex) {
     return info != nullptr && sex != quality::SexLean::Either && info->lean != quality::SexLean::Either &&
            info->lean != sex;
@@ -57,7 +60,8 @@ bool LeansAway(const quality::CharacterInfo* info, quality::SexLean sex) {
 // A choice of the position with what the quality needs of it; false when the query leaves
 // the character out. The fixed text is the parents' own and is never left out.
 bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
-    const quality::CharacterInfo* info = quality::FindCharacter(choice.text);
+    choice.character = CharacterOf(choice.text);
+    const quality::CharacterInfo* info = quality::FindCharacter(choice.character);
     if (fixed) {
         choice.meaning = info != nullptr ? quality::CharacterMeaningScore(info) : kUnknownFixedMeaning;
         choice.meaning = std::max(choice.meaning, kUnknownFixedMeaning);
@@ -71,12 +75,8 @@ bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
     }
     if (info != nullptr)
         choice.reading = info->given;
-    choice.code = quality::GbkCode(choice.text);
     return true;
 }
-
-// The character a choice's text is; the empty value for a fixed text of another length.
-core::Hanzi CharacterOf(std::string_view text) { return core::Hanzi::FromGbk(text).value_or(core::Hanzi{}); }
 
 ElementMask MaskOf(core::Element element) {
     return element == core::Element::None ? 0 : static_cast<ElementMask>(1u << static_cast<int>(element));
@@ -184,13 +184,13 @@ std::shared_ptr<const NameSpeller> SpellerOf(const BestNamesQuery& query,
 
 // The family name's characters and the syllables they take.
 struct FamilyReading {
-    std::vector<std::string> characters;
+    std::vector<core::Hanzi> characters;
     std::vector<quality::Syllable> syllables;
 };
 
 FamilyReading ReadFamily(std::string_view familyName) {
-    FamilyReading family{core::SplitGbkCharacters(familyName), {}};
-    for (const std::string& c : family.characters) {
+    FamilyReading family{core::HanziIn(familyName), {}};
+    for (const core::Hanzi c : family.characters) {
         const quality::CharacterInfo* info = quality::FindCharacter(c);
         family.syllables.push_back(info == nullptr                 ? quality::Syllable{}
                                    : family.characters.size() == 1 ? info->family
@@ -208,9 +208,8 @@ public:
           verdicts_(verdicts),
           choices_(BuildChoices(query)),
           family_(ReadFamily(query.familyName)),
-          familyViews_(family_.characters.begin(), family_.characters.end()),
           screen_(quality::HomophoneIndex::Shipped(), family_.syllables),
-          sound_(family_.syllables, familyViews_),
+          sound_(family_.syllables, family_.characters),
           weights_(query.weights),
           givenCount_(IsThreeCharacters(query) ? 2 : 1),
           readable_(readable) {
@@ -290,7 +289,7 @@ private:
     // path: every part through the quality module's own functions.
     RankParts Judge(const Choice& a, const Choice& b, int score, RankedEntry& entry) const {
         std::array<quality::Syllable, kLongestName> syllables{};
-        std::array<std::string_view, kLongestName> characters{};
+        std::array<core::Hanzi, kLongestName> characters{};
         std::size_t count = 0;
         for (std::size_t i = 0; i < family_.syllables.size() && count < kLongestName - 2; ++i, ++count) {
             syllables[count] = family_.syllables[i];
@@ -298,10 +297,10 @@ private:
         }
         const std::size_t familyLength = count;
         syllables[count] = a.reading;
-        characters[count++] = a.text;
+        characters[count++] = a.character;
         if (givenCount_ == 2) {
             syllables[count] = b.reading;
-            characters[count++] = b.text;
+            characters[count++] = b.character;
         }
         const int penalty = HomophonePenalty(a, b, entry);
         RankParts parts;
@@ -309,11 +308,11 @@ private:
         parts.favourable = FavourableCount(a, b) * kHighestScore / givenCount_;
         parts.meaning = (a.meaning + b.meaning) / givenCount_;
         if (givenCount_ == 2)
-            parts.meaning = quality::PairMeaning(parts.meaning, quality::FindPairWord(a.code, b.code).kind);
+            parts.meaning = quality::PairMeaning(parts.meaning, quality::FindPairWord(a.character, b.character).kind);
         parts.sound =
             std::max(quality::SoundScore(syllables.data(), characters.data(), count, familyLength) - penalty, 0);
         parts.uniqueness = IsPopular(entry.first, entry.second) ? quality::kPopularUniqueness : kHighestScore;
-        parts.source = givenCount_ == 2 ? quality::SourceScore(quality::FindSource(a.code, b.code)) : 0;
+        parts.source = givenCount_ == 2 ? quality::SourceScore(quality::FindSource(a.character, b.character)) : 0;
         return parts;
     }
 
@@ -356,7 +355,7 @@ private:
     void PrepareSounds() {
         for (auto& position : choices_)
             for (Choice& choice : position)
-                choice.sound = sound_.Prepare(choice.reading, choice.text);
+                choice.sound = sound_.Prepare(choice.reading, choice.character);
     }
 
     // Numerology depends on the strokes alone: one ScoreName per pair of stroke counts.
@@ -394,8 +393,8 @@ private:
             const auto codeIndex = [&](int position) {
                 std::vector<std::pair<std::uint16_t, std::uint32_t>> index;
                 for (std::size_t i = 0; i < choices_[position].size(); ++i)
-                    if (choices_[position][i].code != 0)
-                        index.emplace_back(choices_[position][i].code, static_cast<std::uint32_t>(i));
+                    if (!choices_[position][i].character.Empty())
+                        index.emplace_back(choices_[position][i].character.Code(), static_cast<std::uint32_t>(i));
                 std::sort(index.begin(), index.end());
                 return index;
             };
@@ -441,17 +440,16 @@ private:
 
     // The choice pairs that spell a given name of the popular-name reports.
     void MarkPopularPairs() {
-        const auto indexOf = [](const std::vector<Choice>& choices, std::string_view text) {
+        const auto indexOf = [](const std::vector<Choice>& choices, core::Hanzi character) {
             const auto it =
-                std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.text == text; });
+                std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.character == character; });
             return it == choices.end() ? std::optional<std::size_t>() : std::size_t(it - choices.begin());
         };
-        for (const std::string& name : quality::PopularGivenNames()) {
-            const std::vector<std::string> characters = core::SplitGbkCharacters(name);
+        for (const std::vector<core::Hanzi>& characters : quality::PopularGivenNames()) {
             if (characters.size() != static_cast<std::size_t>(givenCount_))
                 continue;
             const auto first = indexOf(choices_[0], characters[0]);
-            const auto second = indexOf(choices_[1], givenCount_ == 2 ? std::string_view(characters[1]) : "");
+            const auto second = indexOf(choices_[1], givenCount_ == 2 ? characters[1] : core::Hanzi{});
             if (first && second)
                 popularPairs_.push_back(PairKey(*first, *second));
         }
@@ -463,7 +461,6 @@ private:
     std::array<std::vector<Choice>, kGivenPositions> choices_;
     std::shared_ptr<const NameSpeller> speller_;
     FamilyReading family_;
-    std::vector<std::string_view> familyViews_;  // family_.characters
     quality::HomophoneScreen screen_;
     quality::SoundTable sound_;
     RankWeights weights_;

@@ -50,7 +50,7 @@ struct NameQuality {
     const PoemSource* source = nullptr;  // for a given name of two characters from one line
 };
 
-NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index = HomophoneIndex::Shipped());
+NameQuality CheckName(const core::Name& name, const HomophoneIndex& index = HomophoneIndex::Shipped());
 
 // 0 for a negative or unknown character; 100 for a glossed common one that names often use,
 // less for a rare, hard or often misread character or one names seldom use (NameGradeCost).

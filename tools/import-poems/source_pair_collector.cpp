@@ -44,7 +44,7 @@ private:
     }
 
     void Add(core::Hanzi c) {
-        const quality::CharacterInfo* info = quality::FindCharacter(c.Gbk());
+        const quality::CharacterInfo* info = quality::FindCharacter(c);
         if (info != nullptr && info->negative != quality::Negative::None)
             return;
         const QString text = QString::fromStdString(c.Utf8());
