@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,6 +44,14 @@ constexpr int kPairLeanAway = 250;
 // Meaning points a character rated below kGoodValence loses: one per kValenceCostStep.
 constexpr int kGoodValence = 400;
 constexpr int kValenceCostStep = 5;
+// A character few parents gave children born 1990-2008 reads as odd in a name: below
+// kCommonShare parts per million it loses kShareCostPerDecade meaning points for every tenfold
+// fewer bearers.
+constexpr double kCommonShare = 3000;
+constexpr double kShareCostPerDecade = 15;
+// The era part is full from this modern figure on: the part tells today's names from dated
+// ones, not the trendiest character from the others.
+constexpr int kModernEnough = 65;
 constexpr std::size_t kLongestName = 4;
 // Names a limited search ranks in full before it spreads the first ones over many characters.
 constexpr std::size_t kDiversifiedPerShown = 16;
@@ -98,6 +107,12 @@ int ValenceCost(const quality::CharacterUsage* usage) {
     return usage == nullptr || usage->valence >= kGoodValence ? 0 : (kGoodValence - usage->valence) / kValenceCostStep;
 }
 
+int ShareCost(const quality::CharacterUsage* usage) {
+    if (usage == nullptr || usage->share >= kCommonShare)
+        return 0;
+    return static_cast<int>(std::log10(kCommonShare / std::max(usage->share, 1)) * kShareCostPerDecade);
+}
+
 // A choice of the position with what the quality needs of it; false when the query leaves
 // the character out. The fixed text is the parents' own and is never left out.
 bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
@@ -114,8 +129,9 @@ bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
         const bool leansAway = usage != nullptr ? choice.fit <= -quality::kClearLean : LeansAway(info, query.sex);
         if ((choice.negative && !query.showFlagged) || leansAway)
             return false;
-        choice.meaning =
-            std::max(quality::CharacterMeaningScore(info) - LeanCost(choice.fit, query.sex) - ValenceCost(usage), 0);
+        choice.meaning = std::max(quality::CharacterMeaningScore(info) - LeanCost(choice.fit, query.sex) -
+                                      ValenceCost(usage) - ShareCost(usage),
+                                  0);
     }
     if (info != nullptr)
         choice.reading = info->given;
@@ -300,6 +316,8 @@ public:
             Diversify(scored, query_.limit == 0 ? kDiversifiedExtra : query_.limit);
         if (query_.limit > 0 && query_.limit < scored.size())
             scored.resize(query_.limit);
+        for (std::size_t place = 0; place < scored.size(); ++place)
+            scored[place].key = WithPlace(scored[place].key, place);
         result.names = RankedNames(speller_, std::move(scored));
         return result;
     }
@@ -393,8 +411,10 @@ private:
     // The era part: the characters' modern figures, capped by the decade the whole name peaked.
     int EraPart(const Choice& a, const Choice& b, int peakDecade) const {
         const std::array<int, kGivenPositions> modern = {a.modern, b.modern};
-        return quality::GivenNameModern(std::span<const int>(modern.data(), static_cast<std::size_t>(givenCount_)),
-                                        peakDecade == 0 ? std::nullopt : std::optional<int>(peakDecade));
+        const int figure =
+            quality::GivenNameModern(std::span<const int>(modern.data(), static_cast<std::size_t>(givenCount_)),
+                                     peakDecade == 0 ? std::nullopt : std::optional<int>(peakDecade));
+        return std::min(kHighestScore, figure * kHighestScore / kModernEnough);
     }
 
     // Two characters that together lean away from the baby's sex: the name reads as the other's.

@@ -11,7 +11,8 @@ namespace {
 constexpr int kHighestScore = 100;
 constexpr int kHighestRank = 1000;  // tenths
 constexpr int kHighestQuality = 200;
-constexpr std::uint32_t kOrderMask = (1u << 18) - 1;
+constexpr std::uint32_t kOrderMask = (1u << 17) - 1;
+constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << 35) - 1;
 constexpr int kGivenPositions = 2;
 constexpr std::string_view kStandIn = "  ";  // what a fixed given position holds before the fix
 
@@ -23,11 +24,15 @@ std::uint64_t RankKey(int rankTenths, int nameQuality, int score, int favourable
     const auto lowerQuality = static_cast<std::uint64_t>(kHighestQuality - std::clamp(nameQuality, 0, kHighestQuality));
     const auto lowerScore = static_cast<std::uint64_t>(kHighestScore - std::clamp(score, 0, kHighestScore));
     const auto fewerFavourable = static_cast<std::uint64_t>(kGivenPositions - favourableCount);
-    return lowerRank << 54 | lowerQuality << 46 | lowerScore << 39 | fewerFavourable << 37 |
-           static_cast<std::uint64_t>(firstOrder & kOrderMask) << 18 | (secondOrder & kOrderMask);
+    return lowerRank << 52 | lowerQuality << 44 | lowerScore << 37 | fewerFavourable << 35 |
+           static_cast<std::uint64_t>(firstOrder & kOrderMask) << 17 | (secondOrder & kOrderMask);
 }
 
-int RankTenthsOfKey(std::uint64_t key) { return kHighestRank - static_cast<int>(key >> 54); }
+int RankTenthsOfKey(std::uint64_t key) { return kHighestRank - static_cast<int>(key >> 52); }
+
+std::uint64_t WithPlace(std::uint64_t key, std::size_t place) { return (key & ~kPlaceMask) | (place & kPlaceMask); }
+
+std::size_t PlaceOfKey(std::uint64_t key) { return static_cast<std::size_t>(key & kPlaceMask); }
 
 std::array<std::uint8_t, 7> PackParts(const RankParts& p) {
     const auto b = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, kHighestScore)); };

@@ -429,8 +429,8 @@ private slots:
         QTest::addColumn<QString>("pool");
         QTest::addColumn<QString>("flaggedName");
         QTest::newRow("negative character") << "王"
-                                            << "明逝清"
-                                            << "王逝清";
+                                            << "明逝文"
+                                            << "王逝文";
         QTest::newRow("joke name") << "杜"
                                    << "子腾明"
                                    << "杜子腾";
