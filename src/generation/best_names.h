@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,16 +42,16 @@ inline constexpr std::size_t kVarietyBlock = 50;
 inline constexpr std::size_t kCharacterRepeats = 3;
 
 // The characters the search draws from for a baby of `sex`: the characters parents give
-// children today (quality::TodaysNameCharacters), GBK, in pinyin order.
-std::string_view BestNamesPoolOf(Sex sex);
+// children today (quality::TodaysNameCharacters), in pinyin order.
+std::span<const core::Hanzi> BestNamesPoolOf(Sex sex);
 
 // The weighted mean of the parts in tenths of a point (0-1000); 0 when every weight is 0.
 int RankTenths(const RankParts& parts, const RankWeights& weights);
 
 struct BestNamesQuery {
-    std::string familyName;  // GBK
-    std::string_view pool;   // GBK name pool: BestNamesPoolOf(sex) in the program
-    int length = 3;          // characters of the full name: 2 or 3
+    std::string familyName;             // GBK
+    std::span<const core::Hanzi> pool;  // name pool: BestNamesPoolOf(sex) in the program
+    int length = 3;                     // characters of the full name: 2 or 3
     // Element restrictions of positions 2 and 3 and the fixed character, read as the main
     // generator reads them: they apply to three-character names only. The threshold is not read.
     GenerationSettings settings;
