@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/name.h"
 #include "core/text.h"
+#include "quality/explanation.h"
+#include "quality/famous_people.h"
 #include "quality/name_words.h"
 #include "quality/popularity.h"
 #include "quality/sound.h"
@@ -73,6 +76,8 @@ std::string_view WarningKindName(WarningKind kind) {
         case WarningKind::Sound: return "sound";
         case WarningKind::Popular: return "popular";
         case WarningKind::Rare: return "rare";
+        case WarningKind::Famous: return "famous";
+        case WarningKind::Era: return "era";
     }
     return {};
 }
@@ -100,7 +105,7 @@ int QualityOf(const QualityParts& parts) {
     return std::clamp(blended - parts.homophonePenalty, 0, 100);
 }
 
-NameQuality CheckName(const core::Name& name, const HomophoneIndex& index) {
+NameQuality CheckName(const core::Name& name, const HomophoneIndex& index, SexLean sex) {
     NameQuality result;
     const NameReading reading = ReadName(name);
     const std::vector<Syllable> syllables = reading.Syllables();
@@ -123,13 +128,16 @@ NameQuality CheckName(const core::Name& name, const HomophoneIndex& index) {
                                        reading.characters[1].character.Utf8() + "”",
                                    {},
                                    false});
+    PairWord pair;
     if (givenCount == 2) {
-        const PairWord pair = FindPairWord(given[0], given[1]);
-        result.parts.meaning = PairMeaning(result.parts.meaning, pair.kind);
+        pair = FindPairWord(given[0], given[1]);
+        result.parts.meaning = PairMeaning(result.parts.meaning, pair.kind, given[0] == given[1]);
         const std::string text = PairWarningText(core::GbkToUtf8(core::GbkOf(given)), pair);
         if (!text.empty())
-            result.warnings.push_back({WarningKind::Meaning, text, {}, false});
+            result.warnings.push_back({WarningKind::Meaning, text, {}, ExcludesName(pair.kind)});
     }
+    if (const auto famous = FindFamousPerson(name))
+        result.warnings.push_back({WarningKind::Famous, FamousWarningText(*famous), {}, true});
 
     std::vector<HomophoneHit> hits;
     for (const HomophoneHit& hit : index.Find(syllables))
@@ -150,8 +158,15 @@ NameQuality CheckName(const core::Name& name, const HomophoneIndex& index) {
         result.parts.uniqueness = kPopularUniqueness;
         result.warnings.push_back({WarningKind::Popular, PopularWarning(given, popular), {}, false});
     }
-    if (givenCount == 2)
-        result.source = FindSource(given[0], given[1]).source;
+    if (givenCount == 2) {
+        const SourceHit hit = FindSource(given[0], given[1]);
+        if (SourceCounts(hit, pair.kind))
+            result.source = hit.source;
+    }
+    result.era = EraOf(given, sex);
+    if (result.era.trend == Trend::Dated)
+        result.warnings.push_back({WarningKind::Era, result.era.text, {}, false});
+    result.explanation = ExplainGivenName(given, pair, result.source);
     result.quality = QualityOf(result.parts);
     result.flagged =
         std::any_of(result.warnings.begin(), result.warnings.end(), [](const Warning& w) { return w.excludes; });

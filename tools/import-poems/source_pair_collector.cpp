@@ -7,6 +7,8 @@
 #include "core/character_tables.h"
 #include "core/text.h"
 #include "quality/characters.h"
+#include "quality/name_pool.h"
+#include "quality/name_words.h"
 #include "quality/sources.h"
 #include "queryd/poem_database_writer.h"
 
@@ -31,9 +33,12 @@ public:
     }
 
     int IndexOf(QChar c) const { return index_[c.unicode()]; }  // -1 for any other character
-    std::size_t Count() const { return gbkCodes_.size(); }
+    std::size_t Count() const { return characters_.size(); }
+    core::Hanzi First(std::uint32_t pairNumber) const { return characters_[pairNumber / Count()]; }
+    core::Hanzi Second(std::uint32_t pairNumber) const { return characters_[pairNumber % Count()]; }
+    // The pair's GBK codes, the first in the high half, as the source index keys pairs.
     std::uint32_t PairCode(std::uint32_t pairNumber) const {
-        return static_cast<std::uint32_t>(gbkCodes_[pairNumber / Count()]) << 16 | gbkCodes_[pairNumber % Count()];
+        return static_cast<std::uint32_t>(First(pairNumber).Code()) << 16 | Second(pairNumber).Code();
     }
 
 private:
@@ -41,6 +46,8 @@ private:
         for (const std::span<const core::Hanzi> pool : {core::MaleNamePool(), core::FemaleNamePool()})
             for (const core::Hanzi c : pool)
                 Add(c);
+        for (const core::Hanzi c : quality::TodaysNameCharacters(quality::SexLean::Either))
+            Add(c);
     }
 
     void Add(core::Hanzi c) {
@@ -50,12 +57,12 @@ private:
         const QString text = QString::fromStdString(c.Utf8());
         if (text.size() != 1 || index_[text[0].unicode()] >= 0)
             return;
-        index_[text[0].unicode()] = static_cast<std::int16_t>(gbkCodes_.size());
-        gbkCodes_.push_back(c.Code());
+        index_[text[0].unicode()] = static_cast<std::int16_t>(characters_.size());
+        characters_.push_back(c);
     }
 
     std::vector<std::int16_t> index_;  // by UTF-16 code
-    std::vector<std::uint16_t> gbkCodes_;
+    std::vector<core::Hanzi> characters_;
 };
 
 // The line without notes such as "(明明 一作：佼佼)"; the line itself when it has none.
@@ -75,7 +82,17 @@ QStringView WithoutNotes(QStringView line, QString& buffer) {
     return buffer;
 }
 
-// Appends the pairs of one sentence, clause by clause.
+// Whether two name characters side by side make a word a source may stand for: a known word
+// that is neither bad nor a word for a thing (quality::SourceCounts asks the same).
+bool FormsNameWord(std::uint32_t pairNumber) {
+    const NameCharacters& characters = NameCharacters::Get();
+    const quality::PairKind kind =
+        quality::FindPairWord(characters.First(pairNumber), characters.Second(pairNumber)).kind;
+    return kind != quality::PairKind::None && !quality::ExcludesName(kind);
+}
+
+// Appends the pairs of one sentence, clause by clause: characters side by side that make a
+// word (a name's source is a word of its line; almost any two characters meet further apart).
 void AddPairsOf(QStringView sentence, std::vector<std::uint32_t>& pairs) {
     const NameCharacters& characters = NameCharacters::Get();
     constexpr std::size_t kLongestClause = 256;                    // name characters counted in one clause
@@ -87,14 +104,13 @@ void AddPairsOf(QStringView sentence, std::vector<std::uint32_t>& pairs) {
                 clause[size++] = {i, index};
             continue;
         }
-        for (std::size_t a = 0; a < size; ++a)
-            for (std::size_t b = a + 1; b < size; ++b)
-                if (clause[a].second != clause[b].second) {
-                    const bool loose = clause[b].first != clause[a].first + 1;
-                    const auto number = static_cast<std::uint32_t>(clause[a].second * characters.Count() +
-                                                                   static_cast<std::size_t>(clause[b].second));
-                    pairs.push_back(number << 1 | (loose ? 1u : 0u));
-                }
+        for (std::size_t a = 0; a + 1 < size; ++a)
+            if (clause[a + 1].first == clause[a].first + 1 && clause[a].second != clause[a + 1].second) {
+                const auto number = static_cast<std::uint32_t>(clause[a].second * characters.Count() +
+                                                               static_cast<std::size_t>(clause[a + 1].second));
+                if (FormsNameWord(number))
+                    pairs.push_back(number << 1);
+            }
         size = 0;
     }
 }
@@ -121,6 +137,8 @@ PoemSourceLines ReadSourceLines(const QString& content) {
                 continue;
             QStringView sentence = text.mid(start, i - start).trimmed();
             start = i + 1;
+            if (quality::IsSombreLine(sentence.toUtf8().toStdString(), {}))
+                continue;
             const std::size_t pairsBefore = lines.pairs.size();
             AddPairsOf(sentence, lines.pairs);
             if (lines.pairs.size() == pairsBefore)
