@@ -9,14 +9,14 @@
 namespace qiming::quality::generated {
 
 struct PairWordRow {
-    std::uint32_t pair;  // GBK code of the first character << 16 | GBK code of the second
+    std::uint32_t pair;   // GBK code of the first character << 16 | GBK code of the second
     PairKind kind;
-    const char* reason;  // UTF-8; for good, bad and thing words, empty otherwise
+    const char* reason;   // UTF-8; for good, bad and thing words, empty otherwise
 };
 
 struct CharacterGradeRow {
-    std::uint16_t gbk;   // a character of the name pools
-    std::uint8_t grade;  // 0-3: how readily the character serves in given names
+    std::uint16_t gbk;    // a character of the name pools
+    std::uint8_t grade;   // 0-3: how readily the character serves in given names
 };
 
 extern const PairWordRow kPairWords[];  // ascending by pair
