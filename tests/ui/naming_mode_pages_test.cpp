@@ -296,7 +296,8 @@ private slots:
             app.desktop, data::ReadDeploySettings(app.folder.path()));
         Child<QPushButton>(page, "超级按钮_唐")->click();
         QTRY_VERIFY(!page.IsBrowsing());
-        QCOMPARE(app.dialogs.failures.filter("诗词库"), QStringList{ui::PoetryPage::kServiceFailed});
+        // (The program itself, started without poems.db, has also said so.)
+        QCOMPARE(app.dialogs.failures.filter("诗词库服务"), QStringList{ui::PoetryPage::kServiceFailed});
         QCOMPARE(page.Poets()->topLevelItemCount(), 0);
         QVERIFY(Child<QPushButton>(page, "超级按钮_唐")->isEnabled());
     }
