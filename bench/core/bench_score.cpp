@@ -27,11 +27,11 @@ ThreeTalentsTable FullVerdictTable() {
 }
 
 std::vector<std::string> SampleNames(std::size_t count) {
-    const auto pool = SplitGbkCharacters(MaleNamePool());
+    const auto pool = MaleNamePool();
     const std::string family = Utf8ToGbk("王");
     std::vector<std::string> names;
     for (std::size_t i = 0; names.size() < count; ++i)
-        names.push_back(family + pool[i % pool.size()] + pool[(i * 7 + 3) % pool.size()]);
+        names.push_back(family + pool[i % pool.size()].Gbk() + pool[(i * 7 + 3) % pool.size()].Gbk());
     return names;
 }
 
@@ -51,7 +51,7 @@ BENCHMARK(BM_ScoreName);
 // One lookup per character of the pet-name pool (boys' and girls' characters).
 template <auto Lookup>
 void BM_Lookup(benchmark::State& state) {
-    const auto pool = SplitGbkCharacters(PetNamePool());
+    const auto pool = PetNamePool();
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Lookup(pool[i]));

@@ -16,14 +16,17 @@ namespace {
 using core::GbkToUtf8;
 using nlohmann::json;
 
-json CharacterJson(const std::string& c) {
+// One piece of the arguments; a piece that is no Chinese character (a letter, a sign) has no
+// element and no strokes.
+json CharacterJson(const std::string& piece) {
+    const core::Hanzi c = core::Hanzi::FromGbk(piece).value_or(core::Hanzi{});
     return {
-        {"char", GbkToUtf8(c)},
-        {"element", GbkToUtf8(core::CharacterElement(c))},
+        {"char", GbkToUtf8(piece)},
+        {"element", GbkToUtf8(core::ElementText(core::CharacterElement(c)))},
         {"strokes", core::CharacterStrokes(c)},
         {"simplified", core::SimplifiedStrokes(c)},
-        {"pinyin", GbkToUtf8(core::PinyinText(c, false))},
-        {"gb2312", core::IsGbHanzi(c)},
+        {"pinyin", GbkToUtf8(core::PinyinText(piece, false))},
+        {"gb2312", c.IsGb2312()},
     };
 }
 

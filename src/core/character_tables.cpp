@@ -1,25 +1,26 @@
 #include "core/character_tables.h"
 
 #include <algorithm>
-#include <string>
-
-#include "core/text.h"
+#include <vector>
 
 namespace qiming::core {
 
 namespace {
+
 // The element of each list, in the lookup order of data::kElementListText.
-constexpr std::array<std::string_view, data::kElementListCount> kElementNamesUtf8 = {"土", "木", "火", "水", "金"};
+constexpr std::array<Element, data::kElementListCount> kListElements = {Element::Earth, Element::Wood, Element::Fire,
+                                                                        Element::Water, Element::Metal};
+
+// A pool of the tables as characters; the tables hold Chinese characters only.
+std::vector<Hanzi> PoolOf(std::string_view gbk) { return HanziOfGbk(gbk).value(); }
+
 }  // namespace
 
 const std::array<ElementList, data::kElementListCount>& ElementLists() {
     static const auto lists = [] {
-        static std::array<std::string, data::kElementListCount> names;
         std::array<ElementList, data::kElementListCount> result{};
-        for (int i = 0; i < data::kElementListCount; ++i) {
-            names[i] = Utf8ToGbk(kElementNamesUtf8[i]);
-            result[i] = {names[i], data::kElementListText[i]};
-        }
+        for (int i = 0; i < data::kElementListCount; ++i)
+            result[i] = {kListElements[i], data::kElementListText[i]};
         return result;
     }();
     return lists;
@@ -35,11 +36,22 @@ const std::array<StrokeList, data::kStrokeListTotal>& StrokeLists() {
     return lists;
 }
 
-std::string_view MaleNamePool() { return data::kMaleNamePoolText; }
-std::string_view FemaleNamePool() { return data::kFemaleNamePoolText; }
+std::span<const Hanzi> MaleNamePool() {
+    static const std::vector<Hanzi> pool = PoolOf(data::kMaleNamePoolText);
+    return pool;
+}
 
-std::string_view PetNamePool() {
-    static const std::string pool = std::string(MaleNamePool()) + std::string(FemaleNamePool());
+std::span<const Hanzi> FemaleNamePool() {
+    static const std::vector<Hanzi> pool = PoolOf(data::kFemaleNamePoolText);
+    return pool;
+}
+
+std::span<const Hanzi> PetNamePool() {
+    static const std::vector<Hanzi> pool = [] {
+        std::vector<Hanzi> both(MaleNamePool().begin(), MaleNamePool().end());
+        both.insert(both.end(), FemaleNamePool().begin(), FemaleNamePool().end());
+        return both;
+    }();
     return pool;
 }
 

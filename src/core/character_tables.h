@@ -3,7 +3,11 @@
 // stroke lists, simplified stroke counts, name pools, pinyin readings and Kangxi
 // stroke counts. All texts are GBK; every list is its characters one after another.
 #include <array>
+#include <span>
 #include <string_view>
+
+#include "core/element.h"
+#include "core/hanzi.h"
 
 namespace qiming::core {
 
@@ -28,9 +32,9 @@ extern const int kKangxiStrokeEntryCount;
 extern const KangxiStrokeEntry kKangxiStrokeEntries[];
 }  // namespace data
 
-// One list of a lookup table: its value (an element text or a stroke count) and its characters.
+// One list of a lookup table: its value (an element or a stroke count) and its characters.
 struct ElementList {
-    std::string_view element;     // GBK element text
+    Element element = Element::None;
     std::string_view characters;  // GBK
 };
 struct StrokeList {
@@ -43,10 +47,11 @@ const std::array<ElementList, data::kElementListCount>& ElementLists();
 // The 32 numerology stroke lists in ascending order of their count (1 to 30, 32, 33).
 const std::array<StrokeList, data::kStrokeListTotal>& StrokeLists();
 
-std::string_view MaleNamePool();
-std::string_view FemaleNamePool();
+// The name pools, each character once, in the tables' order.
+std::span<const Hanzi> MaleNamePool();
+std::span<const Hanzi> FemaleNamePool();
 // The boys' pool immediately followed by the girls' pool.
-std::string_view PetNamePool();
+std::span<const Hanzi> PetNamePool();
 
 // Entry k (1-based) of the simplified stroke table: k = (L - 0xB0) * 94 + (T - 0xA1) + 1.
 int SimplifiedStrokeTableEntry(int k);

@@ -40,7 +40,7 @@ int Penalty(const std::array<int, kCategories>& table, LuckCategory category) {
 }  // namespace
 
 FiveGrids ComputeFiveGrids(std::string_view fullName) {
-    auto s = [&](int n) { return CharacterStrokes(fullName.substr(2 * n - 2, 2)); };
+    auto s = [&](int n) { return CharacterStrokes(Hanzi::FromGbk(fullName.substr(2 * n - 2, 2)).value_or(Hanzi{})); };
     FiveGrids g;
     switch (fullName.size()) {
         case 4:

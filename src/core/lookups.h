@@ -1,32 +1,32 @@
 #pragma once
-// Per-character facts of the numerology and the summary texts of a name.
-// All texts are GBK.
+// Per-character facts of the numerology and the summary texts of a name. Texts are GBK.
 #include <string>
 #include <string_view>
 
+#include "core/element.h"
+#include "core/hanzi.h"
+
 namespace qiming::core {
 
-// True when `text`, blanks removed, is at least two bytes long and its first two bytes
-// form a GB2312 level-1/level-2 Chinese character (0xB0-0xF7, 0xA1-0xFE).
-bool IsGbHanzi(std::string_view text);
+// The lookups below are total: the empty Hanzi (no character) has no element, 0 strokes, no
+// simplified strokes and no reading.
 
-// True when `text` is exactly one GB2312 level-1 character (the 3755 common characters:
-// lead byte 0xB0-0xD7, trail byte 0xA1-0xFE, without the unassigned 0xD7FA-0xD7FE).
-bool IsCommonHanzi(std::string_view text);
-
-// Element text (金 木 水 火 土) of a character, or empty; the last element list holding it wins.
-std::string CharacterElement(std::string_view text);
+// The element of a character: the last element list holding it wins; None when no list does.
+Element CharacterElement(Hanzi c);
 
 // Numerology (traditional-form) stroke count, 0-33: the last stroke list holding the
 // character wins; a character that no list holds takes its Kangxi stroke count.
-int CharacterStrokes(std::string_view text);
+int CharacterStrokes(Hanzi c);
 
-// Simplified stroke count of a GB2312 character, or -1 when the first two bytes are not one.
-int SimplifiedStrokes(std::string_view text);
+// Simplified stroke count of a GB2312 character, or -1 for any other character.
+int SimplifiedStrokes(Hanzi c);
 
-// Pinyin of a name, one reading per Chinese character (followed by a blank when
+// The first reading (lowercase, no tones, ü as v) of a GB2312 character; empty for any other.
+std::string_view CharacterPinyin(Hanzi c);
+
+// Pinyin of a text, one reading per GB2312 character (followed by a blank when
 // `withBlank`); other pieces appear in half-width form without a blank.
-std::string PinyinText(std::string_view name, bool withBlank);
+std::string PinyinText(std::string_view gbk, bool withBlank);
 
 struct NameParts {
     std::string family;
@@ -43,7 +43,7 @@ std::string StrokesText(std::string_view name);
 std::string SimplifiedStrokesText(std::string_view name);
 
 // The table scans the indexed lookups above must agree with (exposed for verification).
-std::string ScanCharacterElement(std::string_view text);
-int ScanStrokeLists(std::string_view text);
+Element ScanCharacterElement(Hanzi c);
+int ScanStrokeLists(Hanzi c);
 
 }  // namespace qiming::core

@@ -19,19 +19,6 @@ int VerdictPenalty(std::string_view verdict) {
 
 }  // namespace
 
-const std::string& ElementText(Element element) {
-    static const std::array<std::string, kElementSlots> texts = {Utf8ToGbk("金"), Utf8ToGbk("木"), Utf8ToGbk("水"),
-                                                                 Utf8ToGbk("火"), Utf8ToGbk("土"), std::string{}};
-    return texts[static_cast<int>(element)];
-}
-
-Element ElementFromText(std::string_view gbk) {
-    for (int i = 0; i < kElementSlots - 1; ++i)
-        if (gbk == ElementText(static_cast<Element>(i)))
-            return static_cast<Element>(i);
-    return Element::None;
-}
-
 void ThreeTalentsTable::Set(std::string_view key, ThreeTalentsRecord record) {
     if (key.size() == 6) {
         Element h = ElementFromText(key.substr(0, 2));

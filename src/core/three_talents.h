@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/element.h"
+
 namespace qiming::core {
 
 struct ThreeTalentsRecord {
@@ -12,10 +14,6 @@ struct ThreeTalentsRecord {
     std::string verdict;      // GBK: 吉, 平 or 凶
     std::string explanation;  // GBK, line breaks as CR LF
 };
-
-// Element indices used by the fast paths: 金 木 水 火 土, then "no element".
-enum class Element : unsigned char { Metal, Wood, Water, Fire, Earth, None };
-inline constexpr int kElementSlots = 6;
 
 // Maps a three-element key (heaven, person, earth; GBK) to its record. An empty table
 // stands for "no database": every lookup finds nothing.
@@ -37,9 +35,5 @@ private:
     std::unordered_map<std::string, ThreeTalentsRecord> records_;
     std::array<unsigned char, static_cast<std::size_t>(kElementSlots) * kElementSlots * kElementSlots> penalties_{};
 };
-
-// The GBK element text of an element ("" for Element::None) and back.
-const std::string& ElementText(Element element);
-Element ElementFromText(std::string_view gbk);
 
 }  // namespace qiming::core

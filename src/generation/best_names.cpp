@@ -75,16 +75,19 @@ bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
     return true;
 }
 
+// The character a choice's text is; the empty value for a fixed text of another length.
+core::Hanzi CharacterOf(std::string_view text) { return core::Hanzi::FromGbk(text).value_or(core::Hanzi{}); }
+
 ElementMask MaskOf(core::Element element) {
     return element == core::Element::None ? 0 : static_cast<ElementMask>(1u << static_cast<int>(element));
 }
 
-std::vector<std::string> DistinctCharacters(std::string_view pool) {
+std::vector<std::string> DistinctCharacters(std::span<const core::Hanzi> pool) {
     std::vector<std::string> characters;
-    std::unordered_set<std::string> seen;
-    for (std::string& c : core::SplitGbkCharacters(pool))
+    std::unordered_set<core::Hanzi> seen;
+    for (const core::Hanzi c : pool)
         if (seen.insert(c).second)
-            characters.push_back(std::move(c));
+            characters.push_back(c.Gbk());
     return characters;
 }
 
@@ -109,7 +112,7 @@ std::vector<std::string> PositionTexts(const BestNamesQuery& query, int position
     const bool restricted = position == 0 ? query.settings.restrictSecond : query.settings.restrictThird;
     if (IsThreeCharacters(query) && restricted) {
         const core::Element element = position == 0 ? query.settings.secondElement : query.settings.thirdElement;
-        return core::SplitGbkCharacters(FillElementBuckets(query.pool).Bucket(element));
+        return DistinctCharacters(FillElementBuckets(query.pool).Bucket(element));
     }
     return DistinctCharacters(query.pool);
 }
@@ -132,7 +135,7 @@ std::array<std::vector<Choice>, kGivenPositions> BuildChoices(const BestNamesQue
         for (std::string& text : PositionTexts(query, position)) {
             if (!filter.Allows(text))
                 continue;
-            const ElementMask element = MaskOf(core::ElementFromText(core::CharacterElement(text)));
+            const ElementMask element = MaskOf(core::CharacterElement(CharacterOf(text)));
             Choice choice;
             choice.text = std::move(text);
             choice.favourable = static_cast<ElementMask>(element & favourable);
@@ -362,7 +365,7 @@ private:
         for (int position = 0; position < kGivenPositions; ++position) {
             std::vector<int> strokes;
             for (std::size_t i = 0; i < choices_[position].size(); ++i) {
-                const int s = core::CharacterStrokes(choices_[position][i].text);
+                const int s = core::CharacterStrokes(CharacterOf(choices_[position][i].text));
                 const auto it = std::find(strokes.begin(), strokes.end(), s);
                 choices_[position][i].strokeClass = static_cast<std::uint32_t>(it - strokes.begin());
                 if (it == strokes.end()) {

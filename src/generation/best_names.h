@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,9 @@ struct RankWeights {
 int RankTenths(const RankParts& parts, const RankWeights& weights);
 
 struct BestNamesQuery {
-    std::string familyName;  // GBK
-    std::string_view pool;   // GBK name pool: PoolOf(sex) in the program
-    int length = 3;          // characters of the full name: 2 or 3
+    std::string familyName;             // GBK
+    std::span<const core::Hanzi> pool;  // name pool: PoolOf(sex) in the program
+    int length = 3;                     // characters of the full name: 2 or 3
     // Element restrictions of positions 2 and 3 and the fixed character, read as the main
     // generator reads them: they apply to three-character names only. The threshold is not read.
     GenerationSettings settings;

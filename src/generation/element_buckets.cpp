@@ -3,25 +3,26 @@
 #include <unordered_set>
 
 #include "core/lookups.h"
-#include "core/text.h"
 
 namespace qiming::generation {
 
-void ElementBuckets::Fill(std::string_view pool) {
+void ElementBuckets::Fill(std::span<const core::Hanzi> pool) {
     for (auto& bucket : buckets_)
         bucket.clear();
-    std::unordered_set<std::string> seen;
-    for (const std::string& c : core::SplitGbkCharacters(pool)) {
-        core::Element element = core::ElementFromText(core::CharacterElement(c));
+    std::unordered_set<core::Hanzi> seen;
+    for (const core::Hanzi c : pool) {
+        const core::Element element = core::CharacterElement(c);
         if (element == core::Element::None || !seen.insert(c).second)
             continue;
-        buckets_[static_cast<int>(element)] += c;
+        buckets_[static_cast<int>(element)].push_back(c);
     }
 }
 
-const std::string& ElementBuckets::Bucket(core::Element element) const { return buckets_[static_cast<int>(element)]; }
+std::span<const core::Hanzi> ElementBuckets::Bucket(core::Element element) const {
+    return buckets_[static_cast<int>(element)];
+}
 
-ElementBuckets FillElementBuckets(std::string_view pool) {
+ElementBuckets FillElementBuckets(std::span<const core::Hanzi> pool) {
     ElementBuckets buckets;
     buckets.Fill(pool);
     return buckets;

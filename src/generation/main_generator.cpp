@@ -6,34 +6,37 @@
 
 namespace qiming::generation {
 
-std::string_view PoolOf(Sex sex) { return sex == Sex::Male ? core::MaleNamePool() : core::FemaleNamePool(); }
+std::span<const core::Hanzi> PoolOf(Sex sex) {
+    return sex == Sex::Male ? core::MaleNamePool() : core::FemaleNamePool();
+}
 
 MainGenerator::MainGenerator(const core::ThreeTalentsTable& verdicts, RandomEngine::result_type seed)
     : verdicts_(verdicts), random_(seed) {}
 
-const std::string& MainGenerator::SelectedBucket(core::Element selected) {
+std::span<const core::Hanzi> MainGenerator::SelectedBucket(core::Element selected) {
     // With no radio button selected, the bucket of the most recent selection serves again.
     if (selected != core::Element::None)
         rememberedElement_ = selected;
     return buckets_.Bucket(rememberedElement_);
 }
 
-std::string MainGenerator::BuildTwoCharacterGiven(Sex sex, const GenerationSettings& settings) {
-    std::string_view pool = PoolOf(sex);
-    std::string first =
+std::array<core::Hanzi, 2> MainGenerator::BuildTwoCharacterGiven(Sex sex, const GenerationSettings& settings) {
+    const std::span<const core::Hanzi> pool = PoolOf(sex);
+    const core::Hanzi first =
         DrawPoolCharacter(settings.restrictSecond ? SelectedBucket(settings.secondElement) : pool, random_);
-    std::string second =
+    const core::Hanzi second =
         DrawPoolCharacter(settings.restrictThird ? SelectedBucket(settings.thirdElement) : pool, random_);
-    return first + second;
+    return {first, second};
 }
 
 std::optional<std::string> MainGenerator::Tick(Sex sex, int length, std::string_view familyName,
                                                const GenerationSettings& settings) {
     std::string fullName(familyName);
     if (length == 2) {
-        fullName += DrawPoolCharacter(PoolOf(sex), random_);
+        fullName += DrawPoolCharacter(PoolOf(sex), random_).Gbk();
     } else {
-        fullName += BuildTwoCharacterGiven(sex, settings);
+        const auto [first, second] = BuildTwoCharacterGiven(sex, settings);
+        fullName += first.Gbk() + second.Gbk();
         if (settings.fixCharacter)
             fullName = ApplyFixedCharacter(std::move(fullName), settings.fixAtSecond, settings.fixedText);
     }

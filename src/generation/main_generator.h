@@ -1,7 +1,9 @@
 #pragma once
 // The main generator of page 宝宝取名: builds a candidate given name for a family name,
 // scores it and decides whether it is listed.
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -27,7 +29,7 @@ struct GenerationSettings {
     std::string thresholdText;  // GBK text of the threshold box
 };
 
-std::string_view PoolOf(Sex sex);
+std::span<const core::Hanzi> PoolOf(Sex sex);
 
 class MainGenerator {
 public:
@@ -36,8 +38,9 @@ public:
     // Generate pressed on page 0 with a restriction checked: the buckets follow the sex.
     void FillBuckets(Sex sex) { buckets_.Fill(PoolOf(sex)); }
 
-    // Two characters for a three-character name, under the element restrictions.
-    std::string BuildTwoCharacterGiven(Sex sex, const GenerationSettings& settings);
+    // Two characters for a three-character name, under the element restrictions (the empty
+    // value where a restricted bucket is empty).
+    std::array<core::Hanzi, 2> BuildTwoCharacterGiven(Sex sex, const GenerationSettings& settings);
 
     // One timer tick for a sex and a full-name length (2 or 3 characters): the item text
     // (full name + score label, GBK) to append, or nothing when the candidate is dropped.
@@ -47,7 +50,7 @@ public:
     const std::unordered_set<std::string>& generatedNames() const { return generatedNames_; }
 
 private:
-    const std::string& SelectedBucket(core::Element selected);
+    std::span<const core::Hanzi> SelectedBucket(core::Element selected);
 
     const core::ThreeTalentsTable& verdicts_;
     RandomEngine random_;

@@ -68,7 +68,7 @@ bool CharacterFilter::Allows(std::string_view text) const {
 bool CharacterFilter::AllowsCharacter(const std::string& character) const {
     if (!IsChinese(character))
         return true;
-    if (commonOnly_ && !core::IsCommonHanzi(character))
+    if (commonOnly_ && !core::Hanzi::FromGbk(character).value_or(core::Hanzi{}).IsCommon())
         return false;
     if (avoidedCharacters_.count(character) != 0)
         return false;

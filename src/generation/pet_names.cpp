@@ -12,22 +12,25 @@ namespace qiming::generation {
 
 namespace {
 
-const std::string& LittleCharacter() {
-    static const std::string little = core::Utf8ToGbk("小");
+core::Hanzi LittleCharacter() {
+    static const core::Hanzi little = *core::Hanzi::FromUtf8("小");
     return little;
 }
 
-const std::string& ErCharacter() {
-    static const std::string er = core::Utf8ToGbk("儿");
+core::Hanzi ErCharacter() {
+    static const core::Hanzi er = *core::Hanzi::FromUtf8("儿");
     return er;
 }
 
-std::string JoinElements(const std::vector<std::string>& characters) {
+// A piece of typed text as a character: the empty value (no element, no strokes) when it is none.
+core::Hanzi PieceCharacter(std::string_view piece) { return core::Hanzi::FromGbk(piece).value_or(core::Hanzi{}); }
+
+std::string JoinElements(const std::vector<core::Hanzi>& characters) {
     std::string text;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         if (i > 0)
             text += ' ';
-        text += core::CharacterElement(characters[i]);
+        text += core::ElementText(core::CharacterElement(characters[i]));
     }
     return text;
 }
@@ -47,13 +50,14 @@ std::string StrokeSumText(const std::vector<int>& strokes) {
 }
 
 // Fills the judged columns of a row from the characters that count.
-void JudgeCharacters(PetNameRow& row, const std::vector<std::string>& characters, std::string_view familyName) {
+// The family name's strokes count when it is one character.
+void JudgeCharacters(PetNameRow& row, const std::vector<core::Hanzi>& characters, std::string_view familyName) {
     std::vector<int> strokes;
-    for (const std::string& character : characters)
+    for (const core::Hanzi character : characters)
         strokes.push_back(core::CharacterStrokes(character));
     row.elements = JoinElements(characters);
     row.strokes = StrokeSumText(strokes);
-    row.total = core::CharacterStrokes(familyName) + std::accumulate(strokes.begin(), strokes.end(), 0);
+    row.total = core::CharacterStrokes(PieceCharacter(familyName)) + std::accumulate(strokes.begin(), strokes.end(), 0);
     row.verdict = PetVerdictText(row.total);
     row.luck = core::LuckCategoryOf(std::to_string(row.total));
 }
@@ -68,36 +72,36 @@ PetNameRow NamedRow(int number, std::string name) {
 
 // The characters of a typed name of up to six bytes, cut by its byte length: one character
 // (1-2 bytes), the first and the last two bytes (3-4), or bytes 1-2, 3-4 and 5-6 (5-6).
-std::vector<std::string> TypedCharacters(std::string_view typed) {
+std::vector<core::Hanzi> TypedCharacters(std::string_view typed) {
+    const auto piece = [&](std::size_t at) { return PieceCharacter(typed.substr(at, 2)); };
     if (typed.size() <= 2)
-        return {std::string(typed)};
+        return {PieceCharacter(typed)};
     if (typed.size() <= 4)
-        return {std::string(typed.substr(0, 2)), std::string(typed.substr(typed.size() - 2))};
-    return {std::string(typed.substr(0, 2)), std::string(typed.substr(2, 2)), std::string(typed.substr(4, 2))};
+        return {piece(0), piece(typed.size() - 2)};
+    return {piece(0), piece(2), piece(4)};
 }
 
 }  // namespace
 
 int PetRowCount(PetPattern pattern) { return pattern == PetPattern::DoubledA ? 360 : 300; }
 
-std::string DrawPetCharacter(RandomEngine& random) { return DrawPoolCharacter(core::PetNamePool(), random); }
+core::Hanzi DrawPetCharacter(RandomEngine& random) { return DrawPoolCharacter(core::PetNamePool(), random); }
 
-PetNameRow BuildPetRow(PetPattern pattern, int number, std::string_view a, std::string_view familyName) {
-    const std::string drawn(a);
-    std::vector<std::string> characters;
+PetNameRow BuildPetRow(PetPattern pattern, int number, core::Hanzi a, std::string_view familyName) {
+    std::vector<core::Hanzi> characters;
     std::string name;
     switch (pattern) {
         case PetPattern::DoubledA:
-            characters = {drawn, drawn};
-            name = drawn + drawn;
+            characters = {a, a};
+            name = a.Gbk() + a.Gbk();
             break;
         case PetPattern::LittleA:
-            characters = {LittleCharacter(), drawn};
-            name = LittleCharacter() + drawn;
+            characters = {LittleCharacter(), a};
+            name = LittleCharacter().Gbk() + a.Gbk();
             break;
         case PetPattern::AWithEr:
-            characters = {drawn, ErCharacter()};
-            name = drawn + ' ' + ErCharacter();
+            characters = {a, ErCharacter()};
+            name = a.Gbk() + ' ' + ErCharacter().Gbk();
             break;
     }
     PetNameRow row = NamedRow(number, std::move(name));

@@ -33,10 +33,10 @@ struct PetNameRow {
 int PetRowCount(PetPattern pattern);
 
 // One character drawn uniformly from the whole PetNamePool.
-std::string DrawPetCharacter(RandomEngine& random);
+core::Hanzi DrawPetCharacter(RandomEngine& random);
 
 // The row of a pattern for the drawn character `a`.
-PetNameRow BuildPetRow(PetPattern pattern, int number, std::string_view a, std::string_view familyName);
+PetNameRow BuildPetRow(PetPattern pattern, int number, core::Hanzi a, std::string_view familyName);
 
 // One run of a pattern: PetRowCount rows numbered from 1, each with a fresh draw.
 std::vector<PetNameRow> FillPetNames(PetPattern pattern, std::string_view familyName, RandomEngine& random);

@@ -44,15 +44,13 @@ std::string PoemBoxText(std::string_view content) {
 }
 
 std::vector<std::string> PoemNameCharacters(std::string_view poemText) {
-    static const std::array<std::string, 5> kElementOrder = {core::Utf8ToGbk("金"), core::Utf8ToGbk("木"),
-                                                             core::Utf8ToGbk("水"), core::Utf8ToGbk("火"),
-                                                             core::Utf8ToGbk("土")};
-    std::array<std::vector<std::string>, 5> groups;
-    std::unordered_set<std::string> taken;
-    for (std::string& character : core::SplitGbkCharacters(core::ToHalfWidth(poemText))) {
-        const auto group = std::find(kElementOrder.begin(), kElementOrder.end(), core::CharacterElement(character));
-        if (group != kElementOrder.end() && taken.insert(character).second)
-            groups[group - kElementOrder.begin()].push_back(std::move(character));
+    // Grouped in the order of core::Element: 金 木 水 火 土.
+    std::array<std::vector<std::string>, core::kElementSlots - 1> groups;
+    std::unordered_set<core::Hanzi> taken;
+    for (const core::Hanzi character : core::HanziIn(core::ToHalfWidth(poemText))) {
+        const core::Element element = core::CharacterElement(character);
+        if (element != core::Element::None && taken.insert(character).second)
+            groups[static_cast<int>(element)].push_back(character.Gbk());
     }
     std::vector<std::string> characters;
     for (auto& group : groups)

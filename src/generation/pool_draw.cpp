@@ -1,17 +1,12 @@
 #include "generation/pool_draw.h"
 
-#include "core/text.h"
-
 namespace qiming::generation {
 
-std::string DrawPoolCharacter(std::string_view text, RandomEngine& random) {
-    // Pools hold only two-byte characters, so the n-th character starts at byte 2n.
-    std::size_t count = text.size() / 2;
-    if (count == 0)
+core::Hanzi DrawPoolCharacter(std::span<const core::Hanzi> pool, RandomEngine& random) {
+    if (pool.empty())
         return {};
-    std::uniform_int_distribution<std::size_t> pick(0, count - 1);
-    std::size_t pos = pick(random) * 2;
-    return std::string(text.substr(pos, core::GbkCharLength(text, pos)));
+    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+    return pool[pick(random)];
 }
 
 }  // namespace qiming::generation

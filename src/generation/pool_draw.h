@@ -1,14 +1,15 @@
 #pragma once
-// Random draws of characters from a GBK text.
+// Random draws of characters from a pool.
 #include <random>
-#include <string>
-#include <string_view>
+#include <span>
+
+#include "core/hanzi.h"
 
 namespace qiming::generation {
 
 using RandomEngine = std::mt19937;
 
-// One character drawn uniformly from all characters of the text (empty text → empty).
-std::string DrawPoolCharacter(std::string_view text, RandomEngine& random);
+// One character drawn uniformly from the pool; the empty value for an empty pool.
+core::Hanzi DrawPoolCharacter(std::span<const core::Hanzi> pool, RandomEngine& random);
 
 }  // namespace qiming::generation

@@ -1,6 +1,8 @@
 #include "knowledge/dictionary_pages.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 
 #include "core/lookups.h"
 #include "core/text.h"
@@ -11,26 +13,22 @@ namespace qiming::knowledge {
 
 namespace {
 
-// GB2312 rows 16 to 87 hold the Chinese characters; the last five cells of row 55 are empty.
-constexpr unsigned kFirstLead = 0xB0;
-constexpr unsigned kLastLead = 0xF7;
-constexpr unsigned kFirstTrail = 0xA1;
-constexpr unsigned kLastTrail = 0xFE;
-constexpr unsigned kRow55Lead = 0xD7;
-constexpr unsigned kRow55LastTrail = 0xF9;
+// GB2312 rows 16 to 87 hold the Chinese characters (codes 0xB0A1 to 0xF7FE).
+constexpr std::uint16_t kFirstCode = 0xB0A1;
+constexpr std::uint16_t kLastCode = 0xF7FE;
 
-CharacterFacts FactsOf(const std::string& gbk) {
-    return {qtgbk::FromGbk(gbk), QString::fromStdString(core::PinyinText(gbk, false)), core::SimplifiedStrokes(gbk),
-            core::CharacterStrokes(gbk), qtgbk::FromGbk(core::CharacterElement(gbk))};
+CharacterFacts FactsOf(core::Hanzi c) {
+    const std::string_view pinyin = core::CharacterPinyin(c);
+    return {qtgbk::FromGbk(c.Gbk()), QString::fromLatin1(pinyin.data(), qsizetype(pinyin.size())),
+            core::SimplifiedStrokes(c), core::CharacterStrokes(c),
+            qtgbk::FromGbk(core::ElementText(core::CharacterElement(c)))};
 }
 
 std::vector<CharacterFacts> CollectFacts() {
     std::vector<CharacterFacts> facts;
-    for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead) {
-        const unsigned lastTrail = lead == kRow55Lead ? kRow55LastTrail : kLastTrail;
-        for (unsigned trail = kFirstTrail; trail <= lastTrail; ++trail)
-            facts.push_back(FactsOf({static_cast<char>(lead), static_cast<char>(trail)}));
-    }
+    for (std::uint16_t code = kFirstCode; code <= kLastCode; ++code)
+        if (const std::optional<core::Hanzi> c = core::Hanzi::FromCode(code); c && c->IsGb2312())
+            facts.push_back(FactsOf(*c));
     return facts;
 }
 

@@ -86,7 +86,9 @@ std::string ElementsLine(const std::vector<NameCharacter>& characters) {
     std::string line = "名字五行属性：";
     for (std::size_t i = 0; i < characters.size(); ++i) {
         line += (i == 0 ? "" : "  ") + characters[i].text + "(" +
-                core::GbkToUtf8(core::CharacterElement(characters[i].gbk)) + ")";
+                core::GbkToUtf8(core::ElementText(
+                    core::CharacterElement(core::Hanzi::FromGbk(characters[i].gbk).value_or(core::Hanzi{})))) +
+                ")";
     }
     return line;
 }

@@ -11,16 +11,18 @@ using namespace qiming::core;
 
 namespace {
 std::size_t CharacterCount(std::string_view text) { return SplitGbkCharacters(text).size(); }
+Hanzi H(const QString& utf8) { return *Hanzi::FromUtf8(utf8.toStdString()); }
 }  // namespace
 
 class CharacterTablesTest : public QObject {
     Q_OBJECT
 private slots:
     void elementListsHaveTheirSizesInLookupOrder() {
-        const QStringList order = {"土", "木", "火", "水", "金"};
+        const std::array<Element, 5> order = {Element::Earth, Element::Wood, Element::Fire, Element::Water,
+                                              Element::Metal};
         const std::array<std::size_t, 5> sizes = {792, 1827, 1366, 1568, 1500};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(Utf(std::string(ElementLists()[i].element)), order[i]);
+            QCOMPARE(ElementLists()[i].element, order[i]);
             QCOMPARE(CharacterCount(ElementLists()[i].characters), sizes[i]);
         }
     }
@@ -38,16 +40,16 @@ private slots:
     }
 
     void namePoolsAreDistinctAndJoinedForPets() {
-        auto male = SplitGbkCharacters(MaleNamePool());
-        auto female = SplitGbkCharacters(FemaleNamePool());
+        const std::span<const Hanzi> male = MaleNamePool();
+        const std::span<const Hanzi> female = FemaleNamePool();
         QCOMPARE(male.size(), std::size_t(995));
         QCOMPARE(female.size(), std::size_t(416));
-        QCOMPARE(std::set<std::string>(male.begin(), male.end()).size(), male.size());
-        QCOMPARE(std::set<std::string>(female.begin(), female.end()).size(), female.size());
-        auto pet = SplitGbkCharacters(PetNamePool());
+        QCOMPARE(std::set<Hanzi>(male.begin(), male.end()).size(), male.size());
+        QCOMPARE(std::set<Hanzi>(female.begin(), female.end()).size(), female.size());
+        QCOMPARE(Utf(GbkOf({male.begin(), male.end()})), Utf(data::kMaleNamePoolText));
+        const std::span<const Hanzi> pet = PetNamePool();
         QCOMPARE(pet.size(), std::size_t(1411));
-        QCOMPARE(PetNamePool().size(), std::size_t(2822));
-        QCOMPARE(Utf(pet[995]), QString("爱"));  // character 996: the first of the girls' pool
+        QCOMPARE(QString::fromStdString(pet[995].Utf8()), QString("爱"));  // character 996: the first girls' one
         QCOMPARE(pet[994], male.back());
     }
 
@@ -63,7 +65,7 @@ private slots:
     void simplifiedStrokeTableHasTheTellingRows() {
         QFETCH(QString, character);
         QFETCH(int, strokes);
-        QCOMPARE(SimplifiedStrokes(Gbk(character)), strokes);
+        QCOMPARE(SimplifiedStrokes(H(character)), strokes);
     }
 
     void simplifiedStrokeTableShape() {
@@ -79,9 +81,9 @@ private slots:
         }
         QCOMPARE(largest, 30);
         QCOMPARE(secondLargest, 26);
-        for (unsigned trail = 0xFA; trail <= 0xFE; ++trail)  // unassigned positions D7FA-D7FE
-            QCOMPARE(SimplifiedStrokes(std::string{'\xD7', static_cast<char>(trail)}), 0);
-        QVERIFY(SimplifiedStrokes(std::string("\xD7\xF9")) > 0);
+        for (unsigned trail = 0xFA; trail <= 0xFE; ++trail)  // unassigned positions D7FA-D7FE: no characters
+            QVERIFY(!Hanzi::FromCode(static_cast<std::uint16_t>(0xD700 | trail)));
+        QVERIFY(SimplifiedStrokes(*Hanzi::FromCode(0xD7F9)) > 0);
     }
 };
 

@@ -7,6 +7,10 @@
 
 using namespace qiming::core;
 
+namespace {
+Hanzi H(const QString& utf8) { return *Hanzi::FromUtf8(utf8.toStdString()); }
+}  // namespace
+
 class LookupsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -23,23 +27,25 @@ private slots:
                                      << "土";
         QTest::newRow("用 stays 土") << "用"
                                      << "土";
-        QTest::newRow("full-width colon") << "："
-                                          << "土";
         QTest::newRow("王") << "王"
                             << "土";
         QTest::newRow("轩") << "轩"
                             << "土";
-        QTest::newRow("empty matches every list") << ""
-                                                  << "金";
-        QTest::newRow("latin letter") << "a"
-                                      << "";
         QTest::newRow("not a listed character") << "丂"
                                                 << "";
     }
     void elementOfCharacter() {
         QFETCH(QString, character);
         QFETCH(QString, element);
-        QCOMPARE(Utf(CharacterElement(Gbk(character))), element);
+        QCOMPARE(Utf(ElementText(CharacterElement(H(character)))), element);
+    }
+
+    // The empty value stands for "no character" wherever a text holds none.
+    void theEmptyCharacterHasNoFacts() {
+        QCOMPARE(CharacterElement(Hanzi{}), Element::None);
+        QCOMPARE(CharacterStrokes(Hanzi{}), 0);
+        QCOMPARE(SimplifiedStrokes(Hanzi{}), -1);
+        QVERIFY(CharacterPinyin(Hanzi{}).empty());
     }
 
     void numerologyStrokes_data() {
@@ -56,21 +62,18 @@ private slots:
                                                       {"邱", 12}, {"闫", 11}, {"邵", 12}, {"清", 12}};
         for (auto [c, n] : kangxi)
             QTest::newRow(QByteArray("kangxi ").append(c)) << QString(c) << n;
-        QTest::newRow("empty matches every list") << "" << 33;
-        QTest::newRow("latin letter") << "a" << 0;
-        QTest::newRow("two characters in no list") << "王王" << 0;
     }
     void numerologyStrokes() {
         QFETCH(QString, character);
         QFETCH(int, strokes);
-        QCOMPARE(CharacterStrokes(Gbk(character)), strokes);
+        QCOMPARE(CharacterStrokes(H(character)), strokes);
     }
 
     // Only a few rare characters outside GB2312 reach 31 by their Kangxi count.
     void noGb2312CharacterCountsThirtyOne() {
-        for (unsigned lead = 0xB0; lead <= 0xF7; ++lead)
-            for (unsigned trail = 0xA1; trail <= 0xFE; ++trail)
-                QVERIFY(CharacterStrokes(std::string{static_cast<char>(lead), static_cast<char>(trail)}) != 31);
+        for (unsigned code = 0xB0A1; code <= 0xF7FE; ++code)
+            if (const auto c = Hanzi::FromCode(static_cast<std::uint16_t>(code)); c && c->IsGb2312())
+                QVERIFY(CharacterStrokes(*c) != 31);
     }
 
     // The index must give what a plain scan of the lists gives, for every listed character.
@@ -82,9 +85,7 @@ private slots:
             lists.push_back(l.characters);
         int checked = 0;
         for (std::string_view list : lists)
-            for (const std::string& c : SplitGbkCharacters(list)) {
-                if (c.size() != 2)
-                    continue;
+            for (const Hanzi c : HanziIn(list)) {
                 QCOMPARE(CharacterElement(c), ScanCharacterElement(c));
                 int scanned = ScanStrokeLists(c);
                 if (scanned != 0)
@@ -94,28 +95,9 @@ private slots:
         QVERIFY(checked > 7000);
     }
 
-    void isGbHanzi_data() {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<bool>("expected");
-        QTest::newRow("王") << QByteArray(Gbk("王").c_str()) << true;
-        QTest::newRow("王 with a blank after") << QByteArray(Gbk("王 ").c_str()) << true;
-        QTest::newRow("blank before 王") << QByteArray(Gbk(" 王").c_str()) << false;
-        QTest::newRow("full-width colon") << QByteArray(Gbk("：").c_str()) << false;
-        QTest::newRow("extension area") << QByteArray("\x81\x40") << false;
-        QTest::newRow("one byte") << QByteArray("\xCD") << false;
-        QTest::newRow("latin") << QByteArray("ab") << false;
-        QTest::newRow("empty") << QByteArray() << false;
-    }
-    void isGbHanzi() {
-        QFETCH(QByteArray, text);
-        QFETCH(bool, expected);
-        QCOMPARE(IsGbHanzi(text.toStdString()), expected);
-    }
-
     void simplifiedStrokesOutsideGb2312() {
-        QCOMPARE(SimplifiedStrokes("a"), -1);
-        QCOMPARE(SimplifiedStrokes(std::string("\x81\x40")), -1);
-        QCOMPARE(SimplifiedStrokes(Gbk("张")), 7);
+        QCOMPARE(SimplifiedStrokes(H("丂")), -1);  // GBK/3
+        QCOMPARE(SimplifiedStrokes(H("张")), 7);
     }
 
     void pinyin_data() {

@@ -41,19 +41,21 @@ private slots:
         }
     }
 
-    // Every code in an ideograph area round-trips, and the level tests agree with the
-    // numerology's own test of a common character.
+    // Every code in an ideograph area round-trips, and the levels hold GB2312's counts.
     void everyCodeRoundTrips() {
-        int hanzi = 0;
+        int hanzi = 0, gb2312 = 0, common = 0;
         for (unsigned code = 0x8140; code <= 0xFEFE; ++code) {
             const std::optional<Hanzi> c = Hanzi::FromCode(static_cast<std::uint16_t>(code));
             if (!c)
                 continue;
             ++hanzi;
+            gb2312 += c->IsGb2312() ? 1 : 0;
+            common += c->IsCommon() ? 1 : 0;
             QCOMPARE(Hanzi::FromGbk(c->Gbk()), c);
-            QCOMPARE(c->IsCommon(), IsCommonHanzi(c->Gbk()));
         }
         QCOMPARE(hanzi, 6763 + 6080 + 8160);  // GB2312, GBK/3, GBK/4
+        QCOMPARE(gb2312, 6763);
+        QCOMPARE(common, 3755);
     }
 
     void textBecomesCharactersOnlyWhenEveryPieceIsOne() {

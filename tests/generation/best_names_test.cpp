@@ -30,14 +30,14 @@ namespace {
 const QString kPool = QStringLiteral("子明安玉宇雨林浩一");
 
 struct Fixture {
-    std::string pool;
+    std::vector<core::Hanzi> pool;
     BestNamesQuery query;
     core::ThreeTalentsTable verdicts;
     std::atomic<bool> cancelled{false};
 
     // The numerology order: the rank weighs the score alone and no character is left out
     // for its meaning; the quality tests below set their own weights.
-    Fixture(const QString& poolText, int length) : pool(Gbk(poolText)) {
+    Fixture(const QString& poolText, int length) : pool(core::HanziIn(Gbk(poolText))) {
         query.familyName = Gbk(QStringLiteral("王"));
         query.pool = pool;
         query.length = length;
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(!result.names.empty());
         QCOMPARE(result.candidates, std::size_t(252 * 995));  // every character, as flagged names are shown
         for (const RankedName& name : result.names) {
-            QCOMPARE(Utf(core::CharacterElement(name.fullName.substr(2, 2))), QString("木"));
+            QCOMPARE(core::CharacterElement(*core::Hanzi::FromGbk(name.fullName.substr(2, 2))), Element::Wood);
             QVERIFY(name.score >= 95);
         }
     }
@@ -344,7 +344,8 @@ private slots:
     void commonCharacters() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, common);
-        QCOMPARE(core::IsCommonHanzi(bytes.toStdString()), common);
+        const std::optional<core::Hanzi> c = core::Hanzi::FromGbk(bytes.toStdString());
+        QCOMPARE(c && c->IsCommon(), common);
     }
 
     void minimumScoreKeepsThatScoreAndAbove_data() {
@@ -489,7 +490,7 @@ private slots:
     // through the quality module. On a sample of the boys' pool with words, sources, popular
     // names, echoes and flagged names they list the same names in the same order.
     void aLimitKeepsTheBestNamesOnly() {
-        const QString boys = Utf(std::string(PoolOf(Sex::Male)));
+        const QString boys = Utf(core::GbkOf({PoolOf(Sex::Male).begin(), PoolOf(Sex::Male).end()}));
         Fixture f(boys.left(120), 3);
         const BestNamesResult all = f.Run();
         QVERIFY(all.names.size() > 1000);
@@ -524,7 +525,7 @@ private slots:
         QFETCH(QString, fixed);
         QFETCH(bool, favourableAndSex);
         QFETCH(bool, corpus);
-        const QString boys = Utf(std::string(PoolOf(Sex::Male)));
+        const QString boys = Utf(core::GbkOf({PoolOf(Sex::Male).begin(), PoolOf(Sex::Male).end()}));
         const QString pool = boys.left(160) + QStringLiteral("子轩浩然思远志强幽兰电策关道激烈伟明杰涛");
         Fixture f(pool, length);
         quality::UseCorpusSources(corpus ? CorpusOfPool(pool) : nullptr);

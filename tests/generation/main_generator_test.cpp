@@ -15,10 +15,10 @@ using namespace qiming::generation;
 using core::Element;
 
 namespace {
-std::set<std::string> CharactersOf(std::string_view text) {
-    auto list = core::SplitGbkCharacters(text);
-    return {list.begin(), list.end()};
+std::set<core::Hanzi> CharactersOf(std::span<const core::Hanzi> characters) {
+    return {characters.begin(), characters.end()};
 }
+core::Hanzi At(const std::string& gbk, std::size_t offset) { return *core::Hanzi::FromGbk(gbk.substr(offset, 2)); }
 }  // namespace
 
 class MainGeneratorTest : public QObject {
@@ -57,22 +57,22 @@ private slots:
         ElementBuckets buckets = FillElementBuckets(PoolOf(Sex(sex)));
         buckets.Fill(PoolOf(Sex(sex)));  // a second fill leaves the same buckets
         for (int e = 0; e < 5; ++e) {
-            const std::string& bucket = buckets.Bucket(Element(e));
-            QCOMPARE(int(bucket.size() / 2), sizes[e]);
-            for (const auto& c : core::SplitGbkCharacters(bucket))
-                QCOMPARE(core::CharacterElement(c), core::ElementText(Element(e)));
+            const std::span<const core::Hanzi> bucket = buckets.Bucket(Element(e));
+            QCOMPARE(int(bucket.size()), sizes[e]);
+            for (const core::Hanzi c : bucket)
+                QCOMPARE(core::CharacterElement(c), Element(e));
         }
         QVERIFY(buckets.Bucket(Element::None).empty());
     }
 
     void drawsReachEveryCharacter() {
         RandomEngine random(7);
-        const std::string text = Gbk("安邦海");
-        std::set<std::string> seen;
+        const std::vector<core::Hanzi> pool = core::HanziIn(Gbk("安邦海"));
+        std::set<core::Hanzi> seen;
         for (int i = 0; i < 200; ++i)
-            seen.insert(DrawPoolCharacter(text, random));
-        QCOMPARE(seen, CharactersOf(text));
-        QCOMPARE(DrawPoolCharacter("", random), std::string());
+            seen.insert(DrawPoolCharacter(pool, random));
+        QCOMPARE(seen, CharactersOf(pool));
+        QCOMPARE(DrawPoolCharacter({}, random), core::Hanzi{});
     }
 
     void restrictedPositionsCarryTheirElement() {
@@ -91,8 +91,8 @@ private slots:
             auto item = generator.Tick(Sex::Male, 3, Gbk("王"), settings);
             if (!item)
                 continue;
-            QVERIFY(wood.count(item->substr(2, 2)));
-            QVERIFY(water.count(item->substr(4, 2)));
+            QVERIFY(wood.count(At(*item, 2)));
+            QVERIFY(water.count(At(*item, 4)));
         }
     }
 
@@ -107,9 +107,9 @@ private slots:
         settings.thirdElement = Element::None;
         const auto fire = CharactersOf(FillElementBuckets(core::MaleNamePool()).Bucket(Element::Fire));
         for (int i = 0; i < 50; ++i) {
-            std::string given = generator.BuildTwoCharacterGiven(Sex::Male, settings);
-            QVERIFY(fire.count(given.substr(0, 2)));
-            QVERIFY(fire.count(given.substr(2, 2)));
+            const auto [first, second] = generator.BuildTwoCharacterGiven(Sex::Male, settings);
+            QVERIFY(fire.count(first));
+            QVERIFY(fire.count(second));
         }
     }
 

@@ -155,7 +155,8 @@ private slots:
         const QStringList byElement = {"鑫", "林", "江", "炎", "坤"};
         const QStringList elements = {"金", "木", "水", "火", "土"};
         for (int i = 0; i < byElement.size(); ++i)
-            QCOMPARE(Utf(core::CharacterElement(Gbk(byElement[i]))), elements[i]);
+            QCOMPARE(Utf(core::ElementText(core::CharacterElement(*core::Hanzi::FromGbk(Gbk(byElement[i]))))),
+                     elements[i]);
         const std::string poem = Gbk("坤炎，江林。\r\n鑫坤坤！Ａ");
         const std::vector<std::string> characters = PoemNameCharacters(poem);
         QCOMPARE(Utfs(characters), byElement);

@@ -76,7 +76,7 @@ private slots:
         QFETCH(QString, elements);
         QFETCH(QString, strokes);
         QFETCH(int, total);
-        const PetNameRow row = BuildPetRow(pattern, 5, Gbk(a), Gbk("王"));
+        const PetNameRow row = BuildPetRow(pattern, 5, *core::Hanzi::FromGbk(Gbk(a)), Gbk("王"));
         QCOMPARE(row.number, 5);
         QCOMPARE(Utf(row.name), name);
         QCOMPARE(Utf(row.elements), elements);
@@ -87,20 +87,20 @@ private slots:
     }
 
     void twentyIsJudgedByItsVerdictAndCategory() {
-        const PetNameRow row = BuildPetRow(PetPattern::DoubledA, 1, Gbk("林"), Gbk("王"));
+        const PetNameRow row = BuildPetRow(PetPattern::DoubledA, 1, *core::Hanzi::FromUtf8("林"), Gbk("王"));
         QCOMPARE(Utf(row.verdict), QString("（屋下藏金）非业破运，灾难重重，进退维谷，万事难成。"));
         QCOMPARE(Utf(row.luck), QString("凶"));
         QCOMPARE(Utf(row.pinyin), QString("lin lin "));
     }
 
     void drawsReachTheWholePool() {
-        const auto pool = core::SplitGbkCharacters(core::PetNamePool());
+        const std::span<const core::Hanzi> pool = core::PetNamePool();
         QCOMPARE(int(pool.size()), 1411);
-        const std::set<std::string> members(pool.begin(), pool.end());
+        const std::set<core::Hanzi> members(pool.begin(), pool.end());
         RandomEngine random(11);
-        std::set<std::string> drawn;
+        std::set<core::Hanzi> drawn;
         for (int i = 0; i < 40000; ++i) {
-            const std::string character = DrawPetCharacter(random);
+            const core::Hanzi character = DrawPetCharacter(random);
             QVERIFY(members.count(character) == 1);
             drawn.insert(character);
         }
@@ -198,7 +198,7 @@ private slots:
     }
 
     void copiedRowJoinsNameReadingVerdictAndCategory() {
-        const PetNameRow row = BuildPetRow(PetPattern::DoubledA, 1, Gbk("林"), Gbk("王"));
+        const PetNameRow row = BuildPetRow(PetPattern::DoubledA, 1, *core::Hanzi::FromUtf8("林"), Gbk("王"));
         QCOMPARE(Utf(CopyPetRow(row)),
                  QString("林林  lin lin   （屋下藏金）非业破运，灾难重重，进退维谷，万事难成。  凶"));
     }

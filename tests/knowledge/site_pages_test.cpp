@@ -16,12 +16,12 @@ QString Body(const knowledge::SitePage& page) { return QString::fromStdString(pa
 
 // The dictionary row of a character as the core lookups give its facts.
 QString RowFromLookups(const QString& character) {
-    const std::string gbk = core::Utf8ToGbk(character.toStdString());
+    const core::Hanzi c = *core::Hanzi::FromUtf8(character.toStdString());
     return QStringLiteral("<tr><td class=\"zi\">%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
-        .arg(character, QString::fromStdString(core::PinyinText(gbk, false)))
-        .arg(core::SimplifiedStrokes(gbk))
-        .arg(core::CharacterStrokes(gbk))
-        .arg(QString::fromStdString(core::GbkToUtf8(core::CharacterElement(gbk))));
+        .arg(character, QString::fromStdString(std::string(core::CharacterPinyin(c))))
+        .arg(core::SimplifiedStrokes(c))
+        .arg(core::CharacterStrokes(c))
+        .arg(QString::fromStdString(core::GbkToUtf8(core::ElementText(core::CharacterElement(c)))));
 }
 
 std::string Path(std::string_view folder, const QString& page) { return std::string(folder) + page.toStdString(); }

@@ -188,11 +188,11 @@ private slots:
         MainWindow& w = f.window();
         Child<QCheckBox>(w, "选择框第二个字")->setChecked(true);
         Child<QRadioButton>(w, "单选框木1")->setChecked(true);
-        const auto wood =
-            core::SplitGbkCharacters(generation::FillElementBuckets(core::MaleNamePool()).Bucket(core::Element::Wood));
-        const std::set<std::string> woodSet(wood.begin(), wood.end());
+        const generation::ElementBuckets buckets = generation::FillElementBuckets(core::MaleNamePool());
+        const auto wood = buckets.Bucket(core::Element::Wood);
+        const std::set<core::Hanzi> woodSet(wood.begin(), wood.end());
         for (const QString& entry : GenerateNames(w, 30))
-            QVERIFY2(woodSet.count(Gbk(entry.mid(1, 1))), qPrintable(entry));
+            QVERIFY2(woodSet.count(*core::Hanzi::FromGbk(Gbk(entry.mid(1, 1)))), qPrintable(entry));
     }
 
     void fixedCharacterAtPositionThree() {

@@ -38,20 +38,20 @@ public:
 
 private:
     NameCharacters() : index_(0x10000, -1) {
-        for (const std::string_view pool : {core::MaleNamePool(), core::FemaleNamePool()})
-            for (std::size_t at = 0; at + 1 < pool.size(); at += 2)
-                Add(pool.substr(at, 2));
+        for (const std::span<const core::Hanzi> pool : {core::MaleNamePool(), core::FemaleNamePool()})
+            for (const core::Hanzi c : pool)
+                Add(c);
     }
 
-    void Add(std::string_view gbk) {
-        const quality::CharacterInfo* info = quality::FindCharacter(gbk);
+    void Add(core::Hanzi c) {
+        const quality::CharacterInfo* info = quality::FindCharacter(c.Gbk());
         if (info != nullptr && info->negative != quality::Negative::None)
             return;
-        const QString text = QString::fromStdString(core::GbkToUtf8(gbk));
+        const QString text = QString::fromStdString(c.Utf8());
         if (text.size() != 1 || index_[text[0].unicode()] >= 0)
             return;
         index_[text[0].unicode()] = static_cast<std::int16_t>(gbkCodes_.size());
-        gbkCodes_.push_back(quality::GbkCode(gbk));
+        gbkCodes_.push_back(c.Code());
     }
 
     std::vector<std::int16_t> index_;  // by UTF-16 code

@@ -18,7 +18,7 @@
 
 #include "calendar/calendar_facility.h"
 #include "core/five_grids.h"
-#include "core/lookups.h"
+#include "core/hanzi.h"
 #include "core/text.h"
 #include "data/favourites_store.h"
 #include "data/settings_file.h"
@@ -384,7 +384,8 @@ void MainWindow::OnPageChanged() {
 
 void MainWindow::OnScoreButton() {
     const std::string given = qtgbk::ToGbk(scorePage_->GivenNameBox()->text());
-    if (given.empty() || !core::IsGbHanzi(given.substr(0, 2)))
+    const std::optional<core::Hanzi> first = core::Hanzi::FromGbk(given.substr(0, 2));
+    if (!first || !first->IsGb2312())
         return;
     const std::string fullName = qtgbk::ToGbk(settingsPanel_->FamilyNameText()) + given;
     emit reportRequested(
