@@ -30,8 +30,8 @@ constexpr std::string_view kBestUsage =
     "best --family F --sex 男|女 --length 2|3 [--second E] [--third E] [--fixed 2:C|3:C] [--min-score N] "
     "[--avoid-chars TEXT] [--avoid-names N1,N2] [--common-only] [--birth \"DATE HH:MM\" [--place NAME | "
     "--longitude DEG] [--dst on|off] [--zi early|late]] [--top N] "
-    "[--show-flagged] [--sourced-only] [--weight-numerology N] [--weight-favourable N] [--weight-meaning N] "
-    "[--weight-sound N] [--weight-uniqueness N] [--weight-source N]";
+    "[--show-flagged] [--sourced-only] [--style modern|classic|any] [--weight-numerology N] [--weight-favourable N] "
+    "[--weight-meaning N] [--weight-sound N] [--weight-uniqueness N] [--weight-source N] [--weight-era N]";
 
 // The options of a command line: "--name value" pairs and bare switches.
 class Options {
@@ -103,16 +103,27 @@ void ReadFixedArgument(const std::string& text, generation::GenerationSettings& 
     settings.fixedText = ArgumentToGbk(text.substr(2));
 }
 
+generation::NameStyle StyleArgument(const std::string& text) {
+    if (text.empty() || text == "modern")
+        return generation::NameStyle::Modern;
+    if (text == "classic")
+        return generation::NameStyle::Classic;
+    if (text == "any")
+        return generation::NameStyle::Any;
+    throw UsageError{"not a style (modern classic any): " + text};
+}
+
 generation::BestNamesQuery QueryOf(const Options& options) {
     generation::BestNamesQuery query;
     query.familyName = ArgumentToGbk(options.Required("--family"));
     if (!generation::IsFamilyName(query.familyName))
         throw UsageError{std::string(generation::kFamilyNameMessage)};
     const generation::Sex sex = SexArgument(options.Required("--sex"));
-    query.pool = generation::PoolOf(sex);
+    query.pool = generation::BestNamesPoolOf(sex);
     query.sex = generation::LeanOf(sex);
     query.showFlagged = options.Has("--show-flagged");
     query.sourcedOnly = options.Has("--sourced-only");
+    query.weights = generation::WeightsOf(StyleArgument(options.Value("--style")));
     generation::RankWeights& w = query.weights;
     w.numerology = options.Number("--weight-numerology", w.numerology);
     w.favourable = options.Number("--weight-favourable", w.favourable);
@@ -120,6 +131,7 @@ generation::BestNamesQuery QueryOf(const Options& options) {
     w.sound = options.Number("--weight-sound", w.sound);
     w.uniqueness = options.Number("--weight-uniqueness", w.uniqueness);
     w.source = options.Number("--weight-source", w.source);
+    w.era = options.Number("--weight-era", w.era);
     query.length = options.Number("--length", 0);
     if (query.length != 2 && query.length != 3)
         throw UsageError{"length must be 2 or 3: " + options.Value("--length")};
@@ -176,6 +188,8 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
                            "--weight-sound",
                            "--weight-uniqueness",
                            "--weight-source",
+                           "--weight-era",
+                           "--style",
                            "--place",
                            "--longitude",
                            "--dst",
@@ -194,12 +208,16 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < shown; ++i) {
         const generation::RankedName name = result.names[i];
         json line = ScoreJson(name.fullName, verdicts);
-        AddQualityJson(line, quality::CheckName(name.fullName));
+        AddQualityJson(line, quality::CheckName(name.fullName, quality::HomophoneIndex::Shipped(), query.sex));
         line["favourable"] = ElementsJson(name.carried);
         line["rank"] = name.rankTenths / 10.0;
-        line["parts"] = {{"numerology", name.parts.numerology}, {"favourable", name.parts.favourable},
-                         {"meaning", name.parts.meaning},       {"sound", name.parts.sound},
-                         {"uniqueness", name.parts.uniqueness}, {"source", name.parts.source}};
+        line["parts"] = {{"numerology", name.parts.numerology},
+                         {"favourable", name.parts.favourable},
+                         {"meaning", name.parts.meaning},
+                         {"sound", name.parts.sound},
+                         {"uniqueness", name.parts.uniqueness},
+                         {"source", name.parts.source},
+                         {"era", name.parts.era}};
         line["flagged"] = name.flagged;
         context.out << line.dump() << '\n';
     }

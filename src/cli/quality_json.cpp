@@ -28,6 +28,11 @@ void AddQualityJson(json& line, const quality::NameQuality& quality) {
                                                       {"title", quality.source->title},
                                                       {"poet", quality.source->poet},
                                                       {"dynasty", quality.source->dynasty}};
+    line["explanation"] = quality.explanation;
+    line["era"] = {{"modern", quality.era.modern},
+                   {"trend", std::string(quality::TrendName(quality.era.trend))},
+                   {"peakDecade", quality.era.peakDecade ? json(*quality.era.peakDecade) : json(nullptr)},
+                   {"text", quality.era.text}};
     line["quality"] = quality.quality;
     line["flagged"] = quality.flagged;
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/five_grids.h"
@@ -11,12 +14,16 @@
 #include "core/text.h"
 #include "generation/element_buckets.h"
 #include "quality/characters.h"
+#include "quality/famous_people.h"
 #include "quality/homophones.h"
 #include "quality/name_check.h"
+#include "quality/name_era.h"
+#include "quality/name_pool.h"
 #include "quality/name_words.h"
 #include "quality/popularity.h"
 #include "quality/sound.h"
 #include "quality/sources.h"
+#include "quality/usage.h"
 
 namespace qiming::generation {
 
@@ -25,28 +32,54 @@ namespace {
 constexpr int kHighestScore = 100;
 constexpr int kGivenPositions = 2;
 constexpr int kUnknownFixedMeaning = 60;  // a fixed text the character tables do not hold
-// Meaning points a character of either sex loses against one that leans to the baby's sex.
-constexpr int kEitherLeanCost = 20;
+// A character's sex fit (its bearers' lean toward the baby's sex, -1000 ... 1000) below
+// kFittingLean costs meaning points: one per kLeanCostStep thousandths short of it. A curated
+// lean without figures counts as kCuratedLean.
+constexpr int kFittingLean = 100;
+constexpr int kLeanCostStep = 20;
+constexpr int kCuratedLean = 600;
+// A pair whose characters lean away from the baby's sex by more than this on average reads as
+// the other sex's name (若汐 for a boy) and is left out.
+constexpr int kPairLeanAway = 250;
+// Meaning points a character rated below kGoodValence loses: one per kValenceCostStep.
+constexpr int kGoodValence = 400;
+constexpr int kValenceCostStep = 5;
+// A character few parents gave children born 1990-2008 reads as odd in a name: below
+// kCommonShare parts per million it loses kShareCostPerDecade meaning points for every tenfold
+// fewer bearers.
+constexpr double kCommonShare = 3000;
+constexpr double kShareCostPerDecade = 15;
+// The era part is full from this modern figure on: the part tells today's names from dated
+// ones, not the trendiest character from the others.
+constexpr int kModernEnough = 65;
 constexpr std::size_t kLongestName = 4;
+// Names a limited search ranks in full before it spreads the first ones over many characters.
+constexpr std::size_t kDiversifiedPerShown = 16;
+constexpr std::size_t kDiversifiedExtra = 1000;
 
 // One text a given-name position can take, with what the ranking needs of it.
 struct Choice {
     std::string text;            // GBK, one character (the fixed text may be longer or empty)
     ElementMask favourable = 0;  // the bit of its element when that element is favourable
     std::uint32_t pinyinOrder = 0;
-    quality::Syllable reading;         // id 0 when unknown or empty
-    std::uint16_t code = 0;            // GBK code of a one-character text
-    int meaning = 0;                   // quality::CharacterMeaningScore
-    bool negative = false;             // a tagged character: the name is flagged
-    std::uint32_t strokeClass = 0;     // the same for the same strokes in its position
-    quality::SoundTable::Given sound;  // what the sound score needs of it
+    quality::Syllable reading;             // id 0 when unknown or empty
+    std::uint16_t code = 0;                // GBK code of a one-character text
+    int meaning = 0;                       // quality::CharacterMeaningScore less the sex and valence costs
+    int fit = 0;                           // lean toward the baby's sex, -1000 ... 1000 (0 for either sex)
+    int modern = quality::kUnknownModern;  // quality::CharacterModern
+    std::uint16_t peakAlone = 0;           // quality::PeakDecadeOf the character as a whole given name
+    bool negative = false;                 // a tagged character: the name is flagged
+    std::uint32_t strokeClass = 0;         // the same for the same strokes in its position
+    quality::SoundTable::Given sound;      // what the sound score needs of it
 };
 
 // What the rank takes from a pair of choices besides the characters themselves.
 struct PairFacts {
     std::uint8_t source = 0;  // quality::SourceScore
     quality::PairKind kind = quality::PairKind::None;
-    bool popular = false;  // a given name of the popular-name reports
+    bool popular = false;    // a given name of the popular-name reports
+    bool famous = false;     // with the family name, a well-known person's name
+    std::uint16_t peak = 0;  // quality::PeakDecadeOf, 0 for none
 };
 
 bool LeansAway(const quality::CharacterInfo* info, quality::SexLean sex) {
@@ -54,20 +87,51 @@ bool LeansAway(const quality::CharacterInfo* info, quality::SexLean sex) {
            info->lean != sex;
 }
 
+// How far the character's bearers lean toward the baby's sex (0 when the sex is not chosen).
+int SexFit(const quality::CharacterUsage* usage, const quality::CharacterInfo* info, quality::SexLean sex) {
+    if (sex == quality::SexLean::Either)
+        return 0;
+    int lean = 0;
+    if (usage != nullptr)
+        lean = usage->lean;
+    else if (info != nullptr && info->lean != quality::SexLean::Either)
+        lean = info->lean == quality::SexLean::Masculine ? kCuratedLean : -kCuratedLean;
+    return sex == quality::SexLean::Masculine ? lean : -lean;
+}
+
+int LeanCost(int fit, quality::SexLean sex) {
+    return sex == quality::SexLean::Either || fit >= kFittingLean ? 0 : (kFittingLean - fit) / kLeanCostStep;
+}
+
+int ValenceCost(const quality::CharacterUsage* usage) {
+    return usage == nullptr || usage->valence >= kGoodValence ? 0 : (kGoodValence - usage->valence) / kValenceCostStep;
+}
+
+int ShareCost(const quality::CharacterUsage* usage) {
+    if (usage == nullptr || usage->share >= kCommonShare)
+        return 0;
+    return static_cast<int>(std::log10(kCommonShare / std::max(usage->share, 1)) * kShareCostPerDecade);
+}
+
 // A choice of the position with what the quality needs of it; false when the query leaves
 // the character out. The fixed text is the parents' own and is never left out.
 bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
     const quality::CharacterInfo* info = quality::FindCharacter(choice.text);
+    const std::optional<core::Hanzi> hanzi = core::Hanzi::FromGbk(choice.text);
+    const quality::CharacterUsage* usage = hanzi ? quality::UsageOf(*hanzi) : nullptr;
+    choice.fit = SexFit(usage, info, query.sex);
+    choice.modern = hanzi ? quality::CharacterModern(*hanzi) : quality::kUnknownModern;
     if (fixed) {
         choice.meaning = info != nullptr ? quality::CharacterMeaningScore(info) : kUnknownFixedMeaning;
         choice.meaning = std::max(choice.meaning, kUnknownFixedMeaning);
     } else {
         choice.negative = info == nullptr || info->negative != quality::Negative::None;
-        if ((choice.negative && !query.showFlagged) || LeansAway(info, query.sex))
+        const bool leansAway = usage != nullptr ? choice.fit <= -quality::kClearLean : LeansAway(info, query.sex);
+        if ((choice.negative && !query.showFlagged) || leansAway)
             return false;
-        choice.meaning = quality::CharacterMeaningScore(info);
-        if (info != nullptr && query.sex != quality::SexLean::Either && info->lean == quality::SexLean::Either)
-            choice.meaning = std::max(choice.meaning - kEitherLeanCost, 0);
+        choice.meaning = std::max(quality::CharacterMeaningScore(info) - LeanCost(choice.fit, query.sex) -
+                                      ValenceCost(usage) - ShareCost(usage),
+                                  0);
     }
     if (info != nullptr)
         choice.reading = info->given;
@@ -220,6 +284,7 @@ public:
             weights_.favourable = 0;
         MarkPopularPairs();
         if (!readable_) {
+            PreparePeaksAlone();
             PrepareSounds();
             PrepareScores();
             PreparePairFacts();
@@ -245,13 +310,17 @@ public:
         }
         result.allowed = scored.size();
         const auto byRank = [](const RankedEntry& a, const RankedEntry& b) { return a.key < b.key; };
-        if (query_.limit > 0 && query_.limit < scored.size()) {
-            std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(query_.limit), scored.end(),
-                              byRank);
+        const std::size_t ranked =
+            query_.limit == 0 ? scored.size()
+                              : std::min(scored.size(), query_.limit * kDiversifiedPerShown + kDiversifiedExtra);
+        std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(ranked), scored.end(), byRank);
+        scored.resize(ranked);
+        if (query_.spread)
+            Diversify(scored, query_.limit == 0 ? kDiversifiedExtra : query_.limit);
+        if (query_.limit > 0 && query_.limit < scored.size())
             scored.resize(query_.limit);
-        } else {
-            std::sort(scored.begin(), scored.end(), byRank);
-        }
+        for (std::size_t place = 0; place < scored.size(); ++place)
+            scored[place].key = WithPlace(scored[place].key, place);
         result.names = RankedNames(speller_, std::move(scored));
         return result;
     }
@@ -270,13 +339,15 @@ private:
                                         : scores_[a.strokeClass * strokeClasses_[1] + b.strokeClass];
             if (score < query_.filters.minimumScore)
                 continue;
+            if (LeansAwayTogether(a, b))
+                continue;
             RankedEntry entry{0, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second)};
             const RankParts parts =
                 readable_ ? Judge(a, b, score, entry) : JudgeFast(a, b, score, facts[second], entry);
             if ((entry.flagged && !query_.showFlagged) || (query_.sourcedOnly && parts.source == 0))
                 continue;
-            entry.key =
-                RankKey(RankTenths(parts, weights_), score, FavourableCount(a, b), a.pinyinOrder, b.pinyinOrder);
+            entry.key = RankKey(RankTenths(parts, weights_), parts.meaning + parts.sound, score, FavourableCount(a, b),
+                                a.pinyinOrder, b.pinyinOrder);
             entry.parts = PackParts(parts);
             scored.push_back(entry);
         }
@@ -304,32 +375,99 @@ private:
             characters[count++] = b.text;
         }
         const int penalty = HomophonePenalty(a, b, entry);
+        const quality::PairKind kind =
+            givenCount_ == 2 ? quality::FindPairWord(a.code, b.code).kind : quality::PairKind::None;
+        const auto name = core::ParseFullName(speller_->FullName(entry.first, entry.second));
+        entry.flagged = entry.flagged || quality::ExcludesName(kind) || (name && quality::FindFamousPerson(*name));
         RankParts parts;
         parts.numerology = score;
         parts.favourable = FavourableCount(a, b) * kHighestScore / givenCount_;
         parts.meaning = (a.meaning + b.meaning) / givenCount_;
         if (givenCount_ == 2)
-            parts.meaning = quality::PairMeaning(parts.meaning, quality::FindPairWord(a.code, b.code).kind);
+            parts.meaning = quality::PairMeaning(parts.meaning, kind, a.code == b.code);
         parts.sound =
             std::max(quality::SoundScore(syllables.data(), characters.data(), count, familyLength) - penalty, 0);
         parts.uniqueness = IsPopular(entry.first, entry.second) ? quality::kPopularUniqueness : kHighestScore;
-        parts.source = givenCount_ == 2 ? quality::SourceScore(quality::FindSource(a.code, b.code)) : 0;
+        parts.source = givenCount_ == 2 ? quality::SourceScore(quality::FindSource(a.code, b.code), kind) : 0;
+        const auto hanzi = [](const Choice& c) { return core::Hanzi::FromCode(c.code).value_or(core::Hanzi()); };
+        parts.era = EraPart(a, b, quality::PeakDecadeOf(hanzi(a), hanzi(b), query_.sex).value_or(0));
         return parts;
     }
 
     // The parts as Judge gives them, from the tables prepared once.
     RankParts JudgeFast(const Choice& a, const Choice& b, int score, const PairFacts& facts, RankedEntry& entry) const {
         const int penalty = HomophonePenalty(a, b, entry);
+        entry.flagged = entry.flagged || quality::ExcludesName(facts.kind) || facts.famous;
         RankParts parts;
         parts.numerology = score;
         parts.favourable = FavourableCount(a, b) * kHighestScore / givenCount_;
         parts.meaning = (a.meaning + b.meaning) / givenCount_;
         if (givenCount_ == 2)
-            parts.meaning = quality::PairMeaning(parts.meaning, facts.kind);
+            parts.meaning = quality::PairMeaning(parts.meaning, facts.kind, a.code == b.code);
         parts.sound = std::max(sound_.Score(a.sound, givenCount_ == 2 ? &b.sound : nullptr) - penalty, 0);
         parts.uniqueness = facts.popular ? quality::kPopularUniqueness : kHighestScore;
         parts.source = facts.source;
+        parts.era = EraPart(a, b, givenCount_ == 2 ? facts.peak : a.peakAlone);
         return parts;
+    }
+
+    // The era part: the characters' modern figures, capped by the decade the whole name peaked.
+    int EraPart(const Choice& a, const Choice& b, int peakDecade) const {
+        const std::array<int, kGivenPositions> modern = {a.modern, b.modern};
+        const int figure =
+            quality::GivenNameModern(std::span<const int>(modern.data(), static_cast<std::size_t>(givenCount_)),
+                                     peakDecade == 0 ? std::nullopt : std::optional<int>(peakDecade));
+        return std::min(kHighestScore, figure * kHighestScore / kModernEnough);
+    }
+
+    // Two characters that together lean away from the baby's sex: the name reads as the other's.
+    bool LeansAwayTogether(const Choice& a, const Choice& b) const {
+        return givenCount_ == 2 && query_.sex != quality::SexLean::Either && a.fit + b.fit < -2 * kPairLeanAway;
+    }
+
+    // Spreads the first `count` names over many characters: walking the names in rank order, one
+    // whose given character already stands kCharacterRepeats times for every kVarietyBlock
+    // places so far waits for the next block; names that wait keep their order among themselves
+    // and come before every name not yet reached.
+    void Diversify(std::vector<RankedEntry>& ranked, std::size_t count) const {
+        std::vector<RankedEntry> spread;
+        spread.reserve(ranked.size());
+        std::vector<RankedEntry> waiting;
+        std::unordered_map<std::uint16_t, std::size_t> uses;
+        const auto codes = [&](const RankedEntry& e) {
+            return std::array<std::uint16_t, 2>{choices_[0][e.first].code, choices_[1][e.second].code};
+        };
+        const auto fits = [&](const RankedEntry& e) {
+            const std::size_t cap = kCharacterRepeats * (spread.size() / kVarietyBlock + 1);
+            const auto [x, y] = codes(e);
+            return (x == 0 || uses[x] < cap) && (y == 0 || uses[y] < cap) && (x != y || uses[x] + 1 < cap);
+        };
+        const auto place = [&](const RankedEntry& e) {
+            for (std::uint16_t c : codes(e))
+                if (c != 0)
+                    ++uses[c];
+            spread.push_back(e);
+        };
+        std::size_t next = 0;
+        while (spread.size() < count && (next < ranked.size() || !waiting.empty())) {
+            const auto ready = std::find_if(waiting.begin(), waiting.end(), fits);
+            if (ready != waiting.end()) {
+                place(*ready);
+                waiting.erase(ready);
+            } else if (next < ranked.size()) {
+                if (fits(ranked[next]))
+                    place(ranked[next]);
+                else
+                    waiting.push_back(ranked[next]);
+                ++next;
+            } else {
+                place(waiting.front());
+                waiting.erase(waiting.begin());
+            }
+        }
+        spread.insert(spread.end(), waiting.begin(), waiting.end());
+        spread.insert(spread.end(), ranked.begin() + static_cast<std::ptrdiff_t>(next), ranked.end());
+        ranked = std::move(spread);
     }
 
     // The strongest homophone penalty of the name (the family name alone aside); sets
@@ -414,21 +552,36 @@ private:
                     for (auto j = b.first; j != b.second; ++j)
                         apply(facts[std::size_t{i->second} * seconds + j->second]);
             };
-            quality::ForEachSourcePair([&](const quality::IndexedSourcePair& pair) {
-                forEachPair(pair.first, pair.second, [&](PairFacts& f) {
-                    f.source = static_cast<std::uint8_t>(quality::SourceScore(pair.hit));
-                });
-            });
             for (const quality::KnownPairWord& word : quality::AllPairWords())
                 forEachPair(word.first, word.second, [&](PairFacts& f) { f.kind = word.kind; });
+            quality::ForEachSourcePair([&](const quality::IndexedSourcePair& pair) {
+                forEachPair(pair.first, pair.second, [&](PairFacts& f) {
+                    f.source = static_cast<std::uint8_t>(quality::SourceScore(pair.hit, f.kind));
+                });
+            });
+            for (const auto& [first, second] : quality::PeakNames())
+                forEachPair(first.Code(), second.Code(), [&](PairFacts& f) {
+                    f.peak = static_cast<std::uint16_t>(quality::PeakDecadeOf(first, second, query_.sex).value_or(0));
+                });
         }
         for (std::uint64_t key : popularPairs_)
             facts[(key >> 32) * seconds + (key & 0xFFFFFFFFu)].popular = true;
+        for (std::uint64_t key : famousPairs_)
+            facts[(key >> 32) * seconds + (key & 0xFFFFFFFFu)].famous = true;
         pairFacts_.resize(choices_[0].size());
         for (std::size_t i = 0; i < facts.size(); ++i)
             if (const PairFacts& fact = facts[i];
-                fact.source != 0 || fact.kind != quality::PairKind::None || fact.popular)
+                fact.source != 0 || fact.kind != quality::PairKind::None || fact.popular || fact.famous || fact.peak)
                 pairFacts_[i / seconds].emplace_back(static_cast<std::uint32_t>(i % seconds), fact);
+    }
+
+    void PreparePeaksAlone() {
+        if (givenCount_ != 1)
+            return;
+        for (Choice& choice : choices_[0])
+            if (const auto c = core::Hanzi::FromCode(choice.code))
+                choice.peakAlone =
+                    static_cast<std::uint16_t>(quality::PeakDecadeOf(*c, core::Hanzi(), query_.sex).value_or(0));
     }
 
     static std::uint64_t PairKey(std::size_t first, std::size_t second) {
@@ -439,23 +592,31 @@ private:
         return std::binary_search(popularPairs_.begin(), popularPairs_.end(), PairKey(first, second));
     }
 
-    // The choice pairs that spell a given name of the popular-name reports.
-    void MarkPopularPairs() {
-        const auto indexOf = [](const std::vector<Choice>& choices, std::string_view text) {
-            const auto it =
-                std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.text == text; });
-            return it == choices.end() ? std::optional<std::size_t>() : std::size_t(it - choices.begin());
-        };
-        for (const std::string& name : quality::PopularGivenNames()) {
+    // The choice pairs that spell one of the given names (GBK), as sorted PairKeys.
+    std::vector<std::uint64_t> PairsSpelling(const std::vector<std::string>& givenNames) const {
+        std::array<std::unordered_map<std::string_view, std::size_t>, kGivenPositions> index;
+        for (int position = 0; position < kGivenPositions; ++position)
+            for (std::size_t i = 0; i < choices_[position].size(); ++i)
+                index[position].emplace(choices_[position][i].text, i);
+        std::vector<std::uint64_t> pairs;
+        for (const std::string& name : givenNames) {
             const std::vector<std::string> characters = core::SplitGbkCharacters(name);
             if (characters.size() != static_cast<std::size_t>(givenCount_))
                 continue;
-            const auto first = indexOf(choices_[0], characters[0]);
-            const auto second = indexOf(choices_[1], givenCount_ == 2 ? std::string_view(characters[1]) : "");
-            if (first && second)
-                popularPairs_.push_back(PairKey(*first, *second));
+            const auto first = index[0].find(characters[0]);
+            const auto second = index[1].find(givenCount_ == 2 ? std::string_view(characters[1]) : "");
+            if (first != index[0].end() && second != index[1].end())
+                pairs.push_back(PairKey(first->second, second->second));
         }
-        std::sort(popularPairs_.begin(), popularPairs_.end());
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    }
+
+    // The choice pairs that spell a given name of the popular-name reports, or with the
+    // family name a well-known person's name.
+    void MarkPopularPairs() {
+        popularPairs_ = PairsSpelling(quality::PopularGivenNames());
+        famousPairs_ = PairsSpelling(quality::FamousGivenNamesOf(query_.familyName));
     }
 
     const BestNamesQuery& query_;
@@ -470,6 +631,7 @@ private:
     int givenCount_;
     bool readable_;
     std::vector<std::uint64_t> popularPairs_;  // PairKey of popular given names, sorted
+    std::vector<std::uint64_t> famousPairs_;   // PairKey of given names of well-known people, sorted
     // The fast path's tables.
     std::array<std::uint32_t, kGivenPositions> strokeClasses_{};
     std::vector<std::int16_t> scores_;  // ScoreName by stroke class of the first, then of the second choice
@@ -481,14 +643,42 @@ private:
 quality::SexLean LeanOf(Sex sex) { return sex == Sex::Male ? quality::SexLean::Masculine : quality::SexLean::Feminine; }
 
 int RankTenths(const RankParts& parts, const RankWeights& weights) {
-    const int total =
-        weights.numerology + weights.favourable + weights.meaning + weights.sound + weights.uniqueness + weights.source;
+    const int total = weights.numerology + weights.favourable + weights.meaning + weights.sound + weights.uniqueness +
+                      weights.source + weights.era;
     if (total <= 0)
         return 0;
     const int sum = weights.numerology * parts.numerology + weights.favourable * parts.favourable +
                     weights.meaning * parts.meaning + weights.sound * parts.sound +
-                    weights.uniqueness * parts.uniqueness + weights.source * parts.source;
+                    weights.uniqueness * parts.uniqueness + weights.source * parts.source + weights.era * parts.era;
     return sum * 10 / total;
+}
+
+RankWeights WeightsOf(NameStyle style) {
+    RankWeights weights;
+    if (style == NameStyle::Classic) {
+        weights.source = 3;
+        weights.era = 1;
+    } else if (style == NameStyle::Any) {
+        weights.source = 2;
+        weights.era = 0;
+    }
+    return weights;
+}
+
+std::span<const core::Hanzi> BestNamesPoolOf(Sex sex) {
+    const auto poolOf = [](quality::SexLean lean) {
+        std::vector<std::pair<std::string, core::Hanzi>> byPinyin;
+        for (core::Hanzi c : quality::TodaysNameCharacters(lean))
+            byPinyin.emplace_back(core::PinyinText(c.Gbk(), true), c);
+        std::sort(byPinyin.begin(), byPinyin.end());
+        std::vector<core::Hanzi> pool;
+        for (const auto& [reading, c] : byPinyin)
+            pool.push_back(c);
+        return pool;
+    };
+    static const std::vector<core::Hanzi> male = poolOf(quality::SexLean::Masculine);
+    static const std::vector<core::Hanzi> female = poolOf(quality::SexLean::Feminine);
+    return sex == Sex::Male ? male : female;
 }
 
 BestNamesResult FindBestNames(const BestNamesQuery& query, const core::ThreeTalentsTable& verdicts,

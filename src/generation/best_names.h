@@ -1,8 +1,10 @@
 #pragma once
 // The best-names search: every given name the settings allow for a family name, scored,
 // filtered and ranked. The rank is a weighted mean of visible parts (numerology, favourable
-// elements, meaning, sound, uniqueness, classical source); names of equal rank follow the
-// higher numerology score, then more favourable characters, then pinyin.
+// elements, meaning, sound, uniqueness, classical source, era); names of equal rank follow the
+// better meaning and sound, then the higher numerology score, then more favourable characters,
+// then pinyin. The first names of the list are then spread over many characters: no given
+// character more than kCharacterRepeats times in any block of kVarietyBlock names from the top.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -27,15 +29,28 @@ struct RankWeights {
     int meaning = 3;
     int sound = 2;
     int uniqueness = 1;
-    int source = 2;
+    int source = 1;
+    int era = 3;
 };
+
+// The style parents choose: names of today (era weighs most), classical names (sources weigh
+// most, era little) or either (era left out).
+enum class NameStyle { Modern, Classic, Any };
+RankWeights WeightsOf(NameStyle style);
+
+inline constexpr std::size_t kVarietyBlock = 50;
+inline constexpr std::size_t kCharacterRepeats = 3;
+
+// The characters the search draws from for a baby of `sex`: the characters parents give
+// children today (quality::TodaysNameCharacters), in pinyin order.
+std::span<const core::Hanzi> BestNamesPoolOf(Sex sex);
 
 // The weighted mean of the parts in tenths of a point (0-1000); 0 when every weight is 0.
 int RankTenths(const RankParts& parts, const RankWeights& weights);
 
 struct BestNamesQuery {
     std::string familyName;             // GBK
-    std::span<const core::Hanzi> pool;  // name pool: PoolOf(sex) in the program
+    std::span<const core::Hanzi> pool;  // name pool: BestNamesPoolOf(sex) in the program
     int length = 3;                     // characters of the full name: 2 or 3
     // Element restrictions of positions 2 and 3 and the fixed character, read as the main
     // generator reads them: they apply to three-character names only. The threshold is not read.
@@ -53,6 +68,9 @@ struct BestNamesQuery {
     // Keep only the best `limit` names (0: every allowed name): the others are ranked
     // against them but never built, which saves most of a large search's time and memory.
     std::size_t limit = 0;
+    // Spread the first names over many characters (kCharacterRepeats per kVarietyBlock);
+    // false lists them in strict rank order.
+    bool spread = true;
 };
 
 struct BestNamesResult {

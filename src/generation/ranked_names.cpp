@@ -10,28 +10,36 @@ namespace {
 
 constexpr int kHighestScore = 100;
 constexpr int kHighestRank = 1000;  // tenths
+constexpr int kHighestQuality = 200;
+constexpr std::uint32_t kOrderMask = (1u << 17) - 1;
+constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << 35) - 1;
 constexpr int kGivenPositions = 2;
 constexpr std::string_view kStandIn = "  ";  // what a fixed given position holds before the fix
 
 }  // namespace
 
-std::uint64_t RankKey(int rankTenths, int score, int favourableCount, std::uint32_t firstOrder,
+std::uint64_t RankKey(int rankTenths, int nameQuality, int score, int favourableCount, std::uint32_t firstOrder,
                       std::uint32_t secondOrder) {
     const auto lowerRank = static_cast<std::uint64_t>(kHighestRank - std::clamp(rankTenths, 0, kHighestRank));
+    const auto lowerQuality = static_cast<std::uint64_t>(kHighestQuality - std::clamp(nameQuality, 0, kHighestQuality));
     const auto lowerScore = static_cast<std::uint64_t>(kHighestScore - std::clamp(score, 0, kHighestScore));
     const auto fewerFavourable = static_cast<std::uint64_t>(kGivenPositions - favourableCount);
-    return lowerRank << 50 | lowerScore << 43 | fewerFavourable << 41 | static_cast<std::uint64_t>(firstOrder) << 20 |
-           secondOrder;
+    return lowerRank << 52 | lowerQuality << 44 | lowerScore << 37 | fewerFavourable << 35 |
+           static_cast<std::uint64_t>(firstOrder & kOrderMask) << 17 | (secondOrder & kOrderMask);
 }
 
-int RankTenthsOfKey(std::uint64_t key) { return kHighestRank - static_cast<int>(key >> 50); }
+int RankTenthsOfKey(std::uint64_t key) { return kHighestRank - static_cast<int>(key >> 52); }
 
-std::array<std::uint8_t, 6> PackParts(const RankParts& p) {
+std::uint64_t WithPlace(std::uint64_t key, std::size_t place) { return (key & ~kPlaceMask) | (place & kPlaceMask); }
+
+std::size_t PlaceOfKey(std::uint64_t key) { return static_cast<std::size_t>(key & kPlaceMask); }
+
+std::array<std::uint8_t, 7> PackParts(const RankParts& p) {
     const auto b = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, kHighestScore)); };
-    return {b(p.numerology), b(p.favourable), b(p.meaning), b(p.sound), b(p.uniqueness), b(p.source)};
+    return {b(p.numerology), b(p.favourable), b(p.meaning), b(p.sound), b(p.uniqueness), b(p.source), b(p.era)};
 }
 
-RankParts UnpackParts(const std::array<std::uint8_t, 6>& p) { return {p[0], p[1], p[2], p[3], p[4], p[5]}; }
+RankParts UnpackParts(const std::array<std::uint8_t, 7>& p) { return {p[0], p[1], p[2], p[3], p[4], p[5], p[6]}; }
 
 NameSpeller::NameSpeller(std::string familyName, std::array<std::vector<Choice>, 2> choices, FixedCharacter fixed,
                          bool fixing)

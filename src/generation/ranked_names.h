@@ -25,7 +25,8 @@ struct RankParts {
                          // known, a character of either sex scores 20 less than one leaning to it
     int sound = 0;       // tones and neighbouring sounds, less the homophone penalty
     int uniqueness = 0;  // 100, or lower for a given name the yearly reports list as common
-    int source = 0;      // quality::SourceScore: the given characters in one line of a poem
+    int source = 0;      // quality::SourceScore: the given characters as one word of a line of a poem
+    int era = 0;         // how much the name sounds of today (时代感): quality::GivenNameModern, full from 65
 };
 
 struct RankedName {
@@ -43,18 +44,24 @@ struct RankedEntry {
     std::uint64_t key = 0;                // RankKey: ascending is rank order
     std::uint32_t first = 0;              // the choice of the first given position
     std::uint32_t second = 0;             // the choice of the second (the only, empty one of a two-character name)
-    std::array<std::uint8_t, 6> parts{};  // RankParts in declaration order
+    std::array<std::uint8_t, 7> parts{};  // RankParts in declaration order
     bool flagged = false;
 };
 
-// The ascending rank key: higher rank first, then higher score, then more favourable
-// characters, then the given characters' pinyin order.
-std::uint64_t RankKey(int rankTenths, int score, int favourableCount, std::uint32_t firstOrder,
+// The ascending rank key: higher rank first, then the better name (meaning and sound, 0-200),
+// then higher score, then more favourable characters, then the given characters' pinyin order
+// (each below 2^17). Below 2^62, so that it sorts as a signed number too.
+std::uint64_t RankKey(int rankTenths, int nameQuality, int score, int favourableCount, std::uint32_t firstOrder,
                       std::uint32_t secondOrder);
 int RankTenthsOfKey(std::uint64_t key);
+// Once the list's order is final, the pinyin orders of a key give way to the name's place in
+// the list, which may differ from rank order where the first names were spread over many
+// characters: sorting by the place restores the list.
+std::uint64_t WithPlace(std::uint64_t key, std::size_t place);
+std::size_t PlaceOfKey(std::uint64_t key);
 
-std::array<std::uint8_t, 6> PackParts(const RankParts& parts);
-RankParts UnpackParts(const std::array<std::uint8_t, 6>& parts);
+std::array<std::uint8_t, 7> PackParts(const RankParts& parts);
+RankParts UnpackParts(const std::array<std::uint8_t, 7>& parts);
 
 // What a ranked entry's choices spell: the family name, the text of every choice of each
 // given position, and the fixed character the parents set, placed as the main generator

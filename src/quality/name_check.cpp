@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/name.h"
 #include "core/text.h"
+#include "quality/explanation.h"
+#include "quality/famous_people.h"
 #include "quality/name_words.h"
 #include "quality/popularity.h"
 #include "quality/sound.h"
@@ -73,6 +76,8 @@ std::string_view WarningKindName(WarningKind kind) {
         case WarningKind::Sound: return "sound";
         case WarningKind::Popular: return "popular";
         case WarningKind::Rare: return "rare";
+        case WarningKind::Famous: return "famous";
+        case WarningKind::Era: return "era";
     }
     return {};
 }
@@ -100,7 +105,7 @@ int QualityOf(const QualityParts& parts) {
     return std::clamp(blended - parts.homophonePenalty, 0, 100);
 }
 
-NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index) {
+NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index, SexLean sex) {
     NameQuality result;
     const NameReading reading = ReadName(gbkFullName);
     const std::vector<Syllable> syllables = reading.Syllables();
@@ -127,15 +132,20 @@ NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index)
                                        core::GbkToUtf8(reading.characters[1].gbk) + "”",
                                    {},
                                    false});
+    PairWord pair;
     if (givenCount == 2) {
         const NameCharacter& first = reading.characters[reading.familyLength];
         const NameCharacter& second = reading.characters[reading.familyLength + 1];
-        const PairWord pair = FindPairWord(GbkCode(first.gbk), GbkCode(second.gbk));
-        result.parts.meaning = PairMeaning(result.parts.meaning, pair.kind);
+        pair = FindPairWord(GbkCode(first.gbk), GbkCode(second.gbk));
+        result.parts.meaning = PairMeaning(result.parts.meaning, pair.kind, first.gbk == second.gbk);
         const std::string text = PairWarningText(core::GbkToUtf8(given), pair);
         if (!text.empty())
-            result.warnings.push_back({WarningKind::Meaning, text, {}, false});
+            result.warnings.push_back({WarningKind::Meaning, text, {}, ExcludesName(pair.kind)});
     }
+    const std::vector<core::Hanzi> givenCharacters = core::HanziIn(given);
+    if (const auto name = core::ParseFullName(gbkFullName); name)
+        if (const auto famous = FindFamousPerson(*name))
+            result.warnings.push_back({WarningKind::Famous, FamousWarningText(*famous), {}, true});
 
     std::vector<HomophoneHit> hits;
     for (const HomophoneHit& hit : index.Find(syllables))
@@ -156,10 +166,16 @@ NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index)
         result.parts.uniqueness = kPopularUniqueness;
         result.warnings.push_back({WarningKind::Popular, PopularWarning(given, popular), {}, false});
     }
-    if (givenCount == 2)
-        result.source =
-            FindSource(reading.characters[reading.familyLength].gbk, reading.characters[reading.familyLength + 1].gbk)
-                .source;
+    if (givenCount == 2) {
+        const SourceHit hit =
+            FindSource(reading.characters[reading.familyLength].gbk, reading.characters[reading.familyLength + 1].gbk);
+        if (SourceCounts(hit, pair.kind))
+            result.source = hit.source;
+    }
+    result.era = EraOf(givenCharacters, sex);
+    if (result.era.trend == Trend::Dated)
+        result.warnings.push_back({WarningKind::Era, result.era.text, {}, false});
+    result.explanation = ExplainGivenName(givenCharacters, pair, result.source);
     result.quality = QualityOf(result.parts);
     result.flagged =
         std::any_of(result.warnings.begin(), result.warnings.end(), [](const Warning& w) { return w.excludes; });

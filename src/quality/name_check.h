@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "quality/homophones.h"
+#include "quality/name_era.h"
 #include "quality/name_reading.h"
 #include "quality/sources.h"
 
 namespace qiming::quality {
 
-enum class WarningKind { Homophone, Meaning, Sound, Popular, Rare };
+enum class WarningKind { Homophone, Meaning, Sound, Popular, Rare, Famous, Era };
 std::string_view WarningKindName(WarningKind kind);  // "homophone", "meaning", ...
 
 struct Warning {
@@ -46,11 +47,18 @@ struct NameQuality {
     std::vector<Warning> warnings;
     QualityParts parts;
     int quality = 0;
-    bool flagged = false;                // a warning excludes the name
-    const PoemSource* source = nullptr;  // for a given name of two characters from one line
+    bool flagged = false;  // a warning excludes the name
+    // The line of a poem in which the two given characters stand side by side as one word, in
+    // a line not about death, grief, parting or sex; nullptr when there is none or the word
+    // the pair makes is bad or names a thing.
+    const PoemSource* source = nullptr;
+    std::string explanation;  // one sentence: the sense of the name and its source (UTF-8)
+    NameEra era;              // 时代感 of the given name
 };
 
-NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index = HomophoneIndex::Shipped());
+// `sex`: the baby's, when known; the era then reads the name's peak among people of that sex.
+NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index = HomophoneIndex::Shipped(),
+                      SexLean sex = SexLean::Either);
 
 // 0 for a negative or unknown character; 100 for a glossed common one that names often use,
 // less for a rare, hard or often misread character or one names seldom use (NameGradeCost).

@@ -9,8 +9,12 @@ namespace qiming::quality {
 
 namespace {
 
-// Meaning points per PairKind, in declaration order.
-constexpr std::array<int, 6> kPairAdjustment = {0, 15, 8, -30, -12, -45};
+// Meaning points per PairKind, in declaration order, after kUnprovenPairCost: a pair parents
+// are known to use (a good word, a given name of many people) keeps its characters' mean.
+constexpr std::array<int, 7> kPairAdjustment = {0, 15, 12, -30, -12, -45, -45};
+constexpr int kUnprovenPairCost = 12;
+// A character said twice (浩浩) reads as a pet name unless parents are known to use the pair.
+constexpr int kRepeatedCharacterCost = 30;
 // Meaning points lost per grade 0-3.
 constexpr std::array<int, 4> kGradeCost = {35, 20, 8, 0};
 
@@ -38,14 +42,20 @@ std::vector<KnownPairWord> AllPairWords() {
     return words;
 }
 
-int PairMeaning(int characterMean, PairKind kind) {
-    return std::clamp(characterMean + kPairAdjustment[static_cast<std::size_t>(kind)], 0, 100);
+int PairMeaning(int characterMean, PairKind kind, bool repeated) {
+    const int repeatCost = repeated && kind != PairKind::Good && kind != PairKind::Name ? kRepeatedCharacterCost : 0;
+    return std::clamp(
+        std::min(characterMean - kUnprovenPairCost + kPairAdjustment[static_cast<std::size_t>(kind)], characterMean) -
+            repeatCost,
+        0, 100);
 }
 
 std::string PairWarningText(std::string_view word, const PairWord& pair) {
     const std::string quoted = "“" + std::string(word) + "”";
     if (pair.kind == PairKind::Bad)
         return quoted + "不宜作名：" + std::string(pair.reason);
+    if (pair.kind == PairKind::Thing)
+        return quoted + "是" + std::string(pair.reason) + "，读来像在说它，不像名字";
     if (pair.kind == PairKind::Common)
         return quoted + "是常用词，读来像词语而不像名字";
     return {};

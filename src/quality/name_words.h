@@ -13,7 +13,7 @@ namespace qiming::quality {
 
 struct PairWord {
     PairKind kind = PairKind::None;
-    std::string_view reason;  // UTF-8; the curated reason of a Good or Bad word, else empty
+    std::string_view reason;  // UTF-8: why a Good or Bad word is so, what a Thing names; else empty
 };
 
 // The word the given characters first + second (GBK codes) make.
@@ -27,12 +27,17 @@ struct KnownPairWord {
 };
 std::vector<KnownPairWord> AllPairWords();
 
-// The meaning of a two-character given name: the mean meaning of its characters moved up for
-// a good word or known given name, down for an ordinary or bad word, within 0-100.
-int PairMeaning(int characterMean, PairKind kind);
+// The meaning of a two-character given name: the mean meaning of its characters for a good word
+// or a known given name, somewhat less for a pair parents are not known to use, less still for
+// an ordinary, bad or thing word or a character said twice (`repeated`), within 0-100.
+int PairMeaning(int characterMean, PairKind kind, bool repeated);
 
-// The meaning warning a pair gives (UTF-8), empty when none: for a bad or frequent ordinary
-// word. `word` is the given name in UTF-8.
+// Whether the word a pair makes keeps the name out of the proposals: a bad word or a word for
+// a thing, place, office or person.
+inline bool ExcludesName(PairKind kind) { return kind == PairKind::Bad || kind == PairKind::Thing; }
+
+// The meaning warning a pair gives (UTF-8), empty when none: for a bad word, a word for a thing
+// or a frequent ordinary word. `word` is the given name in UTF-8.
 std::string PairWarningText(std::string_view word, const PairWord& pair);
 
 // Whether a one-character family name and the first given character together make an

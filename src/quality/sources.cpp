@@ -10,6 +10,14 @@ std::uint32_t PairCode(std::uint16_t first, std::uint16_t second) {
     return static_cast<std::uint32_t>(first) << 16 | second;
 }
 
+// Words of lines about death, grief, parting or sex, and of the titles of elegies and
+// farewells (UTF-8).
+constexpr std::string_view kSombreLineWords[] = {
+    "死", "亡", "丧",   "葬",   "坟",   "墓", "冢",   "殁", "逝", "哭", "泣", "泪", "涕",   "悲",  "哀", "伤",
+    "愁", "恨", "怨",   "凄",   "惨",   "魂", "鬼",   "孤", "寡", "病", "衰", "残", "枯",   "肠",  "苦", "别",
+    "断", "老", "白发", "憔悴", "寂寞", "凋", "零落", "淫", "娼", "妓", "衾", "枕", "云雨", "销魂"};
+constexpr std::string_view kSombreTitleWords[] = {"悼", "哭", "挽", "祭", "吊", "哀", "伤", "别", "送", "怨", "殇"};
+
 IndexedSourcePair Indexed(std::uint32_t pair, const SourceHit& hit) {
     return {static_cast<std::uint16_t>(pair >> 16), static_cast<std::uint16_t>(pair & 0xFFFF), hit};
 }
@@ -57,12 +65,26 @@ void ForEachSourcePair(const std::function<void(const IndexedSourcePair&)>& visi
         visit(Indexed(compiled->pair, CompiledHit(*compiled)));
 }
 
-int SourceScore(const SourceHit& hit) {
-    if (hit.source == nullptr)
+bool IsSombreLine(std::string_view line, std::string_view title) {
+    const auto holdsAny = [](std::string_view text, const auto& words) {
+        return std::any_of(std::begin(words), std::end(words),
+                           [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+    };
+    return holdsAny(line, kSombreLineWords) || holdsAny(title, kSombreTitleWords);
+}
+
+bool SourceCounts(const SourceHit& hit, PairKind kind) {
+    if (hit.source == nullptr || !hit.adjacent || kind == PairKind::Bad || kind == PairKind::Thing)
+        return false;
+    if (!hit.bestKnown && kind == PairKind::None)
+        return false;
+    return !IsSombreLine(hit.source->line, hit.source->title);
+}
+
+int SourceScore(const SourceHit& hit, PairKind kind) {
+    if (!SourceCounts(hit, kind))
         return 0;
-    if (hit.bestKnown)
-        return hit.adjacent ? 100 : kLooseSourceScore;
-    return hit.adjacent ? kCorpusSourceScore : kLooseCorpusSourceScore;
+    return hit.bestKnown ? 100 : kCorpusSourceScore;
 }
 
 SourceHit FindSource(std::string_view gbkFirst, std::string_view gbkSecond) {

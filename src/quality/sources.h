@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "quality/corpus_sources.h"
+#include "quality/tags.h"
 
 namespace qiming::quality {
 
@@ -27,13 +28,20 @@ struct IndexedSourcePair {
 };
 void ForEachSourcePair(const std::function<void(const IndexedSourcePair&)>& visit);
 
-// The source part of a rank: 100 for a pair side by side in a line of the best-known
-// collections, kLooseSourceScore for a pair further apart there; less for a line found only
-// in the rest of the corpus, where almost every pair of name characters meets somewhere and
-// side by side often means across two words; 0 without a source.
-inline constexpr int kLooseSourceScore = 60;
+// Whether a line (or the poem's title) is about death, grief, parting or sex: no name is
+// taken from it. `line` and `title` are UTF-8.
+bool IsSombreLine(std::string_view line, std::string_view title);
+
+// Whether a source counts for a name: the two characters stand side by side as one word of
+// the line (the compiled-in index tells words apart; in the rest of the corpus the pair must
+// also be a known word), the word is neither bad nor a word for a thing, and the line is not
+// sombre.
+bool SourceCounts(const SourceHit& hit, PairKind kind);
+
+// The source part of a rank: 100 for a source that counts in the best-known collections,
+// kCorpusSourceScore for one found only in the rest of the corpus, where almost every pair of
+// name characters meets somewhere; 0 when none counts.
 inline constexpr int kCorpusSourceScore = 50;
-inline constexpr int kLooseCorpusSourceScore = 30;
-int SourceScore(const SourceHit& hit);
+int SourceScore(const SourceHit& hit, PairKind kind);
 
 }  // namespace qiming::quality

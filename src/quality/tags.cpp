@@ -17,7 +17,7 @@ std::string_view WordCategoryName(WordCategory category) {
 }
 
 std::string_view PairKindName(PairKind kind) {
-    static constexpr std::array<std::string_view, 6> kNames = {"", "good", "name", "common", "plain", "bad"};
+    static constexpr std::array<std::string_view, 7> kNames = {"", "good", "name", "common", "plain", "bad", "thing"};
     return kNames[static_cast<std::size_t>(kind)];
 }
 

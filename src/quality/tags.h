@@ -15,8 +15,9 @@ enum class SexLean : std::uint8_t { Either, Masculine, Feminine };
 
 // What two given-name characters make together: a word parents like in a name (Good), a known
 // given name (Name), a frequent ordinary word (Common), a rarer noun, verb or function word
-// (Plain), a word curated as bad in a name (Bad), or nothing known (None).
-enum class PairKind : std::uint8_t { None, Good, Name, Common, Plain, Bad };
+// (Plain), a word bad in a name, curated or with a dark sense (Bad), a word that names a place,
+// person, office, organisation, animal, plant or object (Thing), or nothing known (None).
+enum class PairKind : std::uint8_t { None, Good, Name, Common, Plain, Bad, Thing };
 
 // The data files' names of the categories ("death", "food-joke", ...).
 std::string_view NegativeName(Negative negative);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <set>
 
 #include "core/five_grids.h"
 #include "core/lookups.h"
+#include "core/text.h"
 #include "gbk_test_text.h"
 #include "generation/best_names.h"
 #include "quality/sources.h"
@@ -41,7 +43,8 @@ struct Fixture {
         query.familyName = Gbk(QStringLiteral("王"));
         query.pool = pool;
         query.length = length;
-        query.weights = {1, 0, 0, 0, 0, 0};
+        query.weights = {1, 0, 0, 0, 0, 0, 0};
+        query.spread = false;
         query.showFlagged = true;
     }
     BestNamesResult Run() { return FindBestNames(query, verdicts, cancelled); }
@@ -95,8 +98,7 @@ void VerifyRanked(const BestNamesResult& result, const core::ThreeTalentsTable& 
         if (i == 0)
             continue;
         const RankedName& before = result.names[i - 1];
-        QVERIFY(before.score > name.score ||
-                (before.score == name.score && before.favourableCount >= name.favourableCount));
+        QVERIFY(before.score >= name.score);
     }
 }
 
@@ -112,9 +114,9 @@ private slots:
         QTest::addColumn<QList<int>>("scores");
         QTest::newRow("no birth: ties by pinyin")
             << QList<int>{} << QString()
-            << QStringList{"王雨", "王浩", "王子", "王一", "王安", "王宇", "王玉", "王林", "王明"}
+            << QStringList{"王雨", "王浩", "王子", "王一", "王安", "王宇", "王玉", "王明", "王林"}
             << QList<int>{100, 88, 88, 83, 77, 77, 76, 65, 65};
-        // 明 (水) now outranks 林 (木) although lin comes before ming.
+        // 明 (水) outranks 林 (木) either way: its meaning and sound are better.
         QTest::newRow("water favourable")
             << QList<int>{int(Element::Water)} << QString()
             << QStringList{"王雨", "王浩", "王子", "王一", "王安", "王宇", "王玉", "王明", "王林"}
@@ -122,7 +124,7 @@ private slots:
         // 王雨: heaven 5 土, person 11 木, earth 8 金.
         QTest::newRow("verdict 凶 on 王雨's talents")
             << QList<int>{} << QStringLiteral("土木金")
-            << QStringList{"王浩", "王子", "王一", "王安", "王宇", "王玉", "王雨", "王林", "王明"}
+            << QStringList{"王浩", "王子", "王一", "王安", "王宇", "王玉", "王雨", "王明", "王林"}
             << QList<int>{88, 88, 83, 77, 77, 76, 71, 65, 65};
     }
     void smallPoolRanksByScoreThenFavourableThenPinyin() {
@@ -147,10 +149,18 @@ private slots:
         VerifyRanked(result, f.verdicts);
     }
 
-    void homophonesOfEqualScoreFollowTheCharacterCode() {
-        // 羽 (D3F0) and 宇 (D3EE): both yu, 6 strokes, 土; 安 (an) has the same score too.
+    void equalRanksFollowTheBetterName() {
+        // 羽, 宇 and 安: 6 strokes and 土 each, so one score and one rank; the better meaning and
+        // sound comes first, then pinyin and the character code.
         Fixture f(QStringLiteral("羽宇安"), 2);
-        QCOMPARE(FullNames(f.Run()), (QStringList{"王安", "王宇", "王羽"}));
+        const BestNamesResult result = f.Run();
+        QCOMPARE(result.names.size(), std::size_t{3});
+        for (std::size_t i = 1; i < result.names.size(); ++i) {
+            const RankedName a = result.names[i - 1];
+            const RankedName b = result.names[i];
+            QCOMPARE(a.rankTenths, b.rankTenths);
+            QVERIFY(a.parts.meaning + a.parts.sound >= b.parts.meaning + b.parts.sound);
+        }
     }
 
     void favourableCountAndCarriedElements() {
@@ -409,7 +419,7 @@ private slots:
         QFETCH(QList<int>, weights);
         QFETCH(int, tenths);
         const RankParts p{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
-        const RankWeights w{weights[0], weights[1], weights[2], weights[3], weights[4], weights[5]};
+        const RankWeights w{weights[0], weights[1], weights[2], weights[3], weights[4], weights[5], 0};
         QCOMPARE(RankTenths(p, w), tenths);
     }
 
@@ -420,8 +430,8 @@ private slots:
         QTest::addColumn<QString>("pool");
         QTest::addColumn<QString>("flaggedName");
         QTest::newRow("negative character") << "王"
-                                            << "明逝清"
-                                            << "王逝清";
+                                            << "明逝文"
+                                            << "王逝文";
         QTest::newRow("joke name") << "杜"
                                    << "子腾明"
                                    << "杜子腾";
@@ -452,13 +462,13 @@ private slots:
         f.query.sex = quality::SexLean::Masculine;
         QCOMPARE(CharactersAt(f.Run(), 2), SetOf(QStringLiteral("伟明")));
         f.query.sex = quality::SexLean::Feminine;
-        QCOMPARE(CharactersAt(f.Run(), 2), SetOf(QStringLiteral("婷明")));
+        QCOMPARE(CharactersAt(f.Run(), 2), SetOf(QStringLiteral("婷")));  // 明: most bearers are men
         f.query.sex = quality::SexLean::Either;
         QCOMPARE(CharactersAt(f.Run(), 2), SetOf(QStringLiteral("婷伟明")));
     }
 
     // With the default weights every name carries its parts and the rank they make; the list
-    // runs by rank, then score, then favourable characters.
+    // runs by rank, then by the better meaning and sound.
     void defaultWeightsRankByTheParts() {
         Fixture f(QStringLiteral("子明安玉宇雨林浩一清照思远"), 3);
         f.query.weights = {};
@@ -476,11 +486,10 @@ private slots:
             const RankedName& before = result.names[i - 1];
             QVERIFY(before.rankTenths > name.rankTenths ||
                     (before.rankTenths == name.rankTenths &&
-                     (before.score > name.score ||
-                      (before.score == name.score && before.favourableCount >= name.favourableCount))));
+                     before.parts.meaning + before.parts.sound >= name.parts.meaning + name.parts.sound));
         }
         // Raising the sound weight puts a name of better sound first among equals elsewhere.
-        f.query.weights = {0, 0, 0, 1, 0, 0};
+        f.query.weights = {0, 0, 0, 1, 0, 0, 0};
         const BestNamesResult bySound = f.Run();
         QCOMPARE(bySound.names.front().parts.sound, 100);
         QVERIFY(bySound.names.back().parts.sound < 100);
@@ -489,6 +498,31 @@ private slots:
     // The search judges names from tables prepared once; the readable search judges each name
     // through the quality module. On a sample of the boys' pool with words, sources, popular
     // names, echoes and flagged names they list the same names in the same order.
+    // Spread, the first 50 names use no given character more than three times, with or without
+    // a limit, and every name of the strict order is still listed.
+    void theFirstNamesSpreadOverManyCharacters_data() {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("every name") << 0;
+        QTest::newRow("top 60") << 60;
+    }
+    void theFirstNamesSpreadOverManyCharacters() {
+        QFETCH(int, limit);
+        Fixture f(QStringLiteral("子明安玉宇雨林浩一清照思远泽轩涵睿博文杰俊宁康乐晨阳嘉佳怡欣悦然逸航辰星瑞琪雅静"),
+                  3);
+        f.query.weights = {};
+        f.query.limit = static_cast<std::size_t>(limit);
+        const BestNamesResult strict = f.Run();
+        f.query.spread = true;
+        const BestNamesResult spread = f.Run();
+        QCOMPARE(spread.names.size(), strict.names.size());
+        std::map<QString, int> uses;
+        for (std::size_t i = 0; i < kVarietyBlock; ++i)
+            for (QChar c : QString::fromStdString(core::GbkToUtf8(spread.names[i].fullName)).mid(1))
+                QVERIFY2(++uses[c] <= int(kCharacterRepeats), qPrintable(QString(c)));
+        QVERIFY(FullNames(spread) != FullNames(strict));
+        QCOMPARE(spread.names[0].fullName, strict.names[0].fullName);
+    }
+
     void aLimitKeepsTheBestNamesOnly() {
         const QString boys = Utf(core::GbkOf({PoolOf(Sex::Male).begin(), PoolOf(Sex::Male).end()}));
         Fixture f(boys.left(120), 3);
@@ -549,11 +583,9 @@ private slots:
         QVERIFY(some([](const RankedName& n) { return n.parts.sound < 100; }));
         if (length == 3 && fixed.isEmpty()) {
             QVERIFY(some([](const RankedName& n) { return n.parts.source == 100; }));
-            QVERIFY(some([](const RankedName& n) { return n.parts.source == quality::kLooseSourceScore; }));
         }
         if (corpus) {
             QVERIFY(some([](const RankedName& n) { return n.parts.source == quality::kCorpusSourceScore; }));
-            QVERIFY(some([](const RankedName& n) { return n.parts.source == quality::kLooseCorpusSourceScore; }));
         }
         for (std::size_t i = 0; i < fast.names.size(); ++i) {
             const RankedName& a = fast.names[i];

@@ -8,6 +8,7 @@
 #include "gbk_test_text.h"
 #include "quality/corpus_sources.h"
 #include "quality/name_check.h"
+#include "quality/name_words.h"
 #include "quality/quality_texts.h"
 #include "quality/sources.h"
 
@@ -25,15 +26,15 @@ SourceHit Find(std::string_view utf8Pair) {
     return FindSource(static_cast<std::uint16_t>(pair >> 16), static_cast<std::uint16_t>(pair & 0xFFFF));
 }
 
-// 榕凌 and 凌榕 appear in no line of the four best-known collections; 幽兰 does.
+// 凌霜 and 霜凌 appear in no line of the four best-known collections; 幽兰 does.
 std::shared_ptr<const CorpusSourceIndex> SmallIndex() {
     auto index = std::make_shared<CorpusSourceIndex>();
-    const std::uint32_t banyan = index->AddLine("古榕凌霜雪", index->AddPoem("古榕", "乙", "唐"));
+    const std::uint32_t banyan = index->AddLine("古凌霜霜雪", index->AddPoem("古榕", "乙", "唐"));
     const std::uint32_t orchid = index->AddLine("幽兰生谷中", index->AddPoem("野草", "丙", "明"));
-    index->AddPair(PairOf("凌榕"), banyan, false);
-    index->AddPair(PairOf("榕凌"), banyan, true);
+    index->AddPair(PairOf("霜凌"), banyan, false);
+    index->AddPair(PairOf("凌霜"), banyan, true);
     index->AddPair(PairOf("幽兰"), orchid, true);
-    index->AddPair(PairOf("榕凌"), orchid, false);  // a second row for a pair: the first stays
+    index->AddPair(PairOf("凌霜"), orchid, false);  // a second row for a pair: the first stays
     index->Finish();
     return index;
 }
@@ -48,13 +49,13 @@ private slots:
     void indexFindsItsPairs() {
         const auto index = SmallIndex();
         QCOMPARE(index->PairCount(), std::size_t{3});
-        const SourceHit hit = index->Find(PairOf("榕凌"));
+        const SourceHit hit = index->Find(PairOf("凌霜"));
         QVERIFY(hit.source != nullptr);
-        QCOMPARE(Q(hit.source->line), Q("古榕凌霜雪"));
+        QCOMPARE(Q(hit.source->line), Q("古凌霜霜雪"));
         QCOMPARE(Q(hit.source->title), Q("古榕"));
         QVERIFY(hit.adjacent);
-        QVERIFY(index->Find(PairOf("凌榕")).source != nullptr);
-        QVERIFY(!index->Find(PairOf("凌榕")).adjacent);
+        QVERIFY(index->Find(PairOf("霜凌")).source != nullptr);
+        QVERIFY(!index->Find(PairOf("霜凌")).adjacent);
         QVERIFY(index->Find(PairOf("兰榕")).source == nullptr);
     }
 
@@ -62,10 +63,10 @@ private slots:
         QTest::addColumn<bool>("withCorpus");
         QTest::addColumn<QString>("pair");
         QTest::addColumn<QString>("line");  // empty: no source
-        QTest::newRow("obscure pair, no corpus index") << false << "榕凌"
+        QTest::newRow("obscure pair, no corpus index") << false << "凌霜"
                                                        << "";
-        QTest::newRow("obscure pair from the corpus index") << true << "榕凌"
-                                                            << "古榕凌霜雪";
+        QTest::newRow("obscure pair from the corpus index") << true << "凌霜"
+                                                            << "古凌霜霜雪";
         QTest::newRow("compiled-in pair without the corpus") << false << "幽兰"
                                                              << "COMPILED";
         QTest::newRow("compiled-in pair wins over the corpus") << true << "幽兰"
@@ -97,21 +98,23 @@ private slots:
         QTest::addColumn<QString>("pair");
         QTest::addColumn<int>("score");
         QTest::newRow("compiled in, side by side") << "幽兰" << 100;
-        QTest::newRow("corpus, side by side") << "榕凌" << kCorpusSourceScore;
-        QTest::newRow("corpus, further apart") << "凌榕" << kLooseCorpusSourceScore;
+        QTest::newRow("corpus, side by side") << "凌霜" << kCorpusSourceScore;
+        QTest::newRow("corpus, further apart") << "霜凌" << 0;
         QTest::newRow("no source") << "兰榕" << 0;
     }
 
     void sourceScores() {
         QFETCH(QString, pair);
         UseCorpusSources(SmallIndex);
-        QTEST(SourceScore(Find(pair.toStdString())), "score");
+        const std::string gbk = G(pair.toStdString());
+        const PairKind kind = FindPairWord(GbkCode(gbk.substr(0, 2)), GbkCode(gbk.substr(2, 2))).kind;
+        QTEST(SourceScore(Find(pair.toStdString()), kind), "score");
     }
 
     void nameCheckGivesTheCorpusLine() {
-        QVERIFY(CheckName(G("王榕凌")).source == nullptr);
+        QVERIFY(CheckName(G("王凌霜")).source == nullptr);
         UseCorpusSources(SmallIndex);
-        const NameQuality quality = CheckName(G("王榕凌"));
+        const NameQuality quality = CheckName(G("王凌霜"));
         QVERIFY(quality.source != nullptr);
         QCOMPARE(Q(quality.source->poet), Q("乙"));
         QCOMPARE(Q(quality.source->dynasty), Q("唐"));
@@ -122,7 +125,7 @@ private slots:
         QVERIFY(text("王兰榕").contains(Q("宋词三百首里没有一句")));
         UseCorpusSources(SmallIndex);
         QVERIFY(text("王兰榕").contains(Q("所收诗词里没有一句")));
-        QCOMPARE(text("王榕凌"), Q("古榕凌霜雪\n——唐·乙《古榕》"));
+        QCOMPARE(text("王凌霜"), Q("古凌霜霜雪\n——唐·乙《古榕》"));
     }
 
     void loaderRunsOnceOnFirstUse() {
@@ -132,15 +135,15 @@ private slots:
             return SmallIndex();
         });
         QCOMPARE(loads, 0);
-        Find("榕凌");
-        Find("凌榕");
-        CheckName(G("王榕凌"));
+        Find("凌霜");
+        Find("霜凌");
+        CheckName(G("王凌霜"));
         QCOMPARE(loads, 1);
     }
 
     void loaderThatFindsNoIndexLeavesTheCompiledOne() {
         UseCorpusSources([] { return std::shared_ptr<const CorpusSourceIndex>(); });
-        QVERIFY(Find("榕凌").source == nullptr);
+        QVERIFY(Find("凌霜").source == nullptr);
         QVERIFY(Find("幽兰").source != nullptr);
         QVERIFY(CorpusSources() == nullptr);
     }
@@ -161,8 +164,8 @@ private slots:
             QCOMPARE(p.hit.source, FindSource(p.first, p.second).source);
         });
         QVERIFY(ascending);
-        QCOMPARE(seen.size(), compiledOnly + 2);  // 榕凌 and 凌榕; 幽兰 is already compiled in
-        QVERIFY(seen.count(PairOf("榕凌")) == 1 && seen.count(PairOf("凌榕")) == 1);
+        QCOMPARE(seen.size(), compiledOnly + 2);  // 凌霜 and 霜凌; 幽兰 is already compiled in
+        QVERIFY(seen.count(PairOf("凌霜")) == 1 && seen.count(PairOf("霜凌")) == 1);
     }
 };
 

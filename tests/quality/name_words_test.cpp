@@ -77,19 +77,33 @@ private slots:
     void badAndFrequentWordsWarnWithTheWord_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("flagged");
         QTest::newRow("bad") << "王电策"
-                             << "电策";
+                             << "电策" << true;
         QTest::newRow("ordinary adjective") << "王激烈"
-                                            << "激烈";
-        QTest::newRow("frequent noun") << "王国家"
-                                       << "国家";
+                                            << "激烈" << true;
+        QTest::newRow("place") << "陈梁山"
+                               << "梁山" << true;
+        QTest::newRow("office") << "张王后"
+                                << "王后" << true;
+        QTest::newRow("bird") << "王杜宇"
+                              << "杜宇" << true;
+        QTest::newRow("tree") << "李乔木"
+                              << "乔木" << true;
+        QTest::newRow("dark sense: grey hair") << "王华发"
+                                               << "华发" << true;
+        QTest::newRow("dark sense: late father") << "陈皇考"
+                                                 << "皇考" << true;
+        QTest::newRow("frequent noun: ranks down only") << "王国家"
+                                                        << "国家" << false;
     }
     void badAndFrequentWordsWarnWithTheWord() {
         QFETCH(QString, name);
         QFETCH(QString, word);
+        QFETCH(bool, flagged);
         const NameQuality quality = CheckName(Gbk(name));
         QVERIFY(HasMeaningWarningOn(quality, word));
-        QVERIFY2(!quality.flagged, "a word that reads as a thing ranks down but is not left out");
+        QCOMPARE(quality.flagged, flagged);
     }
 
     void goodPairsDoNotWarn() {
@@ -137,9 +151,11 @@ private slots:
     }
 
     void pairMeaningStaysWithinBounds() {
-        QCOMPARE(PairMeaning(95, PairKind::Good), 100);
-        QCOMPARE(PairMeaning(20, PairKind::Bad), 0);
-        QCOMPARE(PairMeaning(70, PairKind::None), 70);
+        QCOMPARE(PairMeaning(95, PairKind::Good, false), 95);
+        QCOMPARE(PairMeaning(95, PairKind::Name, true), 95);
+        QCOMPARE(PairMeaning(20, PairKind::Bad, false), 0);
+        QCOMPARE(PairMeaning(70, PairKind::None, false), 58);
+        QCOMPARE(PairMeaning(70, PairKind::None, true), 28);
     }
 
     void sourcePairsStandSideBySideOnlyAsWholeWords_data() {

@@ -14,7 +14,7 @@ private slots:
         QVERIFY(QString::fromStdString(texts.meaning).contains("；兰："));
         QCOMPARE(QString::fromStdString(texts.source), QString("时暧暧其将罢兮，结幽兰而延伫（屈原《离骚》）"));
         QVERIFY(QString::fromStdString(texts.sound).endsWith(" 仄平平"));
-        QCOMPARE(QString::fromStdString(texts.hints), QString());
+        QVERIFY(QString::fromStdString(texts.hints).contains("年代感重"));  // 兰 is a grandmothers' character
     }
 
     void hintsJoinEveryWarning() {

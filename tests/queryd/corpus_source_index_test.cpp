@@ -1,6 +1,6 @@
 // The classical-source index the importer writes into poems.db and the program reads back:
-// which line each pair of name characters gets (better-known collection, then side by side,
-// then the line met first), which pairs it leaves out, and a poems.db imported before the
+// which line each pair of name characters gets (better-known collection, then the line met
+// first), which pairs it leaves out (further apart, no word, a sombre line), and a poems.db imported before the
 // index existed.
 #include <QDir>
 #include <QFile>
@@ -22,28 +22,28 @@ using namespace qiming;
 
 namespace {
 
-// The files in the package's layout, in the order the importer reads them. 榕凌, 翰航, 豪恒,
-// 弘鸿, 谦钧 and 钧楠 appear in no line of the compiled-in index; 幽兰 does.
+// The files in the package's layout, in the order the importer reads them. 凌霜, 翰墨, 豪情,
+// 弘毅 and 谦和 are words of no line of the compiled-in index; 幽兰 is.
 struct FixtureFile {
     const char* path;
     const char* json;
 };
 constexpr FixtureFile kCorpus[] = {
     {"quantangshi/poet.tang.0.json", R"([
-      {"author": "甲", "title": "远行", "paragraphs": ["翰墨随航远，豪恒千古在。", "弘鸿起远洲。", "谦钧立晚风。"]},
-      {"author": "甲", "title": "空谷", "paragraphs": ["幽兰生谷中。", "千钧，楠木高。", "青山（钧楠 一作：松柏）绿。", "怒豪冲天起。"]}
+      {"author": "甲", "title": "远行", "paragraphs": ["翰墨随航远，豪情千古在。", "弘毅起远洲。", "谦和立晚风。"]},
+      {"author": "甲", "title": "空谷", "paragraphs": ["幽兰生谷中。", "千钧，楠木高。", "青山（钧楠 一作：松柏）绿。", "怒豪冲天起。", "远航别故人。"]}
     ])"},
     {"quantangshi/poet.tang.1.json", R"([
-      {"author": "乙", "title": "古榕", "paragraphs": ["古榕凌霜雪，云翰航天阔。", "弘鸿过江来。"]}
+      {"author": "乙", "title": "古榕", "paragraphs": ["古榕凌霜雪，云翰航天阔。", "弘毅过江来。"]}
     ])"},
     {"shijing/shijing.json", R"([
-      {"title": "豪者", "chapter": "国风", "section": "周南", "content": ["豪者恒久，其乐融融。"]}
+      {"title": "豪者", "chapter": "国风", "section": "周南", "content": ["豪情恒久，其乐融融。"]}
     ])"},
     {"songci/ci.song.0.json", R"([
-      {"author": "丙", "rhythmic": "浣溪沙", "paragraphs": ["谦钧立晚风，月满楼。"]}
+      {"author": "丙", "rhythmic": "浣溪沙", "paragraphs": ["谦和立晚风，月满楼。"]}
     ])"},
     {"songci/宋词三百首.json", R"([
-      {"author": "丙", "rhythmic": "浣溪沙", "paragraphs": ["谦钧立晚风，月满楼。"]}
+      {"author": "丙", "rhythmic": "浣溪沙", "paragraphs": ["谦和立晚风，月满楼。"]}
     ])"},
 };
 
@@ -115,31 +115,46 @@ private slots:
         QTest::addColumn<QString>("poet");
         QTest::addColumn<QString>("dynasty");
         QTest::addColumn<bool>("adjacent");
-        QTest::newRow("side by side beats further apart met first") << "翰航"
-                                                                    << "古榕凌霜雪，云翰航天阔"
-                                                                    << "古榕"
-                                                                    << "乙"
-                                                                    << "唐" << true;
-        QTest::newRow("a better-known collection beats side by side") << "豪恒"
-                                                                      << "豪者恒久，其乐融融"
-                                                                      << "豪者"
-                                                                      << "佚名"
-                                                                      << "先秦" << false;
-        QTest::newRow("the line met first among equals") << "弘鸿"
-                                                         << "弘鸿起远洲"
+        QTest::newRow("the line met first among equals") << "翰墨"
+                                                         << "翰墨随航远，豪情千古在"
                                                          << "远行"
                                                          << "甲"
                                                          << "唐" << true;
-        QTest::newRow("a poem met again in a better-known file") << "谦钧"
-                                                                 << "谦钧立晚风，月满楼"
+        QTest::newRow("a better-known collection beats the line met first") << "豪情"
+                                                                            << "豪情恒久，其乐融融"
+                                                                            << "豪者"
+                                                                            << "佚名"
+                                                                            << "先秦" << true;
+        QTest::newRow("the second line of a pair") << "弘毅"
+                                                   << "弘毅起远洲"
+                                                   << "远行"
+                                                   << "甲"
+                                                   << "唐" << true;
+        QTest::newRow("a poem met again in a better-known file") << "谦和"
+                                                                 << "谦和立晚风，月满楼"
                                                                  << "浣溪沙"
                                                                  << "丙"
                                                                  << "宋" << true;
-        QTest::newRow("an obscure pair") << "榕凌"
+        QTest::newRow("an obscure pair") << "凌霜"
                                          << "古榕凌霜雪，云翰航天阔"
                                          << "古榕"
                                          << "乙"
                                          << "唐" << true;
+        QTest::newRow("characters further apart") << "翰远"
+                                                  << ""
+                                                  << ""
+                                                  << ""
+                                                  << "" << false;
+        QTest::newRow("characters side by side that make no word") << "云翰"
+                                                                   << ""
+                                                                   << ""
+                                                                   << ""
+                                                                   << "" << false;
+        QTest::newRow("a line about parting") << "远航"
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << "" << false;
         QTest::newRow("characters in two clauses, or in a note") << "钧楠"
                                                                  << ""
                                                                  << ""
@@ -181,9 +196,9 @@ private slots:
     }
 
     void nameGetsTheLineWithTheDatabaseOnly() {
-        QVERIFY(quality::CheckName(G("王榕凌")).source == nullptr);
+        QVERIFY(quality::CheckName(G("王凌霜")).source == nullptr);
         quality::UseCorpusSources([file = PoemsFile()] { return queryd::ReadCorpusSources(file); });
-        const quality::NameQuality withIndex = quality::CheckName(G("王榕凌"));
+        const quality::NameQuality withIndex = quality::CheckName(G("王凌霜"));
         QVERIFY(withIndex.source != nullptr);
         QCOMPARE(Q(withIndex.source->line), Q("古榕凌霜雪，云翰航天阔"));
         // The compiled-in line of 幽兰, not the fixture's 空谷.
@@ -198,7 +213,7 @@ private slots:
         QVERIFY(queryd::ReadCorpusSources(older) == nullptr);
         QVERIFY(queryd::ReadCorpusSources(dir_.filePath(QStringLiteral("missing.db"))) == nullptr);
         quality::UseCorpusSources([older] { return queryd::ReadCorpusSources(older); });
-        QVERIFY(quality::CheckName(G("王榕凌")).source == nullptr);
+        QVERIFY(quality::CheckName(G("王凌霜")).source == nullptr);
         QVERIFY(quality::FindSource(G("幽"), G("兰")).source != nullptr);
     }
 

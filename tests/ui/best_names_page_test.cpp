@@ -109,7 +109,7 @@ private slots:
         MainWindow& w = f.window();
         ChooseSmallSearch(w);
         // Numerology alone: the combined rank is the five-grid score.
-        for (const char* part : {"喜用神", "寓意", "音律", "独特", "出处"})
+        for (const char* part : {"喜用神", "寓意", "音律", "独特", "出处", "时代感"})
             Child<QSpinBox>(w, qUtf8Printable(QStringLiteral("编辑框权重") + QString::fromUtf8(part)))->setValue(0);
         Child<QSpinBox>(w, "编辑框权重数理")->setValue(1);
         QVERIFY(Search(w));

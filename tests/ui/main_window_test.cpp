@@ -449,7 +449,7 @@ private slots:
         QVERIFY(text.contains("五格释义"));
         // The quality section follows the report, as page 11 shows it.
         QVERIFY(text.indexOf("名字品质") > text.indexOf("五格释义"));
-        for (const char* label : {"寓意：", "出处：", "音律：", "提示："})
+        for (const char* label : {"解说：", "寓意：", "出处：", "音律：", "时代感：", "提示："})
             QVERIFY2(text.contains(QString::fromUtf8(label)), label);
         report->close();
         QVERIFY(w.isVisible());

@@ -7,6 +7,8 @@
 #include "core/character_tables.h"
 #include "core/text.h"
 #include "quality/characters.h"
+#include "quality/name_pool.h"
+#include "quality/name_words.h"
 #include "quality/sources.h"
 #include "queryd/poem_database_writer.h"
 
@@ -41,6 +43,8 @@ private:
         for (const std::span<const core::Hanzi> pool : {core::MaleNamePool(), core::FemaleNamePool()})
             for (const core::Hanzi c : pool)
                 Add(c);
+        for (const core::Hanzi c : quality::TodaysNameCharacters(quality::SexLean::Either))
+            Add(c);
     }
 
     void Add(core::Hanzi c) {
@@ -75,7 +79,17 @@ QStringView WithoutNotes(QStringView line, QString& buffer) {
     return buffer;
 }
 
-// Appends the pairs of one sentence, clause by clause.
+// Whether two name characters side by side make a word a source may stand for: a known word
+// that is neither bad nor a word for a thing (quality::SourceCounts asks the same).
+bool FormsNameWord(std::uint32_t pairNumber) {
+    const std::uint32_t code = NameCharacters::Get().PairCode(pairNumber);
+    const quality::PairKind kind =
+        quality::FindPairWord(static_cast<std::uint16_t>(code >> 16), static_cast<std::uint16_t>(code & 0xFFFF)).kind;
+    return kind != quality::PairKind::None && !quality::ExcludesName(kind);
+}
+
+// Appends the pairs of one sentence, clause by clause: characters side by side that make a
+// word (a name's source is a word of its line; almost any two characters meet further apart).
 void AddPairsOf(QStringView sentence, std::vector<std::uint32_t>& pairs) {
     const NameCharacters& characters = NameCharacters::Get();
     constexpr std::size_t kLongestClause = 256;                    // name characters counted in one clause
@@ -87,14 +101,13 @@ void AddPairsOf(QStringView sentence, std::vector<std::uint32_t>& pairs) {
                 clause[size++] = {i, index};
             continue;
         }
-        for (std::size_t a = 0; a < size; ++a)
-            for (std::size_t b = a + 1; b < size; ++b)
-                if (clause[a].second != clause[b].second) {
-                    const bool loose = clause[b].first != clause[a].first + 1;
-                    const auto number = static_cast<std::uint32_t>(clause[a].second * characters.Count() +
-                                                                   static_cast<std::size_t>(clause[b].second));
-                    pairs.push_back(number << 1 | (loose ? 1u : 0u));
-                }
+        for (std::size_t a = 0; a + 1 < size; ++a)
+            if (clause[a + 1].first == clause[a].first + 1 && clause[a].second != clause[a + 1].second) {
+                const auto number = static_cast<std::uint32_t>(clause[a].second * characters.Count() +
+                                                               static_cast<std::size_t>(clause[a + 1].second));
+                if (FormsNameWord(number))
+                    pairs.push_back(number << 1);
+            }
         size = 0;
     }
 }
@@ -121,6 +134,8 @@ PoemSourceLines ReadSourceLines(const QString& content) {
                 continue;
             QStringView sentence = text.mid(start, i - start).trimmed();
             start = i + 1;
+            if (quality::IsSombreLine(sentence.toUtf8().toStdString(), {}))
+                continue;
             const std::size_t pairsBefore = lines.pairs.size();
             AddPairsOf(sentence, lines.pairs);
             if (lines.pairs.size() == pairsBefore)

@@ -1,8 +1,9 @@
 #pragma once
 // The classical sources of given names over the whole corpus: for every ordered pair of name
-// characters (both name pools, none with a negative meaning) that stand in one clause of a
-// line, the best line. Best is: the better-known collection (SourceRank), then side by side
-// before further apart, then the line met first. A line is a sentence of a poem line, ending
+// characters (both name pools and the characters parents give today, none with a negative
+// meaning) that stand side by side in a line as a known word (not a bad word or a word for a
+// thing), the best line that is not about death, grief, parting or sex. Best is: the
+// better-known collection (SourceRank), then the line met first. A line is a sentence of a poem line, ending
 // at 。？！； and cut into clauses at any punctuation; notes in brackets are left out.
 // ReadSourceLines reads a poem (on any thread); the collector keeps the best lines.
 #include <QString>

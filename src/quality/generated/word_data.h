@@ -11,7 +11,7 @@ namespace qiming::quality::generated {
 struct PairWordRow {
     std::uint32_t pair;   // GBK code of the first character << 16 | GBK code of the second
     PairKind kind;
-    const char* reason;   // UTF-8; for curated words only, empty otherwise
+    const char* reason;   // UTF-8; for good, bad and thing words, empty otherwise
 };
 
 struct CharacterGradeRow {

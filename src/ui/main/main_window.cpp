@@ -411,7 +411,7 @@ void MainWindow::OnBestNames() {
     const QString familyName = settingsPanel_->FamilyNameText();
     generation::BestNamesQuery query;
     query.familyName = qtgbk::ToGbk(familyName);
-    query.pool = generation::PoolOf(settingsPanel_->SelectedSex());
+    query.pool = generation::BestNamesPoolOf(settingsPanel_->SelectedSex());
     query.sex = generation::LeanOf(settingsPanel_->SelectedSex());
     query.length = settingsPanel_->SelectedLength();
     query.settings = settingsPanel_->ReadGenerationSettings();

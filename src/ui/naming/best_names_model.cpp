@@ -57,10 +57,9 @@ QVariant BestNamesModel::CellRole(const generation::RankedEntry& entry, int, int
 
 BestNamesModel::SortKey BestNamesModel::SortKeyOf(const generation::RankedEntry& entry, int position,
                                                   int column) const {
-    // 序号 numbers the shown order, so it sorts back into rank order (ties as the search
-    // ranked them).
+    // 序号 numbers the shown order, so it sorts back into the search's order.
     if (column == 0)
-        return static_cast<qint64>(entry.key);
+        return static_cast<qint64>(generation::PlaceOfKey(entry.key));
     if (column == 1)
         return KeyOfGbkName(speller_->FullName(entry.first, entry.second));
     if (column == kRankColumn)

@@ -1,6 +1,7 @@
 #include "ui/naming/best_names_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,7 +30,15 @@ namespace {
 constexpr int kPercent = 100;
 constexpr int kHighestWeight = 10;
 // The rank weights' labels and control names, in the order of generation::RankWeights.
-constexpr std::array<const char*, 6> kWeightLabels = {"数理", "喜用神", "寓意", "音律", "独特", "出处"};
+constexpr std::array<const char*, 7> kWeightLabels = {"数理", "喜用神", "寓意", "音律", "独特", "出处", "时代感"};
+// The styles of the style list, in its order.
+constexpr std::array<std::pair<const char*, generation::NameStyle>, 3> kStyles = {
+    std::pair{"当下", generation::NameStyle::Modern}, std::pair{"古典", generation::NameStyle::Classic},
+    std::pair{"不限", generation::NameStyle::Any}};
+
+std::array<int, 7> WeightValues(const generation::RankWeights& w) {
+    return {w.numerology, w.favourable, w.meaning, w.sound, w.uniqueness, w.source, w.era};
+}
 QString CountText(std::size_t count) { return QStringLiteral("共 %1 个名字").arg(count); }
 
 }  // namespace
@@ -87,10 +96,14 @@ QWidget* BestNamesPage::BuildFilterRow() {
     count_->setObjectName(QStringLiteral("标签优选个数"));
     showFlagged_ = new QCheckBox(QStringLiteral("显示不宜的名字"), row);
     showFlagged_->setObjectName(QStringLiteral("选择框显示不宜"));
-    const generation::RankWeights defaults;
-    const std::array<int, 6> defaultWeights = {defaults.numerology, defaults.favourable, defaults.meaning,
-                                               defaults.sound,      defaults.uniqueness, defaults.source};
+    const std::array<int, 7> defaultWeights = WeightValues(generation::WeightsOf(generation::NameStyle::Modern));
+    style_ = new QComboBox(row);
+    style_->setObjectName(QStringLiteral("组合框风格"));
+    for (const auto& [label, style] : kStyles)
+        style_->addItem(QString::fromUtf8(label));
     auto* ranking = new QHBoxLayout;
+    ranking->addWidget(new QLabel(QStringLiteral("风格："), row));
+    ranking->addWidget(style_);
     ranking->addWidget(new QLabel(QStringLiteral("排序权重："), row));
     for (std::size_t i = 0; i < weights_.size(); ++i) {
         weights_[i] = new QSpinBox(row);
@@ -100,6 +113,13 @@ QWidget* BestNamesPage::BuildFilterRow() {
         ranking->addWidget(new QLabel(QString::fromUtf8(kWeightLabels[i]), row));
         ranking->addWidget(weights_[i]);
     }
+    connect(style_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || index >= static_cast<int>(kStyles.size()))
+            return;
+        const std::array<int, 7> values = WeightValues(generation::WeightsOf(kStyles[std::size_t(index)].second));
+        for (std::size_t i = 0; i < weights_.size(); ++i)
+            weights_[i]->setValue(values[i]);
+    });
     ranking->addStretch(1);
     ranking->addWidget(showFlagged_);
 
@@ -135,9 +155,10 @@ generation::NameFilters BestNamesPage::ReadFilters() const {
 void BestNamesPage::ReadRanking(generation::BestNamesQuery& query) const {
     query.showFlagged = showFlagged_->isChecked();
     generation::RankWeights& w = query.weights;
-    for (auto [field, box] : {std::pair{&w.numerology, weights_[0]}, std::pair{&w.favourable, weights_[1]},
-                              std::pair{&w.meaning, weights_[2]}, std::pair{&w.sound, weights_[3]},
-                              std::pair{&w.uniqueness, weights_[4]}, std::pair{&w.source, weights_[5]}})
+    for (auto [field, box] :
+         {std::pair{&w.numerology, weights_[0]}, std::pair{&w.favourable, weights_[1]},
+          std::pair{&w.meaning, weights_[2]}, std::pair{&w.sound, weights_[3]}, std::pair{&w.uniqueness, weights_[4]},
+          std::pair{&w.source, weights_[5]}, std::pair{&w.era, weights_[6]}})
         *field = box->value();
 }
 

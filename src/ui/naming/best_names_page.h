@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+class QComboBox;
+
 #include <array>
 
 #include <atomic>
@@ -84,7 +86,8 @@ private:
     QLineEdit* avoidedNames_ = nullptr;
     QCheckBox* commonOnly_ = nullptr;
     QCheckBox* showFlagged_ = nullptr;
-    std::array<QSpinBox*, 6> weights_{};  // numerology favourable meaning sound uniqueness source
+    std::array<QSpinBox*, 7> weights_{};  // numerology favourable meaning sound uniqueness source era
+    QComboBox* style_ = nullptr;          // 当下 古典 不限: sets the weights of that style
     QPushButton* start_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* count_ = nullptr;

@@ -14,21 +14,22 @@ namespace qiming::ui {
 
 namespace {
 
-// After the report: the name's meaning, source, sound and warnings, as the best-names page
-// shows them.
+// After the report: the name's explanation, meaning, source, sound, era and warnings, as the
+// best-names page shows them.
 void AppendQualitySection(QTextEdit* box, const QString& request) {
     const std::string name = report::FullNameOfRequest(request.toStdString());
     if (name.empty())
         return;
-    const quality::QualityTexts texts = quality::QualityTextsOf(quality::CheckName(name));
+    const quality::NameQuality quality = quality::CheckName(name);
+    const quality::QualityTexts texts = quality::QualityTextsOf(quality);
     const auto orNone = [](const std::string& text) {
         return text.empty() ? QStringLiteral("无") : QString::fromStdString(text);
     };
     AppendStyledLine(box, QStringLiteral("名字品质"), true, QColor(255, 0, 0), 12);
-    const std::pair<QString, QString> lines[] = {{QStringLiteral("寓意"), orNone(texts.meaning)},
-                                                 {QStringLiteral("出处"), orNone(texts.source)},
-                                                 {QStringLiteral("音律"), orNone(texts.sound)},
-                                                 {QStringLiteral("提示"), orNone(texts.hints)}};
+    const std::pair<QString, QString> lines[] = {
+        {QStringLiteral("解说"), orNone(quality.explanation)}, {QStringLiteral("寓意"), orNone(texts.meaning)},
+        {QStringLiteral("出处"), orNone(texts.source)},        {QStringLiteral("音律"), orNone(texts.sound)},
+        {QStringLiteral("时代感"), orNone(quality.era.text)},  {QStringLiteral("提示"), orNone(texts.hints)}};
     for (const auto& [label, text] : lines)
         AppendStyledLine(box, label + QStringLiteral("：") + text, true, QColor(0, 96, 192), 10);
 }
