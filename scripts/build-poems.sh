@@ -22,13 +22,17 @@ importer="$build_dir/bin/qiming-import-poems"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/qiming/npm"
 corpus="$cache/node_modules/chinese-poetry"
 
-# True when the poem database holds the classical-source index (its source_pair table).
+# True when the poem database holds the classical-source index (its source_pair table) of
+# words side by side only.
 has_source_index() {
   python3 - "$1" <<'PYTHON'
 import sqlite3, sys
 try:
     database = sqlite3.connect(sys.argv[1])
     found = database.execute("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'source_pair'").fetchone()
+    # An index of the first kind also kept pairs further apart, and is large and slow to read.
+    if found and database.execute("SELECT 1 FROM source_pair WHERE adjacent = 0 LIMIT 1").fetchone():
+        found = None
 except sqlite3.Error:  # not a database, or a damaged one: built again
     found = None
 sys.exit(0 if found else 1)
@@ -40,7 +44,7 @@ if [ "$force" -eq 0 ] && [ -f "$data_dir/poems.db" ]; then
     echo "build-poems: $data_dir/poems.db exists; nothing to do"
     exit 0
   fi
-  echo "build-poems: $data_dir/poems.db has no classical-source index; building it again"
+  echo "build-poems: $data_dir/poems.db has no classical-source index of words; building it again"
 fi
 if [ ! -x "$importer" ]; then
   echo "build-poems: $importer is missing; build the tree first (scripts/setup.sh)" >&2

@@ -19,6 +19,7 @@
 #include "platform/desktop.h"
 #include "quality/corpus_sources.h"
 #include "queryd/corpus_source_reader.h"
+#include "queryd/missing_poems.h"
 #include "remote/query_url.h"
 #include "remote/update_check.h"
 #include "ui/clock/clock_tool_window.h"
@@ -127,7 +128,11 @@ void Application::ConnectQueryService() {
             dialogs_.Fail(window_.get(), QStringLiteral("提示"), QStringLiteral("网络连接失败，请检查网络是否链接"));
     };
     if (endpoint_.baseAddress.empty()) {
-        done(false);
+        // The program's own service did not start: no network failed, the poems are missing.
+        if (const auto missing = queryd::FindMissingPoems(dataFolder_))
+            dialogs_.Fail(window_.get(), QStringLiteral("提示"), queryd::MissingPoemsText(*missing));
+        else
+            done(false);
         return;
     }
     queryService_.ConnectQueryService(endpoint_.baseAddress, remote::kQueryScriptName, this, done);

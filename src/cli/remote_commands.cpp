@@ -12,6 +12,7 @@
 #include "cli/data_folder_access.h"
 #include "core/text.h"
 #include "data/deploy_settings.h"
+#include "queryd/missing_poems.h"
 #include "queryd/service_endpoint.h"
 #include "remote/poem_catalog.h"
 #include "remote/query_service.h"
@@ -26,7 +27,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kQueryUsage =
-    "query [--service URL] poets DYNASTY | titles DYNASTY POET_ID | poem TITLE [--poet POET_ID] | notice KEY";
+    "query [--service URL] poets DYNASTY | titles DYNASTY POET_ID | poem --number NUMBER | poem TITLE [--poet POET_ID] "
+    "| notice KEY";
 
 [[noreturn]] void QueryUsage() { throw UsageError{"usage: qiming-cli " + std::string(kQueryUsage)}; }
 
@@ -45,8 +47,9 @@ void PrintLine(CliContext& context, const json& line) { context.out << line.dump
 
 std::string Utf8(const std::string& gbk) { return core::GbkToUtf8(gbk); }
 
-// A poet identifier is a whole number; one that is not is printed as it came.
-json PoetIdJson(const std::string& id) {
+// A poet identifier or a poem's number is a whole number; one that is not is printed as it
+// came.
+json NumberJson(const std::string& id) {
     long long value = 0;
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
     return error == std::errc{} && end == id.data() + id.size() ? json(value) : json(id);
@@ -73,8 +76,9 @@ int RunWithService(CliContext& context, const std::optional<std::string>& servic
     else
         endpoint = queryd::ResolveServiceEndpoint(dataFolder, settings);
     if (endpoint.baseAddress.empty()) {
-        std::cerr << "qiming-cli: no query service: deploy.ini names no host and " << dataFolder.toStdString()
-                  << " holds no usable " << queryd::kPoemsFileName.toStdString() << '\n';
+        const auto missing = queryd::FindMissingPoems(dataFolder);
+        std::cerr << "qiming-cli: no query service: deploy.ini names no host and "
+                  << (missing ? queryd::MissingPoemsMessage(*missing) : "the poem service could not start") << '\n';
         return 1;
     }
     remote::QueryService service;
@@ -98,21 +102,40 @@ QueryWork Poets(CliContext& context, int dynasty) {
             if (!Answered(poets, finish))
                 return;
             for (const remote::PoetRow& poet : *poets)
-                PrintLine(context, {{"id", PoetIdJson(poet.id)}, {"name", Utf8(poet.name)}});
+                PrintLine(context, {{"id", NumberJson(poet.id)}, {"name", Utf8(poet.name)}});
             finish(0);
         });
     };
 }
 
+// A poet's titles: the row the poetry page shows each at, the poem's own number (for
+// "poem --number") and the title.
 QueryWork Titles(CliContext& context, int dynasty, std::string poetId) {
     return [&context, dynasty, poetId](remote::QueryService& service, QEventLoop& loop, Finish finish) {
         auto catalog = std::make_shared<remote::PoemCatalog>(service);
         catalog->Titles(dynasty, poetId, &loop, [&context, catalog, finish](auto titles) mutable {
             if (!Answered(titles, finish))
                 return;
-            int number = 0;
-            for (const std::string& title : *titles)
-                PrintLine(context, {{"number", ++number}, {"title", Utf8(title)}});
+            int row = 0;
+            for (const remote::TitleRow& title : *titles) {
+                json line = {{"row", ++row}, {"title", Utf8(title.title)}};
+                if (!title.number.empty())
+                    line["number"] = NumberJson(title.number);
+                PrintLine(context, line);
+            }
+            finish(0);
+        });
+    };
+}
+
+QueryWork NumberedPoem(CliContext& context, std::string number) {
+    return [&context, number](remote::QueryService& service, QEventLoop& loop, Finish finish) {
+        auto catalog = std::make_shared<remote::PoemCatalog>(service);
+        catalog->NumberedPoemText(number, &loop, [&context, catalog, number, finish](auto text) mutable {
+            if (!Answered(text, finish))
+                return;
+            if (!text->empty())
+                PrintLine(context, {{"number", NumberJson(number)}, {"text", Utf8(*text)}});
             finish(0);
         });
     };
@@ -159,6 +182,8 @@ QueryWork WorkFor(CliContext& context, const std::vector<std::string>& args) {
         return Poets(context, Dynasty(args[1]));
     if (what == "titles" && args.size() == 3)
         return Titles(context, Dynasty(args[1]), WholeNumber(args[2], "POET_ID"));
+    if (what == "poem" && args.size() == 3 && args[1] == "--number")
+        return NumberedPoem(context, WholeNumber(args[2], "NUMBER"));
     if (what == "poem" && args.size() == 2)
         return Poem(context, ArgumentToGbk(args[1]), {});
     if (what == "poem" && args.size() == 4 && args[2] == "--poet")

@@ -15,13 +15,16 @@ namespace qiming::queryd {
 
 namespace {
 
-constexpr std::size_t kShapeCount = 7;
+constexpr std::size_t kShapeCount = 9;
 
 const char* SqlOf(QueryShape shape) {
     switch (shape) {
         case QueryShape::PoetNames: return "SELECT zuo FROM zuo WHERE n_id = ? ORDER BY z_id";
         case QueryShape::PoetIds: return "SELECT z_id FROM zuo WHERE n_id = ? ORDER BY z_id";
         case QueryShape::PoetTitles: return "SELECT title FROM poem WHERE id1 = ? AND id2 = ? ORDER BY rowid";
+        // A poem's number is its row: the same in every copy of one import.
+        case QueryShape::PoetTitleNumbers: return "SELECT rowid FROM poem WHERE id1 = ? AND id2 = ? ORDER BY rowid";
+        case QueryShape::NumberedPoemText: return "SELECT content FROM poem WHERE rowid = ?";
         case QueryShape::PoemText: return "SELECT content FROM poem WHERE title LIKE ? ORDER BY rowid LIMIT ?";
         case QueryShape::PoetPoemText:
             return "SELECT content FROM poem WHERE id2 = ? AND title = ? ORDER BY rowid LIMIT ?";
@@ -38,9 +41,11 @@ void BindValues(QSqlQuery& statement, const PoemQuery& query) {
         case QueryShape::PoetNames:
         case QueryShape::PoetIds: statement.bindValue(0, query.dynasty); break;
         case QueryShape::PoetTitles:
+        case QueryShape::PoetTitleNumbers:
             statement.bindValue(0, query.dynasty);
             statement.bindValue(1, query.poetId);
             break;
+        case QueryShape::NumberedPoemText: statement.bindValue(0, query.number); break;
         case QueryShape::PoemText:
             statement.bindValue(0, QLatin1Char('%') + query.text + QLatin1Char('%'));
             statement.bindValue(1, kMaxPoemTextRows);

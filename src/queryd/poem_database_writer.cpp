@@ -20,7 +20,9 @@ constexpr qint64 kMostSourceLines = qint64{1} << (kPairShift - 1);
 
 constexpr const char* kSchema[] = {
     "CREATE TABLE zuo (z_id INTEGER PRIMARY KEY, zuo TEXT NOT NULL, n_id INTEGER NOT NULL)",
-    "CREATE TABLE poem (id1 INTEGER NOT NULL, id2 INTEGER NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL)",
+    // A poem's number (id, its row) counts the poems from 1 in the order they were added.
+    "CREATE TABLE poem (id INTEGER PRIMARY KEY, id1 INTEGER NOT NULL, id2 INTEGER NOT NULL, title TEXT NOT NULL, "
+    "content TEXT NOT NULL)",
     "CREATE TABLE sys (gongneng TEXT NOT NULL, zhuangtai TEXT NOT NULL)",
     // The classical sources of given names (queryd/corpus_source_reader.h): a line of a
     // poem, and the best line of each ordered pair of name characters.

@@ -36,7 +36,7 @@ std::string ReplyOf(const std::vector<QString>& values) {
 // select the same rows.
 std::string CacheKeyOf(const PoemQuery& query) {
     return std::to_string(static_cast<int>(query.shape)) + '|' + std::to_string(query.dynasty) + '|' +
-           std::to_string(query.poetId) + '|' + query.text.toStdString();
+           std::to_string(query.poetId) + '|' + std::to_string(query.number) + '|' + query.text.toStdString();
 }
 
 }  // namespace

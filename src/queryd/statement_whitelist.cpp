@@ -14,9 +14,15 @@ const QRegularExpression& PoetsPattern() {
     return pattern;
 }
 
+// The titles of a poet, or the numbers of the same poems.
 const QRegularExpression& TitlesPattern() {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(^select title from poem where id1= (\d{1,9}) and  id2= (\d{1,18})\z)"));
+        QStringLiteral(R"(^select (title|id) from poem where id1= (\d{1,9}) and  id2= (\d{1,18})\z)"));
+    return pattern;
+}
+
+const QRegularExpression& NumberedPoemTextPattern() {
+    static const QRegularExpression pattern(QStringLiteral(R"(^select content from poem where id= (\d{1,18})\z)"));
     return pattern;
 }
 
@@ -50,18 +56,23 @@ const QRegularExpression& PoemsWithCharacterPattern() {
 std::optional<PoemQuery> MatchUnicodeStatement(const QString& statement) {
     if (const auto m = PoetsPattern().match(statement); m.hasMatch()) {
         const QueryShape shape = m.captured(1) == QLatin1String("zuo") ? QueryShape::PoetNames : QueryShape::PoetIds;
-        return PoemQuery{shape, m.captured(2).toLongLong(), 0, {}};
+        return PoemQuery{shape, m.captured(2).toLongLong(), 0, 0, {}};
     }
-    if (const auto m = TitlesPattern().match(statement); m.hasMatch())
-        return PoemQuery{QueryShape::PoetTitles, m.captured(1).toLongLong(), m.captured(2).toLongLong(), {}};
+    if (const auto m = TitlesPattern().match(statement); m.hasMatch()) {
+        const QueryShape shape =
+            m.captured(1) == QLatin1String("title") ? QueryShape::PoetTitles : QueryShape::PoetTitleNumbers;
+        return PoemQuery{shape, m.captured(2).toLongLong(), m.captured(3).toLongLong(), 0, {}};
+    }
+    if (const auto m = NumberedPoemTextPattern().match(statement); m.hasMatch())
+        return PoemQuery{QueryShape::NumberedPoemText, 0, 0, m.captured(1).toLongLong(), {}};
     if (const auto m = PoemTextPattern().match(statement); m.hasMatch())
-        return PoemQuery{QueryShape::PoemText, 0, 0, Unquoted(m.captured(1))};
+        return PoemQuery{QueryShape::PoemText, 0, 0, 0, Unquoted(m.captured(1))};
     if (const auto m = PoetPoemTextPattern().match(statement); m.hasMatch())
-        return PoemQuery{QueryShape::PoetPoemText, 0, m.captured(1).toLongLong(), Unquoted(m.captured(2))};
+        return PoemQuery{QueryShape::PoetPoemText, 0, m.captured(1).toLongLong(), 0, Unquoted(m.captured(2))};
     if (const auto m = NoticePattern().match(statement); m.hasMatch())
-        return PoemQuery{QueryShape::Notice, 0, 0, m.captured(1)};
+        return PoemQuery{QueryShape::Notice, 0, 0, 0, m.captured(1)};
     if (const auto m = PoemsWithCharacterPattern().match(statement); m.hasMatch())
-        return PoemQuery{QueryShape::PoemsWithCharacter, 0, 0, m.captured(1)};
+        return PoemQuery{QueryShape::PoemsWithCharacter, 0, 0, 0, m.captured(1)};
     return std::nullopt;
 }
 
@@ -79,6 +90,8 @@ std::string_view ShapeName(QueryShape shape) {
         case QueryShape::PoetNames: return "poet-names";
         case QueryShape::PoetIds: return "poet-ids";
         case QueryShape::PoetTitles: return "poet-titles";
+        case QueryShape::PoetTitleNumbers: return "poet-title-numbers";
+        case QueryShape::NumberedPoemText: return "numbered-poem-text";
         case QueryShape::PoemText: return "poem-text";
         case QueryShape::PoetPoemText: return "poet-poem-text";
         case QueryShape::Notice: return "notice";

@@ -13,6 +13,8 @@ enum class QueryShape {
     PoetNames,          // select zuo from zuo where  n_id=D
     PoetIds,            // select z_id from zuo where  n_id=D
     PoetTitles,         // select title from poem where id1= D and  id2= P
+    PoetTitleNumbers,   // select id from poem where id1= D and  id2= P       (the same rows' numbers)
+    NumberedPoemText,   // select content from poem where id= N               (N a poem's number)
     PoemText,           // select content from poem where  title like '%T%'   (quotes in T doubled)
     PoetPoemText,       // select content from poem where id2= P and title='T'  (quotes in T doubled)
     Notice,             // select zhuangtai from sys where gongneng='K'
@@ -23,7 +25,8 @@ struct PoemQuery {
     QueryShape shape;
     qint64 dynasty = 0;
     qint64 poetId = 0;
-    QString text;  // the title T (quotes undoubled), the notice key K or the character C
+    qint64 number = 0;  // a poem's own number (its row in the poem table)
+    QString text;       // the title T (quotes undoubled), the notice key K or the character C
 };
 
 // The query a GBK statement stands for, or std::nullopt when it is not exactly one of

@@ -39,8 +39,14 @@ struct PoetRow {
 // row marker is no row.
 std::vector<PoetRow> PoetRows(std::string_view namesReply, std::string_view idsReply);
 
-// The titles of a titles reply, in order; the list numbers them from 1.
-std::vector<std::string> TitleRows(std::string_view reply);
+struct TitleRow {
+    std::string title;   // 诗词标题
+    std::string number;  // the poem's own number; empty when the service gave none
+};
+
+// One row per title of the titles reply, with the number of the same piece of the numbers
+// reply (the same condition with the field "id"); the list numbers the rows from 1.
+std::vector<TitleRow> TitleRows(std::string_view titlesReply, std::string_view numbersReply);
 
 // A step's rows, or std::nullopt when the service failed.
 template <typename T>
@@ -53,13 +59,20 @@ public:
     // The poets of a dynasty (1 to 14): two statements of the same condition, names and
     // identifiers paired by position.
     void Poets(int dynasty, QObject* context, CatalogHandler<std::vector<PoetRow>> done);
-    // The titles of a poet of a dynasty; no rows, and nothing sent, when the poet
-    // identifier is not a whole number.
-    void Titles(int dynasty, std::string_view poetId, QObject* context, CatalogHandler<std::vector<std::string>> done);
-    // The text of the poem of exactly that title by that poet; with an empty poet
+    // The titles of a poet of a dynasty with each poem's number: two statements of the same
+    // condition, paired by position (a service that gives no numbers leaves them empty). No
+    // rows, and nothing sent, when the poet identifier is not a whole number.
+    void Titles(int dynasty, std::string_view poetId, QObject* context, CatalogHandler<std::vector<TitleRow>> done);
+    // The text of the poem of that number; the empty text when there is none, or when the
+    // number is not a whole number (then nothing is sent).
+    void NumberedPoemText(std::string_view number, QObject* context, CatalogHandler<std::string> done);
+    // The text of the first poem of exactly that title by that poet; with an empty poet
     // identifier the first poem whose title contains the title (for services and callers
     // that know only the title). The empty text when there is none.
     void PoemText(std::string_view title, std::string_view poetId, QObject* context, CatalogHandler<std::string> done);
+    // The poem of a row of a poet's titles: by its number, or, from a service that gave no
+    // numbers, by its title and the poet.
+    void PoemOfRow(const TitleRow& row, std::string_view poetId, QObject* context, CatalogHandler<std::string> done);
 
 private:
     SelectRunner& runner_;

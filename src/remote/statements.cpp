@@ -43,6 +43,12 @@ std::optional<std::string> PoetTitlesCondition(int dynasty, std::string_view poe
     return "id1= " + std::to_string(dynasty) + " and  id2= " + std::string(poetId);
 }
 
+std::optional<std::string> PoemNumberCondition(std::string_view number) {
+    if (!IsWholeNumber(number))
+        return std::nullopt;
+    return "id= " + std::string(number);
+}
+
 std::string PoemTextCondition(std::string_view title) { return " title like '%" + QuotedTitle(title) + "%'"; }
 
 std::optional<std::string> PoetPoemTextCondition(std::string_view title, std::string_view poetId) {

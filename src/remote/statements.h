@@ -18,6 +18,11 @@ std::string DynastyCondition(int dynasty);
 // "title"). std::nullopt when the poet identifier is not a whole number.
 std::optional<std::string> PoetTitlesCondition(int dynasty, std::string_view poetId);
 
+// "id= " + number: the text of the poem of that number (table "poem", field "content"). The
+// numbers of a poet's poems come with the titles condition and the field "id", in the
+// titles' order. std::nullopt when the number is not a whole number.
+std::optional<std::string> PoemNumberCondition(std::string_view number);
+
 // " title like '%TITLE%'" with every single quote of the title doubled: the text of a
 // poem (table "poem", field "content").
 std::string PoemTextCondition(std::string_view title);

@@ -20,8 +20,15 @@ private slots:
         QTest::newRow("poets") << QList<QByteArray>{"query", "poets", "6"}
                                << QStringList{R"({"id":1,"name":"李白"})", R"({"id":2,"name":"杜甫"})"};
         QTest::newRow("titles") << QList<QByteArray>{"query", "titles", "6", "1"}
-                                << QStringList{R"({"number":1,"title":"静夜思"})",
-                                               R"({"number":2,"title":"独坐敬亭山"})"};
+                                << QStringList{R"({"number":1,"row":1,"title":"静夜思"})",
+                                               R"({"number":2,"row":2,"title":"独坐敬亭山"})"};
+        QTest::newRow("苏轼's titles: two poems of one title")
+            << QList<QByteArray>{"query", "titles", "7", "3"}
+            << QStringList{R"({"number":6,"row":1,"title":"水调歌头"})", R"({"number":7,"row":2,"title":"水调歌头"})"};
+        QTest::newRow("poem by its number") << QList<QByteArray>{"query", "poem", "--number", "7"}
+                                            << QStringList{R"({"number":7,"text":"落日绣帘卷，亭下水连空。"})"};
+        QTest::newRow("no poem of that number")
+            << QList<QByteArray>{"query", "poem", "--number", "99"} << QStringList{};
         QTest::newRow("poem by title alone: the first of that title")
             << QList<QByteArray>{"query", "poem", "水调歌头"}
             << QStringList{R"({"text":"九金增宋重，八玉变秦余。","title":"水调歌头"})"};
@@ -42,10 +49,28 @@ private slots:
         QCOMPARE(printed, lines);
     }
 
-    void badPoetIsRefused() {
-        const CliRun run = RunCli({"query", "poem", "水调歌头", "--poet", "x"}, folder_.path());
+    void badNumbersAreRefused_data() {
+        QTest::addColumn<QList<QByteArray>>("args");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("poet") << QList<QByteArray>{"query", "poem", "水调歌头", "--poet", "x"} << "POET_ID";
+        QTest::newRow("poem number") << QList<QByteArray>{"query", "poem", "--number", "7 or 1=1"} << "NUMBER";
+    }
+    void badNumbersAreRefused() {
+        QFETCH(QList<QByteArray>, args);
+        QFETCH(QString, what);
+        const CliRun run = RunCli(args, folder_.path());
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.error.contains("POET_ID"));
+        QVERIFY2(run.error.contains(what), qPrintable(run.error));
+    }
+
+    // Run from the build folder without a poem database: the message names the file and
+    // the script that builds it.
+    void missingPoemsSayWhatToRun() {
+        QTemporaryDir empty;
+        const CliRun run = RunCli({"query", "poets", "6"}, empty.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.error.contains(QDir(empty.path()).filePath("poems.db") + " is missing"), qPrintable(run.error));
+        QVERIFY2(run.error.contains("scripts/build-poems.sh"), qPrintable(run.error));
     }
 
 private:

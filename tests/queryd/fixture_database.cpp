@@ -19,6 +19,7 @@ bool WriteFixtureDatabase(const QString& path) {
            writer.AddPoem(6, duFu, QStringLiteral("O'Brien's 石"), QStringLiteral("山中石在")) &&
            writer.AddPoem(7, maoPang, QStringLiteral("水调歌头"), QStringLiteral("九金增宋重，八玉变秦余。")) &&
            writer.AddPoem(7, suShi, QStringLiteral("水调歌头"), QStringLiteral("明月几时有？把酒问青天。")) &&
+           writer.AddPoem(7, suShi, QStringLiteral("水调歌头"), QStringLiteral("落日绣帘卷，亭下水连空。")) &&
            writer.SetNotice(QStringLiteral("gonggao3"), QStringLiteral("4.1")) &&
            writer.SetNotice(QStringLiteral("gonggao4"), kFixtureHomePage) && writer.Finish();
 }

@@ -117,11 +117,21 @@ void RoundTripTest::poetryPageStatements_data() {
     QTest::newRow("title shared by two poets, title alone")
         << "poem"
         << "content" << QString::fromStdString(core::GbkToUtf8(remote::PoemTextCondition(Gbk("水调歌头"))))
-        << QStringList{"九金增宋重，八玉变秦余。", "明月几时有？把酒问青天。"};
+        << QStringList{"九金增宋重，八玉变秦余。", "明月几时有？把酒问青天。", "落日绣帘卷，亭下水连空。"};
     QTest::newRow("title shared by two poets, 苏轼's")
         << "poem"
         << "content" << QString::fromStdString(core::GbkToUtf8(*remote::PoetPoemTextCondition(Gbk("水调歌头"), "3")))
-        << QStringList{"明月几时有？把酒问青天。"};
+        << QStringList{"明月几时有？把酒问青天。", "落日绣帘卷，亭下水连空。"};
+    QTest::newRow("numbers of 苏轼's poems")
+        << "poem"
+        << "id" << QString::fromStdString(*remote::PoetTitlesCondition(7, "3")) << QStringList{"6", "7"};
+    QTest::newRow("苏轼's second 水调歌头 by its number")
+        << "poem"
+        << "content" << QString::fromStdString(*remote::PoemNumberCondition("7"))
+        << QStringList{"落日绣帘卷，亭下水连空。"};
+    QTest::newRow("no poem of that number")
+        << "poem"
+        << "content" << QString::fromStdString(*remote::PoemNumberCondition("99")) << QStringList{};
     QTest::newRow("title of another poet")
         << "poem"
         << "content" << QString::fromStdString(core::GbkToUtf8(*remote::PoetPoemTextCondition(Gbk("静夜思"), "3")))

@@ -12,6 +12,7 @@ class StatementWhitelistTest : public QObject {
 private slots:
     void acceptsTheClientsStatements_data();
     void acceptsTheClientsStatements();
+    void poemByItsNumber();
     void refusesEverythingElse_data();
     void refusesEverythingElse();
 };
@@ -27,6 +28,8 @@ void StatementWhitelistTest::acceptsTheClientsStatements_data() {
     QTest::newRow("poet ids") << "select z_id from zuo where  n_id=14" << int(QueryShape::PoetIds) << 14LL << 0LL << "";
     QTest::newRow("titles") << "select title from poem where id1= 6 and  id2= 80" << int(QueryShape::PoetTitles) << 6LL
                             << 80LL << "";
+    QTest::newRow("numbers of the titles")
+        << "select id from poem where id1= 7 and  id2= 3" << int(QueryShape::PoetTitleNumbers) << 7LL << 3LL << "";
     QTest::newRow("poem text") << "select content from poem where  title like '%静夜思%'" << int(QueryShape::PoemText)
                                << 0LL << 0LL << "静夜思";
     QTest::newRow("quotes in the title are undoubled")
@@ -62,6 +65,13 @@ void StatementWhitelistTest::acceptsTheClientsStatements() {
     QCOMPARE(query->text, text);
 }
 
+void StatementWhitelistTest::poemByItsNumber() {
+    const auto query = queryd::MatchStatement("select content from poem where id= 2843");
+    QVERIFY(query.has_value());
+    QCOMPARE(int(query->shape), int(QueryShape::NumberedPoemText));
+    QCOMPARE(query->number, 2843LL);
+}
+
 void StatementWhitelistTest::refusesEverythingElse_data() {
     QTest::addColumn<QString>("statement");
     QTest::newRow("empty") << "";
@@ -84,6 +94,10 @@ void StatementWhitelistTest::refusesEverythingElse_data() {
     QTest::newRow("lone quote ends the exact title")
         << "select content from poem where id2= 3 and title='x' or 'a'='a'";
     QTest::newRow("exact title with a pattern") << "select content from poem where id2= 3 and title like '%x%'";
+    QTest::newRow("poem number with a condition") << "select content from poem where id= 1 or 1=1";
+    QTest::newRow("negative poem number") << "select content from poem where id= -1";
+    QTest::newRow("poem number of another column") << "select title from poem where id= 1";
+    QTest::newRow("numbers of another table") << "select id from zuo where id1= 6 and  id2= 1";
     QTest::newRow("notice key with quote") << "select zhuangtai from sys where gongneng='a' or 'b'='b'";
     QTest::newRow("other column of sys") << "select gongneng from sys where gongneng='gonggao3'";
     QTest::newRow("trailing line break") << "select zuo from zuo where  n_id=6\n";

@@ -44,10 +44,10 @@ QStringList PoetTexts(const std::vector<remote::PoetRow>& rows) {
     return texts;
 }
 
-QStringList Utfs(const std::vector<std::string>& gbk) {
+QStringList TitleTexts(const std::vector<remote::TitleRow>& rows) {
     QStringList texts;
-    for (const auto& text : gbk)
-        texts << Utf(text);
+    for (const auto& row : rows)
+        texts << Utf(row.number) + " " + Utf(row.title);
     return texts;
 }
 
@@ -81,19 +81,53 @@ private slots:
         QCOMPARE(PoetTexts(remote::PoetRows("", "")), QStringList{});
     }
 
-    void titlesOfAPoet() {
+    // Titles and the numbers of the same rows; a service that knows no numbers (it answers
+    // the second statement with no rows) leaves them empty.
+    void titlesOfAPoetWithTheirNumbers_data() {
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("numbered") << QStringList{"2840", "2843"} << QStringList{"2840 水调歌头", "2843 水调歌头"};
+        QTest::newRow("no numbers") << QStringList{} << QStringList{" 水调歌头", " 水调歌头"};
+    }
+    void titlesOfAPoetWithTheirNumbers() {
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, rows);
         ScriptedRunner runner;
-        runner.replies = {Reply({"静夜思", "将进酒"})};
-        std::optional<std::vector<std::string>> titles;
-        remote::PoemCatalog(runner).Titles(6, "80", nullptr, [&](auto result) { titles = std::move(result); });
+        runner.replies = {Reply({"水调歌头", "水调歌头"}), Reply(numbers)};
+        std::optional<std::vector<remote::TitleRow>> titles;
+        remote::PoemCatalog(runner).Titles(7, "80", nullptr, [&](auto result) { titles = std::move(result); });
         QVERIFY(titles.has_value());
-        QCOMPARE(Utfs(*titles), (QStringList{"静夜思", "将进酒"}));
-        QCOMPARE(runner.statements, QStringList{"select title from poem where id1= 6 and  id2= 80"});
+        QCOMPARE(TitleTexts(*titles), rows);
+        QCOMPARE(runner.statements, (QStringList{"select title from poem where id1= 7 and  id2= 80",
+                                                 "select id from poem where id1= 7 and  id2= 80"}));
+    }
+
+    // A row of the titles list opens its own poem by number; a row without one asks by title
+    // and poet. A number that is not a whole number sends nothing.
+    void poemOfATitleRow_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("by number") << "2843" << QStringList{"select content from poem where id= 2843"};
+        QTest::newRow("by title and poet")
+            << "" << QStringList{"select content from poem where id2= 80 and title='水调歌头'"};
+        QTest::newRow("not a number") << "1 or 1=1" << QStringList{};
+    }
+    void poemOfATitleRow() {
+        QFETCH(QString, number);
+        QFETCH(QStringList, statements);
+        ScriptedRunner runner;
+        runner.replies = {Reply({"明月几时有"})};
+        std::optional<std::string> text;
+        remote::PoemCatalog(runner).PoemOfRow({G("水调歌头"), number.toStdString()}, "80", nullptr,
+                                              [&](auto result) { text = std::move(result); });
+        QCOMPARE(runner.statements, statements);
+        QVERIFY(text.has_value());
+        QCOMPARE(Utf(*text), statements.isEmpty() ? QString() : QString("明月几时有"));
     }
 
     void titlesOfAPoetWithoutNumberSendNothing() {
         ScriptedRunner runner;
-        std::optional<std::vector<std::string>> titles;
+        std::optional<std::vector<remote::TitleRow>> titles;
         remote::PoemCatalog(runner).Titles(6, "1 or 1=1", nullptr, [&](auto result) { titles = std::move(result); });
         QVERIFY(titles.has_value());
         QVERIFY(titles->empty());
@@ -124,7 +158,7 @@ private slots:
 
     void failedServiceIsNotAnEmptyList() {
         ScriptedRunner runner;
-        runner.replies = {Reply({"李白"}), std::nullopt, std::nullopt, std::nullopt};
+        runner.replies = {Reply({"李白"}), std::nullopt, std::nullopt, std::nullopt, std::nullopt};
         remote::PoemCatalog catalog(runner);
         int answers = 0;
         catalog.Poets(6, nullptr, [&](auto result) {
@@ -139,7 +173,11 @@ private slots:
             ++answers;
             QVERIFY(!result.has_value());
         });
-        QCOMPARE(answers, 3);
+        catalog.NumberedPoemText("1", nullptr, [&](auto result) {
+            ++answers;
+            QVERIFY(!result.has_value());
+        });
+        QCOMPARE(answers, 4);
     }
 };
 

@@ -318,6 +318,17 @@ private slots:
         QCOMPARE(f.window().Favourites().Model().rowCount(), 1);
     }
 
+    // Without a service host the program serves its own poems.db; when there is none it
+    // says what is missing and how to get it, not that the network failed.
+    void missingPoemsAreNamedAtStartUp() {
+        MainWindowFixture f;
+        QTRY_VERIFY_WITH_TIMEOUT(!f.dialogs.failures.filter("诗词库没有找到").isEmpty(), 20000);
+        const QString shown = f.dialogs.failures.filter("诗词库没有找到").first();
+        QVERIFY2(shown.contains(QDir(f.folder.path()).filePath("poems.db")), qPrintable(shown));
+        QVERIFY2(shown.contains("scripts/build-poems.sh"), qPrintable(shown));
+        QVERIFY(!f.dialogs.failures.contains("网络连接失败，请检查网络是否链接"));
+    }
+
     void updateCheck_data() {
         QTest::addColumn<QString>("latest");
         QTest::addColumn<bool>("answerYes");

@@ -65,16 +65,19 @@ void SelectRow(QTableView* view, int row) {
     view->setCurrentIndex(view->model()->index(row, 0));
 }
 
-// The poems the browse tests read: two poets of the Tang, a poem with two line breaks.
+// The poems the browse tests read: two poets of the Tang, a poem with two line breaks; a
+// poet of the Song with two poems of one title.
 void WriteFixturePoems(const QString& folder) {
     queryd::PoemDatabaseWriter poems(QDir(folder).filePath("poems.db"));
     QVERIFY(poems.IsOpen());
     const qint64 libai = poems.PoetId(6, "李白");
     const qint64 dufu = poems.PoetId(6, "杜甫");
-    poems.PoetId(7, "苏轼");
+    const qint64 sushi = poems.PoetId(7, "苏轼");
     QVERIFY(poems.AddPoem(6, libai, "静夜思", "床前明月光<br>疑是地上霜<br>举头望明月"));
     QVERIFY(poems.AddPoem(6, libai, "将进酒", "君不见黄河之水天上来"));
     QVERIFY(poems.AddPoem(6, dufu, "春望", "国破山河在"));
+    QVERIFY(poems.AddPoem(7, sushi, "水调歌头", "落日绣帘卷"));
+    QVERIFY(poems.AddPoem(7, sushi, "水调歌头", "明月几时有"));
     QVERIFY(poems.Finish());
 }
 
@@ -220,7 +223,8 @@ private slots:
         page.Poets()->setCurrentItem(page.Poets()->topLevelItem(0));
         emit page.Poets()->itemDoubleClicked(page.Poets()->topLevelItem(0), 0);
         f.WaitForStep();
-        QCOMPARE(f.statements, QStringList{"select title from poem where id1= 6 and  id2= " + libaiId});
+        QCOMPARE(f.statements, (QStringList{"select title from poem where id1= 6 and  id2= " + libaiId,
+                                            "select id from poem where id1= 6 and  id2= " + libaiId}));
         QCOMPARE(TreeColumn(*page.Titles(), 0), (QStringList{"1", "2"}));
         QCOMPARE(TreeColumn(*page.Titles(), 1), (QStringList{"静夜思", "将进酒"}));
 
@@ -228,11 +232,41 @@ private slots:
         page.Titles()->setCurrentItem(page.Titles()->topLevelItem(0));
         emit page.Titles()->itemDoubleClicked(page.Titles()->topLevelItem(0), 1);
         f.WaitForStep();
-        // by the title and the poet whose titles are listed: poets share titles
-        QCOMPARE(f.statements, QStringList{"select content from poem where id2= " + libaiId + " and title='静夜思'"});
+        // by the poem's own number, which the row keeps
+        QCOMPARE(page.Titles()->topLevelItem(0)->data(0, ui::PoetryPage::kPoemNumberRole).toString(), QString("1"));
+        QCOMPARE(f.statements, QStringList{"select content from poem where id= 1"});
         QCOMPARE(page.PoemBox()->toPlainText(), QString("床前明月光\n疑是地上霜\n举头望明月\n"));
         QVERIFY(page.isVisible());
         QTRY_VERIFY(!BusyWindowShown());
+    }
+
+    // 苏轼's two 水调歌头: each row opens its own poem, and the names are made of that poem.
+    void everyRowOfOneTitleOpensItsOwnPoem() {
+        PoetryFixture f;
+        QTRY_VERIFY_WITH_TIMEOUT(f.app.program->QueryService().Clock().TimeOfDay().has_value(), 10000);
+        ui::PoetryPage& page = *f.page;
+        page.ShowPoets(7);
+        f.WaitForStep();
+        page.Poets()->setCurrentItem(page.Poets()->topLevelItem(0));
+        page.ShowTitles();
+        f.WaitForStep();
+        QCOMPARE(TreeColumn(*page.Titles(), 1), (QStringList{"水调歌头", "水调歌头"}));
+        const QStringList poems{"落日绣帘卷\n", "明月几时有\n"};
+        for (int row = 0; row < 2; ++row) {
+            page.Titles()->setCurrentItem(page.Titles()->topLevelItem(row));
+            emit page.Titles()->itemDoubleClicked(page.Titles()->topLevelItem(row), 1);
+            f.WaitForStep();
+            QCOMPARE(page.PoemBox()->toPlainText(), poems[row]);
+        }
+        page.Generate();
+        QTRY_VERIFY_WITH_TIMEOUT(page.List().Model().rowCount() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.app.window().Settings().GenerateButton()->isEnabled(), 20000);
+        const QString family = f.app.window().Settings().FamilyNameText();
+        for (int row = 0; row < page.List().Model().rowCount(); ++row) {
+            const QString given = Utf(page.List().Model().NameAt(row)).mid(family.size());
+            for (const QChar character : given)
+                QVERIFY2(QString("明月几时有").contains(character), qPrintable(given));
+        }
     }
 
     void dynastyWithoutPoemsSaysSoAndIsDisabled() {
@@ -262,7 +296,8 @@ private slots:
             app.desktop, data::ReadDeploySettings(app.folder.path()));
         Child<QPushButton>(page, "超级按钮_唐")->click();
         QTRY_VERIFY(!page.IsBrowsing());
-        QCOMPARE(app.dialogs.failures.filter("诗词库"), QStringList{ui::PoetryPage::kServiceFailed});
+        // (The program itself, started without poems.db, has also said so.)
+        QCOMPARE(app.dialogs.failures.filter("诗词库服务"), QStringList{ui::PoetryPage::kServiceFailed});
         QCOMPARE(page.Poets()->topLevelItemCount(), 0);
         QVERIFY(Child<QPushButton>(page, "超级按钮_唐")->isEnabled());
     }

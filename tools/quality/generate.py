@@ -22,6 +22,8 @@ Run from the repository root:  python3 tools/quality/generate.py
 import bz2
 import os
 
+from table_text import c_text, gbk_code
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 UNIHAN = "/usr/share/unicode"
 OUT = os.path.join(ROOT, "src", "quality", "generated", "quality_data.cpp")
@@ -79,24 +81,12 @@ def unihan():
     return readings, strokes
 
 
-def gbk_code(ch):
-    try:
-        b = ch.encode("gbk")
-    except UnicodeEncodeError:
-        return None
-    return (b[0] << 8 | b[1]) if len(b) == 2 else None
-
-
 def level(code):
     if 0xB0A1 <= code <= 0xD7FE and (code & 0xFF) >= 0xA1:
         return 1
     if 0xD8A1 <= code <= 0xF7FE and (code & 0xFF) >= 0xA1:
         return 2
     return 3
-
-
-def c_text(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def main():

@@ -34,6 +34,8 @@ import csv
 import math
 import os
 
+from table_text import gbk_code
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DEFAULT_SOURCE = os.path.join(ROOT, "..", "shared", "data", "chinese-names")
 OUT_DIR = os.path.join(ROOT, "data", "name-usage")
@@ -126,14 +128,6 @@ def read_tsv(path, columns):
             if line.startswith("#") or not line.strip():
                 continue
             yield dict(zip(columns, line.rstrip("\n").split("\t")))
-
-
-def gbk_code(ch):
-    try:
-        b = ch.encode("gbk")
-    except UnicodeEncodeError:
-        return None
-    return (b[0] << 8 | b[1]) if len(b) == 2 else None
 
 
 def write_cpp(characters, names):

@@ -46,6 +46,8 @@ import json
 import os
 import re
 
+from table_text import c_text, gbk_code
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 JIEBA = "/usr/lib/python3/dist-packages/jieba/dict.txt"
 OUT_TSV = os.path.join(ROOT, "data", "quality", "name_words.tsv")
@@ -247,15 +249,6 @@ def grade_characters(chars, found):
     for c in chars:
         grades[c] = curated.get(c, next((g for least, g in GRADE_COUNTS if holders[c] >= least), 0))
     return grades
-
-
-def gbk_code(ch):
-    b = ch.encode("gbk")
-    return b[0] << 8 | b[1]
-
-
-def c_text(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def write_tsv(judged, family):

@@ -53,6 +53,22 @@ QString SelectedText(const QTreeWidget* list, int column) {
     return item && item->isSelected() ? item->text(column) : QString();
 }
 
+// A row of the titles list: the running number and the title shown, the poem's own number
+// kept with it (and shown as the row's tip).
+QTreeWidgetItem* NewTitleItem(int row, const remote::TitleRow& title) {
+    auto* item = new QTreeWidgetItem(QStringList{QString::number(row), qtgbk::FromGbk(title.title)});
+    const QString number = QString::fromStdString(title.number);
+    item->setData(0, PoetryPage::kPoemNumberRole, number);
+    if (!number.isEmpty())
+        for (int column = 0; column < item->columnCount(); ++column)
+            item->setToolTip(column, QStringLiteral("诗词编号 ") + number);
+    return item;
+}
+
+remote::TitleRow TitleRowOf(const QTreeWidgetItem& item) {
+    return {qtgbk::ToGbk(item.text(1)), item.data(0, PoetryPage::kPoemNumberRole).toString().toStdString()};
+}
+
 generation::SpreadsheetTable TableOf(const NameTableModel& model) {
     generation::SpreadsheetTable table;
     for (const auto title : generation::NameRowTitles())
@@ -184,11 +200,10 @@ void PoetryPage::ShowTitles() {
     titles_->clear();
     BeginBusy();
     titlesPoetId_ = qtgbk::ToGbk(SelectedText(poets_, 0));
-    poems_.Titles(currentDynasty_, titlesPoetId_, this, [this](std::optional<std::vector<std::string>> titles) {
-        int number = 0;
-        for (const std::string& title : titles.value_or(std::vector<std::string>{}))
-            titles_->addTopLevelItem(
-                new QTreeWidgetItem(QStringList{QString::number(++number), qtgbk::FromGbk(title)}));
+    poems_.Titles(currentDynasty_, titlesPoetId_, this, [this](std::optional<std::vector<remote::TitleRow>> titles) {
+        int row = 0;
+        for (const remote::TitleRow& title : titles.value_or(std::vector<remote::TitleRow>{}))
+            titles_->addTopLevelItem(NewTitleItem(++row, title));
         EndBusyAfter(titles.has_value());
     });
 }
@@ -196,9 +211,11 @@ void PoetryPage::ShowTitles() {
 void PoetryPage::ShowPoem() {
     BeginBusy();
     poem_->clear();
-    // Asked by title and by the poet whose titles are listed: poets share titles (水调歌头).
-    const std::string title = qtgbk::ToGbk(SelectedText(titles_, 1));
-    poems_.PoemText(title, titlesPoetId_, this, [this](std::optional<std::string> text) {
+    // By the poem's own number: a title repeats between poets and within one poet's work
+    // (苏轼 wrote four 水调歌头).
+    const QTreeWidgetItem* item = titles_->currentItem();
+    const remote::TitleRow row = item && item->isSelected() ? TitleRowOf(*item) : remote::TitleRow{};
+    poems_.PoemOfRow(row, titlesPoetId_, this, [this](std::optional<std::string> text) {
         poem_->setPlainText(qtgbk::FromGbk(generation::PoemBoxText(text.value_or(std::string{})))
                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         EndBusyAfter(text.has_value());

@@ -65,6 +65,9 @@ public:
     // Whether a browse step waits for its reply.
     bool IsBrowsing() const { return browsing_; }
 
+    // The titles list keeps each poem's own number (a text) in this role of column 0.
+    static constexpr int kPoemNumberRole = Qt::UserRole;
+
     static inline const QString kPrintTitle = QStringLiteral("诗词取名列表");
     // Shown in the poets list, and as the button's tip, for a dynasty without poems.
     static inline const QString kNothingCollected = QStringLiteral("暂无收录");
