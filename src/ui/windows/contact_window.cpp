@@ -59,7 +59,7 @@ ContactWindow::ContactWindow(const QString& homePage, const QString& messenger, 
     layout->addWidget(picture, 0, Qt::AlignLeft);
     layout->addWidget(credits);
     layout->addWidget(close, 0, Qt::AlignRight);
-    resize(420, 320);
+    resize(440, sizeHint().height());
 }
 
 }  // namespace qiming::ui
