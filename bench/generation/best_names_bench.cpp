@@ -31,7 +31,7 @@ const core::ThreeTalentsTable& ShippedVerdicts() {
 
 generation::BestNamesQuery BoysThreeCharacters() {
     generation::BestNamesQuery query;
-    query.familyName = core::Utf8ToGbk("王");
+    query.family = core::HanziIn(core::Utf8ToGbk("王"));
     query.pool = generation::PoolOf(generation::Sex::Male);
     query.length = 3;
     return query;
@@ -69,8 +69,9 @@ BENCHMARK(BM_BestNamesTopHundred)->Unit(benchmark::kMillisecond);
 void BM_BestNamesWithFilters(benchmark::State& state) {
     generation::BestNamesQuery query = BoysThreeCharacters();
     query.filters.minimumScore = 90;
-    query.filters.avoidedCharacters = core::Utf8ToGbk("伟强");
-    query.filters.avoidedNames = {core::Utf8ToGbk("李明")};
+    const std::vector<core::Hanzi> avoided = core::HanziIn(core::Utf8ToGbk("伟强"));
+    query.filters.avoidedCharacters = {avoided.begin(), avoided.end()};
+    query.filters.avoidedNames = core::ParseNameList(core::Utf8ToGbk("李明"));
     query.filters.commonOnly = true;
     query.favourable = {core::Element::Water, core::Element::Fire};
     RunSearch(state, query);

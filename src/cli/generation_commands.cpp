@@ -96,11 +96,13 @@ generation::Sex SexArgument(const std::string& text) {
 
 // "2:玉" or "3:玉": the fixed character and its position.
 void ReadFixedArgument(const std::string& text, generation::GenerationSettings& settings) {
-    if (text.size() < 2 || (text[0] != '2' && text[0] != '3') || text[1] != ':')
+    const std::optional<std::vector<core::Hanzi>> fixed =
+        text.size() < 2 ? std::nullopt : core::HanziOfGbk(ArgumentToGbk(text.substr(2)));
+    if (!fixed || (text[0] != '2' && text[0] != '3') || text[1] != ':')
         throw UsageError{"not a fixed character (2:C or 3:C): " + text};
     settings.fixCharacter = true;
     settings.fixAtSecond = text[0] == '2';
-    settings.fixedText = ArgumentToGbk(text.substr(2));
+    settings.fixedCharacters = *fixed;
 }
 
 generation::NameStyle StyleArgument(const std::string& text) {
@@ -115,9 +117,10 @@ generation::NameStyle StyleArgument(const std::string& text) {
 
 generation::BestNamesQuery QueryOf(const Options& options) {
     generation::BestNamesQuery query;
-    query.familyName = ArgumentToGbk(options.Required("--family"));
-    if (!generation::IsFamilyName(query.familyName))
+    const auto family = generation::ParseFamilyName(ArgumentToGbk(options.Required("--family")));
+    if (!family)
         throw UsageError{std::string(generation::kFamilyNameMessage)};
+    query.family = *family;
     const generation::Sex sex = SexArgument(options.Required("--sex"));
     query.pool = generation::BestNamesPoolOf(sex);
     query.sex = generation::LeanOf(sex);
@@ -146,8 +149,9 @@ generation::BestNamesQuery QueryOf(const Options& options) {
     if (options.Has("--fixed"))
         ReadFixedArgument(options.Value("--fixed"), query.settings);
     query.filters.minimumScore = options.Number("--min-score", 0);
-    query.filters.avoidedCharacters = ArgumentToGbk(options.Value("--avoid-chars"));
-    query.filters.avoidedNames = generation::SplitNameList(ArgumentToGbk(options.Value("--avoid-names")));
+    const std::vector<core::Hanzi> avoided = core::HanziIn(ArgumentToGbk(options.Value("--avoid-chars")));
+    query.filters.avoidedCharacters = {avoided.begin(), avoided.end()};
+    query.filters.avoidedNames = core::ParseNameList(ArgumentToGbk(options.Value("--avoid-names")));
     query.filters.commonOnly = options.Has("--common-only");
     if (options.Has("--birth")) {
         report::BirthFields birth = BirthFieldsOf(RequireBirthMoment(options.Value("--birth")));
@@ -207,9 +211,8 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
     const std::size_t shown = top < 0 ? result.names.size() : std::min<std::size_t>(top, result.names.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const generation::RankedName name = result.names[i];
-        json line = ScoreJson(name.fullName, verdicts);
-        AddQualityJson(line, quality::CheckName(*core::ParseFullName(name.fullName), quality::HomophoneIndex::Shipped(),
-                                                query.sex));
+        json line = ScoreJson(name.name.Gbk(), verdicts);
+        AddQualityJson(line, quality::CheckName(name.name, quality::HomophoneIndex::Shipped(), query.sex));
         line["favourable"] = ElementsJson(name.carried);
         line["rank"] = name.rankTenths / 10.0;
         line["parts"] = {{"numerology", name.parts.numerology},

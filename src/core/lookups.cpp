@@ -117,15 +117,6 @@ std::string PinyinText(std::string_view gbk, bool withBlank) {
     return result;
 }
 
-NameParts SplitFullName(std::string_view fullName) {
-    switch (fullName.size()) {
-        case 4:
-        case 6: return {std::string(fullName.substr(0, 2)), std::string(fullName.substr(2))};
-        case 8: return {std::string(fullName.substr(0, 4)), std::string(fullName.substr(4))};
-        default: return {};
-    }
-}
-
 std::string ElementsText(std::string_view name) {
     return JoinValues(name, [](Hanzi c) { return ElementText(CharacterElement(c)); });
 }

@@ -28,14 +28,6 @@ std::string_view CharacterPinyin(Hanzi c);
 // `withBlank`); other pieces appear in half-width form without a blank.
 std::string PinyinText(std::string_view gbk, bool withBlank);
 
-struct NameParts {
-    std::string family;
-    std::string given;
-};
-// Cuts a full name by its byte length: 4 → 1+1, 6 → 1+2, 8 → 2+2; otherwise not split
-// (both parts empty).
-NameParts SplitFullName(std::string_view fullName);
-
 // Per-character values of a 2-, 3- or 4-character name joined with "-" (four characters in
 // the order second, first, third, fourth); empty for any other length.
 std::string ElementsText(std::string_view name);

@@ -1,10 +1,21 @@
 #include "core/name.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/text.h"
 
 namespace qiming::core {
+
+namespace {
+
+bool IsNameSeparator(std::string_view character) {
+    static const std::array<std::string, 10> separators = {
+        ",", ";", " ", "\t", "\r", "\n", Utf8ToGbk("，"), Utf8ToGbk("、"), Utf8ToGbk("；"), Utf8ToGbk("　")};
+    return std::find(separators.begin(), separators.end(), character) != separators.end();
+}
+
+}  // namespace
 
 std::optional<Name> Name::Of(std::span<const Hanzi> family, std::span<const Hanzi> given) {
     const auto empty = [](Hanzi c) { return c.Empty(); };
@@ -53,6 +64,24 @@ Expected<Name, NameProblem> ParseFullName(std::string_view gbk) {
     if (characters->size() > 4)
         return Unexpected{NameProblem::TooLong};
     return *Name::FromFull(*characters);
+}
+
+std::vector<Name> ParseNameList(std::string_view gbk) {
+    std::vector<Name> names;
+    std::string piece;
+    const auto take = [&] {
+        if (auto name = ParseFullName(piece))
+            names.push_back(*name);
+        piece.clear();
+    };
+    for (const std::string& c : SplitGbkCharacters(gbk)) {
+        if (IsNameSeparator(c))
+            take();
+        else
+            piece += c;
+    }
+    take();
+    return names;
 }
 
 }  // namespace qiming::core

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/expected.h"
 #include "core/hanzi.h"
@@ -61,6 +62,10 @@ enum class NameProblem {
 
 // A GBK full name of two to four Chinese characters, cut as Name::FromFull cuts it.
 Expected<Name, NameProblem> ParseFullName(std::string_view gbk);
+
+// The full names of a list the user typed (GBK), split at commas (half or full width),
+// enumeration commas, semicolons and blanks; pieces that are no full name are left out.
+std::vector<Name> ParseNameList(std::string_view gbk);
 
 // A name with its five-grid score: what the lists hold and hand to the report.
 struct ScoredName {

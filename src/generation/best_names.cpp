@@ -57,13 +57,14 @@ constexpr std::size_t kLongestName = 4;
 constexpr std::size_t kDiversifiedPerShown = 16;
 constexpr std::size_t kDiversifiedExtra = 1000;
 
-// One text a given-name position can take, with what the ranking needs of it.
+// One character a given-name position can take, with what the ranking needs of it.
 struct Choice {
-    std::string text;            // GBK, one character (the fixed text may be longer or empty)
+    // The empty value for the empty second position of a two-character name, and for fixed
+    // characters that are not exactly one.
+    core::Hanzi character;
     ElementMask favourable = 0;  // the bit of its element when that element is favourable
     std::uint32_t pinyinOrder = 0;
     quality::Syllable reading;             // id 0 when unknown or empty
-    core::Hanzi character;                 // the character of a one-character text, else the empty value
     int meaning = 0;                       // quality::CharacterMeaningScore less the sex and valence costs
     int fit = 0;                           // lean toward the baby's sex, -1000 ... 1000 (0 for either sex)
     int modern = quality::kUnknownModern;  // quality::CharacterModern
@@ -81,9 +82,6 @@ struct PairFacts {
     bool famous = false;     // with the family name, a well-known person's name
     std::uint16_t peak = 0;  // quality::PeakDecadeOf, 0 for none
 };
-
-// The character a choice's text is; the empty value for a fixed text of another length.
-core::Hanzi CharacterOf(std::string_view text) { return core::Hanzi::FromGbk(text).value_or(core::Hanzi{}); }
 
 bool LeansAway(const quality::CharacterInfo* info, quality::SexLean sex) {
     return info != nullptr && sex != quality::SexLean::Either && info->lean != quality::SexLean::Either &&
@@ -117,9 +115,8 @@ int ShareCost(const quality::CharacterUsage* usage) {
 }
 
 // A choice of the position with what the quality needs of it; false when the query leaves
-// the character out. The fixed text is the parents' own and is never left out.
+// the character out. The fixed character is the parents' own and is never left out.
 bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
-    choice.character = CharacterOf(choice.text);
     const quality::CharacterInfo* info = quality::FindCharacter(choice.character);
     const bool known = !choice.character.Empty();
     const quality::CharacterUsage* usage = known ? quality::UsageOf(choice.character) : nullptr;
@@ -146,33 +143,38 @@ ElementMask MaskOf(core::Element element) {
     return element == core::Element::None ? 0 : static_cast<ElementMask>(1u << static_cast<int>(element));
 }
 
-std::vector<std::string> DistinctCharacters(std::span<const core::Hanzi> pool) {
-    std::vector<std::string> characters;
+std::vector<core::Hanzi> DistinctCharacters(std::span<const core::Hanzi> pool) {
+    std::vector<core::Hanzi> characters;
     std::unordered_set<core::Hanzi> seen;
     for (const core::Hanzi c : pool)
         if (seen.insert(c).second)
-            characters.push_back(c.Gbk());
+            characters.push_back(c);
     return characters;
 }
 
 bool IsThreeCharacters(const BestNamesQuery& query) { return query.length == 3; }
 
-// The given-name position (0 or 1) the fixed character lands on, which then takes one
-// value only: ApplyFixedCharacter replaces the character at byte offset 2 or 4 of the full
-// name. Returns -1 when the fixed character is off or lands on the family name or beyond
-// the given name.
+// The given-name position (0 or 1) the fixed characters land on, which then takes one value
+// only: ApplyFixedCharacter replaces the name's second or third character. Returns -1 when
+// the fixed character is off or lands on the family name.
 int FixedGivenPosition(const BestNamesQuery& query) {
     if (!IsThreeCharacters(query) || !query.settings.fixCharacter)
         return -1;
-    const int offset = (query.settings.fixAtSecond ? 2 : 4) - static_cast<int>(query.familyName.size());
-    return (offset == 0 || offset == 2) ? offset / 2 : -1;
+    const int position = (query.settings.fixAtSecond ? 1 : 2) - static_cast<int>(query.family.size());
+    return position == 0 || position == 1 ? position : -1;
 }
 
-// The texts a given position may take before the character filters: the fixed text, the
-// bucket of a restricted element, or every character of the pool once.
-std::vector<std::string> PositionTexts(const BestNamesQuery& query, int position) {
+// The one choice of the fixed position: its character when the parents fixed exactly one.
+core::Hanzi FixedChoice(const BestNamesQuery& query) {
+    const std::vector<core::Hanzi>& fixed = query.settings.fixedCharacters;
+    return fixed.size() == 1 ? fixed.front() : core::Hanzi{};
+}
+
+// The characters a given position may take before the character filters: the fixed choice,
+// the bucket of a restricted element, or every character of the pool once.
+std::vector<core::Hanzi> PositionCharacters(const BestNamesQuery& query, int position) {
     if (position == FixedGivenPosition(query))
-        return {query.settings.fixedText};
+        return {FixedChoice(query)};
     const bool restricted = position == 0 ? query.settings.restrictSecond : query.settings.restrictThird;
     if (IsThreeCharacters(query) && restricted) {
         const core::Element element = position == 0 ? query.settings.secondElement : query.settings.thirdElement;
@@ -195,34 +197,42 @@ std::array<std::vector<Choice>, kGivenPositions> BuildChoices(const BestNamesQue
     const ElementMask favourable = FavourableMask(query);
     std::array<std::vector<Choice>, kGivenPositions> choices;
     const int positions = IsThreeCharacters(query) ? 2 : 1;
-    for (int position = 0; position < positions; ++position)
-        for (std::string& text : PositionTexts(query, position)) {
-            if (!filter.Allows(text))
+    const std::vector<core::Hanzi>& fixedCharacters = query.settings.fixedCharacters;
+    const bool fixedAllowed =
+        std::all_of(fixedCharacters.begin(), fixedCharacters.end(), [&](core::Hanzi c) { return filter.Allows(c); });
+    for (int position = 0; position < positions; ++position) {
+        const bool fixed = position == FixedGivenPosition(query);
+        for (const core::Hanzi c : PositionCharacters(query, position)) {
+            if (!(fixed ? fixedAllowed : filter.Allows(c)))
                 continue;
-            const ElementMask element = MaskOf(core::CharacterElement(CharacterOf(text)));
             Choice choice;
-            choice.text = std::move(text);
-            choice.favourable = static_cast<ElementMask>(element & favourable);
-            if (Describe(choice, position == FixedGivenPosition(query), query))
+            choice.character = c;
+            choice.favourable = static_cast<ElementMask>(MaskOf(core::CharacterElement(c)) & favourable);
+            if (Describe(choice, fixed, query))
                 choices[position].push_back(std::move(choice));
         }
+    }
     if (positions == 1)
         choices[1].push_back({});
     return choices;
 }
 
-// Numbers every distinct text by its reading (pinyin without tones, syllable by syllable),
-// then by its code, so that comparing the numbers of two names compares their pinyin.
+// Numbers every distinct character by its reading (pinyin without tones), then by its code,
+// so that comparing the numbers of two names compares their pinyin.
 void NumberByPinyin(std::array<std::vector<Choice>, kGivenPositions>& choices) {
-    std::vector<std::pair<std::string, std::string>> order;  // reading, text
+    using OrderEntry = std::pair<std::string, core::Hanzi>;  // reading, character
+    const auto entryOf = [](const Choice& choice) {
+        return OrderEntry(core::PinyinText(choice.character.Gbk(), true), choice.character);
+    };
+    std::vector<OrderEntry> order;
     for (const auto& position : choices)
         for (const Choice& choice : position)
-            order.emplace_back(core::PinyinText(choice.text, true), choice.text);
+            order.push_back(entryOf(choice));
     std::sort(order.begin(), order.end());
     order.erase(std::unique(order.begin(), order.end()), order.end());
     for (auto& position : choices)
         for (Choice& choice : position) {
-            const std::pair<std::string, std::string> entry(core::PinyinText(choice.text, true), choice.text);
+            const OrderEntry entry = entryOf(choice);
             choice.pinyinOrder =
                 static_cast<std::uint32_t>(std::lower_bound(order.begin(), order.end(), entry) - order.begin());
         }
@@ -235,14 +245,15 @@ int FavourableCount(const Choice& first, const Choice& second) {
 // What the ranked names spell, from the choices of each position.
 std::shared_ptr<const NameSpeller> SpellerOf(const BestNamesQuery& query,
                                              const std::array<std::vector<Choice>, kGivenPositions>& choices) {
-    std::array<std::vector<NameSpeller::Choice>, kGivenPositions> texts;
+    std::array<std::vector<NameSpeller::Choice>, kGivenPositions> spelled;
     for (int position = 0; position < kGivenPositions; ++position)
         for (const Choice& choice : choices[position])
-            texts[position].push_back({choice.text, choice.favourable});
+            spelled[position].push_back({choice.character, choice.favourable});
     const bool fixing = IsThreeCharacters(query) && query.settings.fixCharacter;
     return std::make_shared<const NameSpeller>(
-        query.familyName, std::move(texts),
-        NameSpeller::FixedCharacter{FixedGivenPosition(query), query.settings.fixAtSecond, query.settings.fixedText},
+        query.family, std::move(spelled),
+        NameSpeller::FixedCharacter{FixedGivenPosition(query), query.settings.fixAtSecond,
+                                    query.settings.fixedCharacters},
         fixing);
 }
 
@@ -252,8 +263,8 @@ struct FamilyReading {
     std::vector<quality::Syllable> syllables;
 };
 
-FamilyReading ReadFamily(std::string_view familyName) {
-    FamilyReading family{core::HanziIn(familyName), {}};
+FamilyReading ReadFamily(std::span<const core::Hanzi> characters) {
+    FamilyReading family{{characters.begin(), characters.end()}, {}};
     for (const core::Hanzi c : family.characters) {
         const quality::CharacterInfo* info = quality::FindCharacter(c);
         family.syllables.push_back(info == nullptr                 ? quality::Syllable{}
@@ -271,7 +282,7 @@ public:
         : query_(query),
           verdicts_(verdicts),
           choices_(BuildChoices(query)),
-          family_(ReadFamily(query.familyName)),
+          family_(ReadFamily(query.family)),
           screen_(quality::HomophoneIndex::Shipped(), family_.syllables),
           sound_(family_.syllables, family_.characters),
           weights_(query.weights),
@@ -279,6 +290,8 @@ public:
           readable_(readable) {
         NumberByPinyin(choices_);
         speller_ = SpellerOf(query, choices_);
+        if (!SpellsNames())
+            choices_[0].clear();
         if (query.favourable.empty())
             weights_.favourable = 0;
         MarkPopularPairs();
@@ -325,6 +338,9 @@ public:
     }
 
 private:
+    // False when the fixed characters make every name longer than four characters.
+    bool SpellsNames() const { return choices_[0].empty() || choices_[1].empty() || !speller_->FullName(0, 0).Empty(); }
+
     void ScoreRow(std::size_t first, std::vector<RankedEntry>& scored, std::vector<PairFacts>& facts) const {
         const Choice& a = choices_[0][first];
         if (!readable_)
@@ -332,10 +348,13 @@ private:
                 facts[second] = fact;
         for (std::size_t second = 0; second < choices_[1].size(); ++second) {
             const Choice& b = choices_[1][second];
-            const int score = readable_ ? core::ScoreName(speller_->FullName(static_cast<std::uint32_t>(first),
-                                                                             static_cast<std::uint32_t>(second)),
-                                                          verdicts_)
-                                        : scores_[a.strokeClass * strokeClasses_[1] + b.strokeClass];
+            const int score =
+                readable_
+                    ? core::ScoreName(
+                          speller_->FullName(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second))
+                              .Gbk(),
+                          verdicts_)
+                    : scores_[a.strokeClass * strokeClasses_[1] + b.strokeClass];
             if (score < query_.filters.minimumScore)
                 continue;
             if (LeansAwayTogether(a, b))
@@ -376,8 +395,8 @@ private:
         const int penalty = HomophonePenalty(a, b, entry);
         const quality::PairKind kind =
             givenCount_ == 2 ? quality::FindPairWord(a.character, b.character).kind : quality::PairKind::None;
-        const auto name = core::ParseFullName(speller_->FullName(entry.first, entry.second));
-        entry.flagged = entry.flagged || quality::ExcludesName(kind) || (name && quality::FindFamousPerson(*name));
+        entry.flagged = entry.flagged || quality::ExcludesName(kind) ||
+                        quality::FindFamousPerson(speller_->FullName(entry.first, entry.second));
         RankParts parts;
         parts.numerology = score;
         parts.favourable = FavourableCount(a, b) * kHighestScore / givenCount_;
@@ -502,7 +521,7 @@ private:
         for (int position = 0; position < kGivenPositions; ++position) {
             std::vector<int> strokes;
             for (std::size_t i = 0; i < choices_[position].size(); ++i) {
-                const int s = core::CharacterStrokes(CharacterOf(choices_[position][i].text));
+                const int s = core::CharacterStrokes(choices_[position][i].character);
                 const auto it = std::find(strokes.begin(), strokes.end(), s);
                 choices_[position][i].strokeClass = static_cast<std::uint32_t>(it - strokes.begin());
                 if (it == strokes.end()) {
@@ -515,10 +534,12 @@ private:
         scores_.resize(std::size_t{strokeClasses_[0]} * strokeClasses_[1]);
         for (std::uint32_t x = 0; x < strokeClasses_[0]; ++x)
             for (std::uint32_t y = 0; y < strokeClasses_[1]; ++y)
-                scores_[x * strokeClasses_[1] + y] = static_cast<std::int16_t>(
-                    core::ScoreName(speller_->FullName(static_cast<std::uint32_t>(examples[0][x]),
-                                                       static_cast<std::uint32_t>(examples[1][y])),
-                                    verdicts_));
+                scores_[x * strokeClasses_[1] + y] =
+                    static_cast<std::int16_t>(core::ScoreName(speller_
+                                                                  ->FullName(static_cast<std::uint32_t>(examples[0][x]),
+                                                                             static_cast<std::uint32_t>(examples[1][y]))
+                                                                  .Gbk(),
+                                                              verdicts_));
     }
 
     // The sources, words and popular names of the pairs of choices, looked up once.

@@ -49,7 +49,7 @@ std::span<const core::Hanzi> BestNamesPoolOf(Sex sex);
 int RankTenths(const RankParts& parts, const RankWeights& weights);
 
 struct BestNamesQuery {
-    std::string familyName;             // GBK
+    std::vector<core::Hanzi> family;    // one or two characters
     std::span<const core::Hanzi> pool;  // name pool: BestNamesPoolOf(sex) in the program
     int length = 3;                     // characters of the full name: 2 or 3
     // Element restrictions of positions 2 and 3 and the fixed character, read as the main

@@ -1,5 +1,7 @@
 #include "generation/main_generator.h"
 
+#include <algorithm>
+
 #include "core/character_tables.h"
 #include "core/five_grids.h"
 #include "generation/score_label.h"
@@ -29,30 +31,35 @@ std::array<core::Hanzi, 2> MainGenerator::BuildTwoCharacterGiven(Sex sex, const 
     return {first, second};
 }
 
-std::optional<std::string> MainGenerator::Tick(Sex sex, int length, std::string_view familyName,
+std::optional<std::string> MainGenerator::Tick(Sex sex, int length, std::span<const core::Hanzi> family,
                                                const GenerationSettings& settings) {
-    std::string fullName(familyName);
+    std::vector<core::Hanzi> characters(family.begin(), family.end());
     if (length == 2) {
-        fullName += DrawPoolCharacter(PoolOf(sex), random_).Gbk();
+        characters.push_back(DrawPoolCharacter(PoolOf(sex), random_));
     } else {
         const auto [first, second] = BuildTwoCharacterGiven(sex, settings);
-        fullName += first.Gbk() + second.Gbk();
-        if (settings.fixCharacter)
-            fullName = ApplyFixedCharacter(std::move(fullName), settings.fixAtSecond, settings.fixedText);
+        characters.push_back(first);
+        characters.push_back(second);
     }
-    const int score = core::ScoreName(fullName, verdicts_);
+    std::erase(characters, core::Hanzi{});
+    if (length != 2 && settings.fixCharacter)
+        characters = ApplyFixedCharacter(std::move(characters), settings.fixAtSecond, settings.fixedCharacters);
+    const std::optional<core::Name> name = core::Name::FromFull(characters);
+    if (!name)
+        return std::nullopt;
+    const int score = core::ScoreName(name->Gbk(), verdicts_);
     if (settings.useThreshold && LeadingNumber(settings.thresholdText) >= score)
         return std::nullopt;
-    if (length != 2 && !generatedNames_.insert(fullName).second)
+    if (length != 2 && !generatedNames_.insert(*name).second)
         return std::nullopt;
-    return fullName + ScoreLabel(score);
+    return name->Gbk() + ScoreLabel(score);
 }
 
-std::string ApplyFixedCharacter(std::string fullName, bool atSecond, std::string_view fixedText) {
-    const std::size_t pos = atSecond ? 2 : 4;
-    if (pos > fullName.size())
-        return fullName + std::string(fixedText);
-    return fullName.replace(pos, 2, fixedText);
+std::vector<core::Hanzi> ApplyFixedCharacter(std::vector<core::Hanzi> characters, bool atSecond,
+                                             std::span<const core::Hanzi> fixed) {
+    const auto at = characters.begin() + std::min<std::ptrdiff_t>(atSecond ? 1 : 2, std::ssize(characters));
+    characters.insert(characters.erase(at, at == characters.end() ? at : at + 1), fixed.begin(), fixed.end());
+    return characters;
 }
 
 }  // namespace qiming::generation

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
+#include "core/name.h"
 #include "core/three_talents.h"
 #include "generation/element_buckets.h"
 #include "generation/pool_draw.h"
@@ -23,8 +25,8 @@ struct GenerationSettings {
     bool restrictThird = false;
     core::Element thirdElement = core::Element::Metal;
     bool fixCharacter = false;
-    bool fixAtSecond = true;  // position list reads "2" (else position 3)
-    std::string fixedText;    // GBK, any length
+    bool fixAtSecond = true;                   // position list reads "2" (else position 3)
+    std::vector<core::Hanzi> fixedCharacters;  // the Chinese characters of the fixed text, usually one
     bool useThreshold = false;
     std::string thresholdText;  // GBK text of the threshold box
 };
@@ -43,11 +45,13 @@ public:
     std::array<core::Hanzi, 2> BuildTwoCharacterGiven(Sex sex, const GenerationSettings& settings);
 
     // One timer tick for a sex and a full-name length (2 or 3 characters): the item text
-    // (full name + score label, GBK) to append, or nothing when the candidate is dropped.
-    std::optional<std::string> Tick(Sex sex, int length, std::string_view familyName,
+    // (full name + score label, GBK) to append, or nothing when the candidate is dropped. An
+    // empty bucket gives no character, so that the candidate is shorter; a candidate that is
+    // no full name of two to four characters is dropped.
+    std::optional<std::string> Tick(Sex sex, int length, std::span<const core::Hanzi> family,
                                     const GenerationSettings& settings);
 
-    const std::unordered_set<std::string>& generatedNames() const { return generatedNames_; }
+    const std::unordered_set<core::Name>& generatedNames() const { return generatedNames_; }
 
 private:
     std::span<const core::Hanzi> SelectedBucket(core::Element selected);
@@ -56,11 +60,12 @@ private:
     RandomEngine random_;
     ElementBuckets buckets_;
     core::Element rememberedElement_ = core::Element::None;
-    std::unordered_set<std::string> generatedNames_;  // three-character names listed this run
+    std::unordered_set<core::Name> generatedNames_;  // three-character names listed this run
 };
 
-// Replaces the two bytes at byte position 3 (second character) or 5 (third) of a full name
-// by `fixedText`, whatever its length.
-std::string ApplyFixedCharacter(std::string fullName, bool atSecond, std::string_view fixedText);
+// Replaces the second (or third) character of a full name's characters by the fixed
+// characters, however many; appends them when the name is shorter.
+std::vector<core::Hanzi> ApplyFixedCharacter(std::vector<core::Hanzi> characters, bool atSecond,
+                                             std::span<const core::Hanzi> fixed);
 
 }  // namespace qiming::generation

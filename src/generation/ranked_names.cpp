@@ -14,7 +14,12 @@ constexpr int kHighestQuality = 200;
 constexpr std::uint32_t kOrderMask = (1u << 17) - 1;
 constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << 35) - 1;
 constexpr int kGivenPositions = 2;
-constexpr std::string_view kStandIn = "  ";  // what a fixed given position holds before the fix
+
+// What a fixed given position holds until the fixed characters replace it.
+core::Hanzi StandIn() {
+    static const core::Hanzi standIn = *core::Hanzi::FromUtf8("一");
+    return standIn;
+}
 
 }  // namespace
 
@@ -41,23 +46,24 @@ std::array<std::uint8_t, 7> PackParts(const RankParts& p) {
 
 RankParts UnpackParts(const std::array<std::uint8_t, 7>& p) { return {p[0], p[1], p[2], p[3], p[4], p[5], p[6]}; }
 
-NameSpeller::NameSpeller(std::string familyName, std::array<std::vector<Choice>, 2> choices, FixedCharacter fixed,
-                         bool fixing)
-    : familyName_(std::move(familyName)), choices_(std::move(choices)), fixed_(std::move(fixed)), fixing_(fixing) {}
+NameSpeller::NameSpeller(std::vector<core::Hanzi> family, std::array<std::vector<Choice>, 2> choices,
+                         FixedCharacter fixed, bool fixing)
+    : family_(std::move(family)), choices_(std::move(choices)), fixed_(std::move(fixed)), fixing_(fixing) {}
 
-std::string NameSpeller::FullName(std::uint32_t first, std::uint32_t second) const {
-    if (!fixing_)
-        return familyName_ + choices_[0][first].text + choices_[1][second].text;
-    // As the main generator does: the name is built, then ApplyFixedCharacter overwrites
-    // the fixed position, which holds a two-byte stand-in when it is a given position.
-    std::string fullName = familyName_;
-    fullName += Placed(first, 0);
-    fullName += Placed(second, 1);
-    return ApplyFixedCharacter(std::move(fullName), fixed_.atSecond, fixed_.text);
+core::Name NameSpeller::FullName(std::uint32_t first, std::uint32_t second) const {
+    std::vector<core::Hanzi> characters = family_;
+    for (const core::Hanzi c : {Placed(first, 0), Placed(second, 1)})
+        if (!c.Empty())
+            characters.push_back(c);
+    // As the main generator does: the name is built, then ApplyFixedCharacter replaces the
+    // fixed position, which holds a stand-in when it is a given position.
+    if (fixing_)
+        characters = ApplyFixedCharacter(std::move(characters), fixed_.atSecond, fixed_.characters);
+    return core::Name::FromFull(characters).value_or(core::Name{});
 }
 
-std::string_view NameSpeller::Placed(std::uint32_t choice, int position) const {
-    return position == fixed_.givenPosition ? kStandIn : std::string_view(choices_[position][choice].text);
+core::Hanzi NameSpeller::Placed(std::uint32_t choice, int position) const {
+    return position == fixed_.givenPosition ? StandIn() : choices_[position][choice].character;
 }
 
 RankedName NameSpeller::Spell(const RankedEntry& entry) const {

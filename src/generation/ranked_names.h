@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/name.h"
+
 namespace qiming::generation {
 
 // A set of elements: bit n stands for core::Element n (金 木 水 火 土).
@@ -30,7 +32,7 @@ struct RankParts {
 };
 
 struct RankedName {
-    std::string fullName;  // GBK
+    core::Name name;
     int score = 0;
     int rankTenths = 0;  // the weighted rank, tenths of a point
     RankParts parts;
@@ -63,30 +65,32 @@ std::size_t PlaceOfKey(std::uint64_t key);
 std::array<std::uint8_t, 7> PackParts(const RankParts& parts);
 RankParts UnpackParts(const std::array<std::uint8_t, 7>& parts);
 
-// What a ranked entry's choices spell: the family name, the text of every choice of each
-// given position, and the fixed character the parents set, placed as the main generator
-// places it.
+// What a ranked entry's choices spell: the family name, the character of every choice of
+// each given position, and the fixed characters the parents set, placed as the main
+// generator places them.
 class NameSpeller {
 public:
     struct Choice {
-        std::string text;            // GBK; the empty text for a two-character name's second position
+        core::Hanzi character;       // the empty value for a two-character name's second position
         ElementMask favourable = 0;  // the bit of its element when that element is favourable
     };
     struct FixedCharacter {
         int givenPosition = -1;  // 0 or 1 when it replaces a given position's choice, else -1
         bool atSecond = false;   // it goes to the name's second character (else the third)
-        std::string text;        // GBK
+        std::vector<core::Hanzi> characters;
     };
 
-    NameSpeller(std::string familyName, std::array<std::vector<Choice>, 2> choices, FixedCharacter fixed, bool fixing);
+    NameSpeller(std::vector<core::Hanzi> family, std::array<std::vector<Choice>, 2> choices, FixedCharacter fixed,
+                bool fixing);
 
-    std::string FullName(std::uint32_t first, std::uint32_t second) const;
+    // The empty name when the fixed characters make a name of more than four characters.
+    core::Name FullName(std::uint32_t first, std::uint32_t second) const;
     RankedName Spell(const RankedEntry& entry) const;
 
 private:
-    std::string_view Placed(std::uint32_t choice, int position) const;
+    core::Hanzi Placed(std::uint32_t choice, int position) const;
 
-    std::string familyName_;
+    std::vector<core::Hanzi> family_;
     std::array<std::vector<Choice>, 2> choices_;
     FixedCharacter fixed_;
     bool fixing_;

@@ -114,35 +114,6 @@ private slots:
         QCOMPARE(Utf(PinyinText(Gbk(name), withBlank)), expected);
     }
 
-    void splitsFullNameByLength_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<QString>("given");
-        QTest::newRow("two") << "李娜"
-                             << "李"
-                             << "娜";
-        QTest::newRow("three") << "王子轩"
-                               << "王"
-                               << "子轩";
-        QTest::newRow("four") << "欧阳明月"
-                              << "欧阳"
-                              << "明月";
-        QTest::newRow("one") << "王"
-                             << ""
-                             << "";
-        QTest::newRow("five") << "欧阳明月华"
-                              << ""
-                              << "";
-    }
-    void splitsFullNameByLength() {
-        QFETCH(QString, name);
-        QFETCH(QString, family);
-        QFETCH(QString, given);
-        auto parts = SplitFullName(Gbk(name));
-        QCOMPARE(Utf(parts.family), family);
-        QCOMPARE(Utf(parts.given), given);
-    }
-
     void summaryTexts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("elements");

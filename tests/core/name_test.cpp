@@ -2,7 +2,6 @@
 
 #include <unordered_set>
 
-#include "core/lookups.h"
 #include "core/name.h"
 #include "gbk_test_text.h"
 
@@ -87,9 +86,6 @@ private slots:
         QCOMPARE(Utf(name->GivenGbk()), given);
         QCOMPARE(Utf(name->Gbk()), text);
         QCOMPARE(QString::fromStdString(name->Utf8()), text);
-        const NameParts parts = SplitFullName(name->Gbk());
-        QCOMPARE(parts.family, name->FamilyGbk());
-        QCOMPARE(parts.given, name->GivenGbk());
     }
 
     void textsThatAreNoNameAreRefusedWithTheReason_data() {
@@ -121,6 +117,15 @@ private slots:
         QVERIFY(!Name::Of(one, {}));
         const std::vector<Hanzi> withEmpty{Hanzi{}};
         QVERIFY(!Name::Of(one, withEmpty));
+    }
+
+    void nameListsSplitAtSeparatorsAndKeepNames() {
+        const std::vector<Name> names = ParseNameList(G(" 李明，张华、 欧阳明月;王五,,王\t赵a 钱；孙　李四"));
+        QStringList texts;
+        for (const Name& name : names)
+            texts << QString::fromStdString(name.Utf8());
+        QCOMPARE(texts, (QStringList{"李明", "张华", "欧阳明月", "王五", "李四"}));
+        QVERIFY(ParseNameList(G(" ，")).empty());
     }
 
     // Names are values: equal by family and given parts, usable as keys.

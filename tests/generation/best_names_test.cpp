@@ -40,7 +40,7 @@ struct Fixture {
     // The numerology order: the rank weighs the score alone and no character is left out
     // for its meaning; the quality tests below set their own weights.
     Fixture(const QString& poolText, int length) : pool(core::HanziIn(Gbk(poolText))) {
-        query.familyName = Gbk(QStringLiteral("王"));
+        query.family = {H("王")};
         query.pool = pool;
         query.length = length;
         query.weights = {1, 0, 0, 0, 0, 0, 0};
@@ -53,7 +53,7 @@ struct Fixture {
 QStringList FullNames(const BestNamesResult& result) {
     QStringList names;
     for (const RankedName& name : result.names)
-        names << Utf(name.fullName);
+        names << QString::fromStdString(name.name.Utf8());
     return names;
 }
 
@@ -61,7 +61,7 @@ QStringList FullNames(const BestNamesResult& result) {
 std::set<QString> CharactersAt(const BestNamesResult& result, int position) {
     std::set<QString> characters;
     for (const RankedName& name : result.names)
-        characters.insert(Utf(name.fullName.substr(2 * position - 2, 2)));
+        characters.insert(QString::fromStdString(name.name.Characters()[position - 1].Utf8()));
     return characters;
 }
 
@@ -93,7 +93,7 @@ quality::CorpusSourceLoader CorpusOfPool(const QString& pool) {
 void VerifyRanked(const BestNamesResult& result, const core::ThreeTalentsTable& verdicts) {
     for (std::size_t i = 0; i < result.names.size(); ++i) {
         const RankedName& name = result.names[i];
-        QCOMPARE(name.score, core::ScoreName(name.fullName, verdicts));
+        QCOMPARE(name.score, core::ScoreName(name.name.Gbk(), verdicts));
         if (i == 0)
             continue;
         const RankedName& before = result.names[i - 1];
@@ -167,7 +167,7 @@ private slots:
         f.query.favourable = {Element::Water, Element::Wood};
         const BestNamesResult result = f.Run();
         for (const RankedName& name : result.names) {
-            const QString given = Utf(name.fullName).mid(1);
+            const QString given = QString::fromStdString(name.name.Utf8()).mid(1);
             const int expected = int(given.count(QChar(u'子'))) + int(given.count(QChar(u'林')));
             QCOMPARE(name.favourableCount, expected);
             QString carried;
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(!result.names.empty());
         QCOMPARE(result.candidates, std::size_t(252 * 995));  // every character, as flagged names are shown
         for (const RankedName& name : result.names) {
-            QCOMPARE(core::CharacterElement(*core::Hanzi::FromGbk(name.fullName.substr(2, 2))), Element::Wood);
+            QCOMPARE(core::CharacterElement(name.name.Characters()[1]), Element::Wood);
             QVERIFY(name.score >= 95);
         }
     }
@@ -267,10 +267,10 @@ private slots:
         QFETCH(QString, fixed);
         QFETCH(QStringList, names);
         Fixture f(QStringLiteral("子林"), 3);
-        f.query.familyName = Gbk(family);
+        f.query.family = core::HanziIn(Gbk(family));
         f.query.settings.fixCharacter = true;
         f.query.settings.fixAtSecond = atSecond;
-        f.query.settings.fixedText = Gbk(fixed);
+        f.query.settings.fixedCharacters = core::HanziIn(Gbk(fixed));
         const BestNamesResult result = f.Run();
         QStringList listed = FullNames(result);
         listed.sort();
@@ -323,20 +323,15 @@ private slots:
         QFETCH(QString, kept);
         for (int length : {2, 3}) {
             Fixture f(pool, length);
-            f.query.filters.avoidedCharacters = Gbk(avoidedCharacters);
-            f.query.filters.avoidedNames = SplitNameList(Gbk(avoidedNames));
+            const std::vector<core::Hanzi> avoided = core::HanziIn(Gbk(avoidedCharacters));
+            f.query.filters.avoidedCharacters = {avoided.begin(), avoided.end()};
+            f.query.filters.avoidedNames = core::ParseNameList(Gbk(avoidedNames));
             f.query.filters.commonOnly = commonOnly;
             const BestNamesResult result = f.Run();
             QCOMPARE(CharactersAt(result, 2), SetOf(kept));
             if (length == 3)
                 QCOMPARE(CharactersAt(result, 3), SetOf(kept));
         }
-    }
-
-    void nameListsSplitAtSeparators() {
-        QCOMPARE(SplitNameList(Gbk(" 李明，张华、 欧阳明月;王五,,")),
-                 (std::vector<std::string>{Gbk("李明"), Gbk("张华"), Gbk("欧阳明月"), Gbk("王五")}));
-        QVERIFY(SplitNameList(Gbk(" ，")).empty());
     }
 
     void commonCharacters_data() {
@@ -443,17 +438,18 @@ private slots:
         QFETCH(QString, pool);
         QFETCH(QString, flaggedName);
         Fixture f(pool, 3);
-        f.query.familyName = Gbk(family);
+        f.query.family = core::HanziIn(Gbk(family));
         f.query.weights = {};
         f.query.showFlagged = false;
         QVERIFY(!FullNames(f.Run()).contains(flaggedName));
         f.query.showFlagged = true;
         const BestNamesResult shown = f.Run();
-        const auto it = std::find_if(shown.names.begin(), shown.names.end(),
-                                     [&](const RankedName& n) { return Utf(n.fullName) == flaggedName; });
+        const auto it = std::find_if(shown.names.begin(), shown.names.end(), [&](const RankedName& n) {
+            return QString::fromStdString(n.name.Utf8()) == flaggedName;
+        });
         QVERIFY(it != shown.names.end());
         QVERIFY((*it).flagged);
-        QVERIFY(!shown.names.front().flagged || shown.names.front().fullName == (*it).fullName);
+        QVERIFY(!shown.names.front().flagged || shown.names.front().name == (*it).name);
     }
 
     void sexLeanFiltersThePool() {
@@ -516,10 +512,10 @@ private slots:
         QCOMPARE(spread.names.size(), strict.names.size());
         std::map<QString, int> uses;
         for (std::size_t i = 0; i < kVarietyBlock; ++i)
-            for (QChar c : QString::fromStdString(core::GbkToUtf8(spread.names[i].fullName)).mid(1))
+            for (QChar c : QString::fromStdString(spread.names[i].name.Utf8()).mid(1))
                 QVERIFY2(++uses[c] <= int(kCharacterRepeats), qPrintable(QString(c)));
         QVERIFY(FullNames(spread) != FullNames(strict));
-        QCOMPARE(spread.names[0].fullName, strict.names[0].fullName);
+        QCOMPARE(spread.names[0].name, strict.names[0].name);
     }
 
     void aLimitKeepsTheBestNamesOnly() {
@@ -534,7 +530,7 @@ private slots:
             QCOMPARE(best.allowed, all.names.size());
             QCOMPARE(best.examined, all.examined);
             for (std::size_t i = 0; i < best.names.size(); ++i)
-                QCOMPARE(Utf(best.names[i].fullName), Utf(all.names[i].fullName));
+                QCOMPARE(best.names[i].name.Utf8(), all.names[i].name.Utf8());
         }
     }
 
@@ -562,7 +558,7 @@ private slots:
         const QString pool = boys.left(160) + QStringLiteral("子轩浩然思远志强幽兰电策关道激烈伟明杰涛");
         Fixture f(pool, length);
         quality::UseCorpusSources(corpus ? CorpusOfPool(pool) : nullptr);
-        f.query.familyName = Gbk(family);
+        f.query.family = core::HanziIn(Gbk(family));
         f.query.weights = {};
         f.query.showFlagged = favourableAndSex;
         if (favourableAndSex) {
@@ -572,7 +568,7 @@ private slots:
         if (!fixed.isEmpty()) {
             f.query.settings.fixCharacter = true;
             f.query.settings.fixAtSecond = true;
-            f.query.settings.fixedText = Gbk(fixed);
+            f.query.settings.fixedCharacters = core::HanziIn(Gbk(fixed));
         }
         const BestNamesResult fast = f.Run();
         const BestNamesResult readable = FindBestNamesReadable(f.query, f.verdicts);
@@ -594,7 +590,7 @@ private slots:
                 return QList<int>{n.score, n.rankTenths, p.numerology, p.favourable,   p.meaning,
                                   p.sound, p.uniqueness, p.source,     int(n.flagged), n.favourableCount};
             };
-            QCOMPARE(Utf(a.fullName), Utf(b.fullName));
+            QCOMPARE(a.name.Utf8(), b.name.Utf8());
             QCOMPARE(parts(a), parts(b));
         }
         quality::UseCorpusSources(nullptr);

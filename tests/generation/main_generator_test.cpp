@@ -88,7 +88,7 @@ private slots:
         const auto wood = CharactersOf(FillElementBuckets(core::MaleNamePool()).Bucket(Element::Wood));
         const auto water = CharactersOf(FillElementBuckets(core::MaleNamePool()).Bucket(Element::Water));
         for (int i = 0; i < 500; ++i) {
-            auto item = generator.Tick(Sex::Male, 3, Gbk("王"), settings);
+            auto item = generator.Tick(Sex::Male, 3, core::HanziIn(Gbk("王")), settings);
             if (!item)
                 continue;
             QVERIFY(wood.count(At(*item, 2)));
@@ -127,12 +127,35 @@ private slots:
         GenerationSettings settings;
         settings.fixCharacter = true;
         settings.fixAtSecond = atSecond;
-        settings.fixedText = Gbk("玉");
+        settings.fixedCharacters = {H("玉")};
         for (int i = 0; i < 100; ++i)
-            if (auto item = generator.Tick(Sex::Male, 3, Gbk("王"), settings))
+            if (auto item = generator.Tick(Sex::Male, 3, core::HanziIn(Gbk("王")), settings))
                 QCOMPARE(item->substr(offset, 2), Gbk("玉"));
-        // With a two-character family name position 2 falls on the family name.
-        QCOMPARE(Utf(ApplyFixedCharacter(Gbk("欧阳明月"), true, Gbk("玉"))), QString("欧玉明月"));
+    }
+
+    void fixedCharactersReplaceOneCharacter_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("atSecond");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("third") << "王子轩" << false << "玉"
+                               << "王子玉";
+        QTest::newRow("second of a two-character family name") << "欧阳明月" << true << "玉"
+                                                               << "欧玉明月";
+        QTest::newRow("beyond a short name: appended") << "王子" << false << "玉"
+                                                       << "王子玉";
+        QTest::newRow("two fixed characters") << "王子轩" << true << "宇文"
+                                              << "王宇文轩";
+        QTest::newRow("none: the character goes") << "王子轩" << true << ""
+                                                  << "王轩";
+    }
+    void fixedCharactersReplaceOneCharacter() {
+        QFETCH(QString, name);
+        QFETCH(bool, atSecond);
+        QFETCH(QString, fixed);
+        QFETCH(QString, result);
+        QCOMPARE(Utf(core::GbkOf(ApplyFixedCharacter(core::HanziIn(Gbk(name)), atSecond, core::HanziIn(Gbk(fixed))))),
+                 result);
     }
 
     void thresholdKeepsOnlyHigherScores() {
@@ -143,14 +166,14 @@ private slots:
         settings.thresholdText = "90";
         int listed = 0;
         for (int i = 0; i < 3000; ++i)
-            if (auto item = generator.Tick(Sex::Male, 3, Gbk("王"), settings)) {
+            if (auto item = generator.Tick(Sex::Male, 3, core::HanziIn(Gbk("王")), settings)) {
                 QVERIFY(ScoreFromEntry(*item).value() > 90);
                 ++listed;
             }
         QVERIFY(listed > 0);
         // A text that is not a number reads as 0: every name is listed.
         settings.thresholdText = Gbk("很多");
-        QVERIFY(generator.Tick(Sex::Male, 2, Gbk("王"), settings).has_value());
+        QVERIFY(generator.Tick(Sex::Male, 2, core::HanziIn(Gbk("王")), settings).has_value());
     }
 
     void threeCharacterNamesAreNeverListedTwice() {
@@ -162,7 +185,7 @@ private slots:
         settings.secondElement = settings.thirdElement = Element::Earth;  // 58 girls' characters
         std::set<std::string> listed;
         for (int i = 0; i < 80000; ++i)
-            if (auto item = generator.Tick(Sex::Female, 3, Gbk("李"), settings))
+            if (auto item = generator.Tick(Sex::Female, 3, core::HanziIn(Gbk("李")), settings))
                 QVERIFY(listed.insert(item->substr(0, 6)).second);
         QCOMPARE(listed.size(), std::size_t(58 * 58));
         QCOMPARE(generator.generatedNames().size(), listed.size());
@@ -174,7 +197,7 @@ private slots:
         std::set<std::string> listed;
         int items = 0;
         for (int i = 0; i < 2000; ++i)
-            if (auto item = generator.Tick(Sex::Female, 2, Gbk("李"), {})) {
+            if (auto item = generator.Tick(Sex::Female, 2, core::HanziIn(Gbk("李")), {})) {
                 listed.insert(*item);
                 ++items;
             }
@@ -186,7 +209,7 @@ private slots:
     void twoCharacterFamilyWithOneGivenScoresAsThreeCharacters() {
         core::ThreeTalentsTable none;
         MainGenerator generator(none, 8);
-        auto item = generator.Tick(Sex::Male, 2, Gbk("欧阳"), {});
+        auto item = generator.Tick(Sex::Male, 2, core::HanziIn(Gbk("欧阳")), {});
         QVERIFY(item);
         std::string name = item->substr(0, 6);
         QCOMPARE(ScoreFromEntry(*item).value(), core::ScoreName(name, none));

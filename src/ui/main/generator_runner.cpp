@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/text.h"
+#include "generation/family_name.h"
 #include "qtgbk/gbk_qstring.h"
 #include "ui/common/entry_list_model.h"
 
@@ -71,8 +72,10 @@ void GeneratorRunner::SetState(generation::RunState state) {
 void GeneratorRunner::FillBuckets(generation::Sex sex) { generator_.FillBuckets(sex); }
 
 void GeneratorRunner::Tick(generation::Sex sex, int length) {
-    const std::string family = qtgbk::ToGbk(currentFamilyName_());
-    if (auto item = generator_.Tick(sex, length, family, settings_()))
+    const auto family = generation::ParseFamilyName(qtgbk::ToGbk(currentFamilyName_()));
+    if (!family)
+        return;
+    if (auto item = generator_.Tick(sex, length, *family, settings_()))
         results_.AppendRow(qtgbk::FromGbk(*item));
 }
 

@@ -317,7 +317,7 @@ void MainWindow::OnGenerate() {
 
 bool MainWindow::AcceptFamilyName() {
     const auto gbk = core::TryUtf8ToGbk(settingsPanel_->FamilyNameText().toStdString());
-    if (gbk && generation::IsFamilyName(*gbk))
+    if (gbk && generation::ParseFamilyName(*gbk))
         return true;
     const std::string_view message = generation::kFamilyNameMessage;
     services_.dialogs.Fail(this, QStringLiteral("提示"), QString::fromUtf8(message.data(), qsizetype(message.size())));
@@ -409,9 +409,8 @@ bool MainWindow::AcceptBirthMoment() {
 void MainWindow::OnBestNames() {
     if (!AcceptFamilyName() || !AcceptBirthMoment())
         return;
-    const QString familyName = settingsPanel_->FamilyNameText();
     generation::BestNamesQuery query;
-    query.familyName = qtgbk::ToGbk(familyName);
+    query.family = *generation::ParseFamilyName(qtgbk::ToGbk(settingsPanel_->FamilyNameText()));
     query.pool = generation::BestNamesPoolOf(settingsPanel_->SelectedSex());
     query.sex = generation::LeanOf(settingsPanel_->SelectedSex());
     query.length = settingsPanel_->SelectedLength();

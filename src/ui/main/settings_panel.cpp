@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "calendar/places.h"
+#include "core/hanzi.h"
 #include "core/text.h"
 #include "data/settings_file.h"
 #include "qtgbk/gbk_qstring.h"
@@ -338,7 +339,7 @@ generation::GenerationSettings SettingsPanel::ReadGenerationSettings() const {
     settings.thirdElement = selected(1);
     settings.fixCharacter = fixCharacter_->isChecked();
     settings.fixAtSecond = fixPosition_->currentText() == QStringLiteral("2");
-    settings.fixedText = qtgbk::ToGbk(fixedText_->text());
+    settings.fixedCharacters = core::HanziIn(qtgbk::ToGbk(fixedText_->text()));
     settings.useThreshold = useThreshold_->isChecked();
     settings.thresholdText = qtgbk::ToGbk(threshold_->text());
     return settings;

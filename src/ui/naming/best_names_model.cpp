@@ -62,7 +62,7 @@ BestNamesModel::SortKey BestNamesModel::SortKeyOf(const generation::RankedEntry&
     if (column == 0)
         return static_cast<qint64>(generation::PlaceOfKey(entry.key));
     if (column == 1)
-        return KeyOfGbkName(speller_->FullName(entry.first, entry.second));
+        return KeyOfGbkName(speller_->FullName(entry.first, entry.second).Gbk());
     if (column == kRankColumn)
         return qint64{generation::RankTenthsOfKey(entry.key)};
     return RowVectorModel::SortKeyOf(entry, position, column);
@@ -72,8 +72,8 @@ void BestNamesModel::Compute(const generation::RankedEntry& entry, int position)
     if (position == cachedRow_)
         return;
     cachedName_ = speller_->Spell(entry);
-    cached_ = generation::FillNameRow(cachedName_.fullName, verdicts_);
-    cachedQuality_ = quality::QualityTextsOf(quality::CheckName(*core::ParseFullName(cachedName_.fullName)));
+    cached_ = generation::FillNameRow(cachedName_.name.Gbk(), verdicts_);
+    cachedQuality_ = quality::QualityTextsOf(quality::CheckName(cachedName_.name));
     cachedRow_ = position;
 }
 

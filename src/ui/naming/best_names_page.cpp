@@ -144,10 +144,11 @@ QWidget* BestNamesPage::BuildFilterRow() {
 }
 
 generation::NameFilters BestNamesPage::ReadFilters() const {
+    const std::vector<core::Hanzi> avoided = core::HanziIn(qtgbk::ToGbk(avoidedCharacters_->text()));
     return {
         .minimumScore = minimumScore_->value(),
-        .avoidedCharacters = qtgbk::ToGbk(avoidedCharacters_->text()),
-        .avoidedNames = generation::SplitNameList(qtgbk::ToGbk(avoidedNames_->text())),
+        .avoidedCharacters = {avoided.begin(), avoided.end()},
+        .avoidedNames = core::ParseNameList(qtgbk::ToGbk(avoidedNames_->text())),
         .commonOnly = commonOnly_->isChecked(),
     };
 }
@@ -234,14 +235,14 @@ std::optional<generation::RankedName> BestNamesPage::SelectedRankedName() const 
 
 std::string BestNamesPage::SelectedName() const {
     const std::optional<generation::RankedName> name = SelectedRankedName();
-    return name ? name->fullName : std::string();
+    return name ? name->name.Gbk() : std::string();
 }
 
 QString BestNamesPage::SelectedRequest() const {
     const std::optional<generation::RankedName> name = SelectedRankedName();
     if (!name)
         return {};
-    return qtgbk::FromGbk(name->fullName + generation::ScoreLabel(name->score));
+    return qtgbk::FromGbk(name->name.Gbk() + generation::ScoreLabel(name->score));
 }
 
 void BestNamesPage::ReportOnSelected() {
