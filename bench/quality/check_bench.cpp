@@ -22,24 +22,24 @@ constexpr std::string_view kFamilies =
     "姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤常温";
 constexpr std::string_view kGiven = "子浩宇轩梓涵欣怡思远清照明德文华建国雨桐一诺若汐";
 
-std::vector<std::string> Names() {
-    const std::vector<std::string> families = core::SplitGbkCharacters(core::Utf8ToGbk(kFamilies));
-    const std::vector<std::string> given = core::SplitGbkCharacters(core::Utf8ToGbk(kGiven));
-    std::vector<std::string> names;
+std::vector<core::Name> Names() {
+    const std::vector<core::Hanzi> families = core::HanziIn(core::Utf8ToGbk(kFamilies));
+    const std::vector<core::Hanzi> given = core::HanziIn(core::Utf8ToGbk(kGiven));
+    std::vector<core::Name> names;
     for (std::size_t f = 0; f < 100; ++f)
         for (std::size_t g = 0; g < 100; ++g)
-            names.push_back(families[f % families.size()] + given[g % given.size()] +
-                            given[(g / given.size() + f) % given.size()]);
+            names.push_back(*core::Name::FromFull(std::vector{families[f % families.size()], given[g % given.size()],
+                                                              given[(g / given.size() + f) % given.size()]}));
     return names;
 }
 
 void BM_CheckTenThousandNames(benchmark::State& state) {
-    const std::vector<std::string> names = Names();
+    const std::vector<core::Name> names = Names();
     quality::CheckName(names.front());  // the tables are built once, before timing
     std::size_t flagged = 0;
     for (auto _ : state) {
         flagged = 0;
-        for (const std::string& name : names)
+        for (const core::Name& name : names)
             flagged += quality::CheckName(name).flagged ? 1 : 0;
     }
     state.counters["names"] = static_cast<double>(names.size());

@@ -208,7 +208,8 @@ int RunBest(CliContext& context, const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < shown; ++i) {
         const generation::RankedName name = result.names[i];
         json line = ScoreJson(name.fullName, verdicts);
-        AddQualityJson(line, quality::CheckName(name.fullName, quality::HomophoneIndex::Shipped(), query.sex));
+        AddQualityJson(line, quality::CheckName(*core::ParseFullName(name.fullName), quality::HomophoneIndex::Shipped(),
+                                                query.sex));
         line["favourable"] = ElementsJson(name.carried);
         line["rank"] = name.rankTenths / 10.0;
         line["parts"] = {{"numerology", name.parts.numerology},

@@ -8,7 +8,7 @@
 #include "cli/quality_json.h"
 #include "cli/score_json.h"
 #include "cli/verdict_source.h"
-#include "core/text.h"
+#include "core/name.h"
 #include "queryd/corpus_source_reader.h"
 
 namespace qiming::cli {
@@ -23,11 +23,11 @@ int RunCheck(CliContext& context, const std::vector<std::string>& args) {
     queryd::UseCorpusSourcesOf(CliDataFolder(context));
     const core::ThreeTalentsTable& verdicts = VerdictSource(context);
     for (const std::string& arg : args) {
-        const std::string name = ArgumentToGbk(arg);
-        if (core::SplitGbkCharacters(name).size() < 2)
+        const core::Expected<core::Name, core::NameProblem> name = core::ParseFullName(ArgumentToGbk(arg));
+        if (!name)
             throw UsageError{"not a full name (family name and given name): " + arg};
-        nlohmann::json line = ScoreJson(name, verdicts);
-        AddQualityJson(line, quality::CheckName(name));
+        nlohmann::json line = ScoreJson(name->Gbk(), verdicts);
+        AddQualityJson(line, quality::CheckName(*name));
         context.out << line.dump() << '\n';
     }
     return 0;

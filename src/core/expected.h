@@ -29,6 +29,7 @@ public:
     T* operator->() { return &std::get<0>(state_); }
     const T* operator->() const { return &std::get<0>(state_); }
     const Reason& error() const { return std::get<1>(state_); }
+    T value_or(T fallback) const { return has_value() ? std::get<0>(state_) : std::move(fallback); }
 
 private:
     std::variant<T, Reason> state_;

@@ -75,7 +75,7 @@ std::vector<Hanzi> HanziIn(std::string_view gbk) {
     return characters;
 }
 
-std::string GbkOf(const std::vector<Hanzi>& characters) {
+std::string GbkOf(std::span<const Hanzi> characters) {
     std::string text;
     text.reserve(characters.size() * 2);
     for (Hanzi c : characters)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,7 @@ std::optional<std::vector<Hanzi>> HanziOfGbk(std::string_view gbk);
 // The Chinese characters of a GBK text, every other piece (letters, blanks, symbols) skipped.
 std::vector<Hanzi> HanziIn(std::string_view gbk);
 // The characters one after another as GBK text.
-std::string GbkOf(const std::vector<Hanzi>& characters);
+std::string GbkOf(std::span<const Hanzi> characters);
 
 }  // namespace qiming::core
 

@@ -63,7 +63,7 @@ struct Choice {
     ElementMask favourable = 0;  // the bit of its element when that element is favourable
     std::uint32_t pinyinOrder = 0;
     quality::Syllable reading;             // id 0 when unknown or empty
-    std::uint16_t code = 0;                // GBK code of a one-character text
+    core::Hanzi character;                 // the character of a one-character text, else the empty value
     int meaning = 0;                       // quality::CharacterMeaningScore less the sex and valence costs
     int fit = 0;                           // lean toward the baby's sex, -1000 ... 1000 (0 for either sex)
     int modern = quality::kUnknownModern;  // quality::CharacterModern
@@ -81,6 +81,9 @@ struct PairFacts {
     bool famous = false;     // with the family name, a well-known person's name
     std::uint16_t peak = 0;  // quality::PeakDecadeOf, 0 for none
 };
+
+// The character a choice's text is; the empty value for a fixed text of another length.
+core::Hanzi CharacterOf(std::string_view text) { return core::Hanzi::FromGbk(text).value_or(core::Hanzi{}); }
 
 bool LeansAway(const quality::CharacterInfo* info, quality::SexLean sex) {
     return info != nullptr && sex != quality::SexLean::Either && info->lean != quality::SexLean::Either &&
@@ -116,11 +119,12 @@ int ShareCost(const quality::CharacterUsage* usage) {
 // A choice of the position with what the quality needs of it; false when the query leaves
 // the character out. The fixed text is the parents' own and is never left out.
 bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
-    const quality::CharacterInfo* info = quality::FindCharacter(choice.text);
-    const std::optional<core::Hanzi> hanzi = core::Hanzi::FromGbk(choice.text);
-    const quality::CharacterUsage* usage = hanzi ? quality::UsageOf(*hanzi) : nullptr;
+    choice.character = CharacterOf(choice.text);
+    const quality::CharacterInfo* info = quality::FindCharacter(choice.character);
+    const bool known = !choice.character.Empty();
+    const quality::CharacterUsage* usage = known ? quality::UsageOf(choice.character) : nullptr;
     choice.fit = SexFit(usage, info, query.sex);
-    choice.modern = hanzi ? quality::CharacterModern(*hanzi) : quality::kUnknownModern;
+    choice.modern = known ? quality::CharacterModern(choice.character) : quality::kUnknownModern;
     if (fixed) {
         choice.meaning = info != nullptr ? quality::CharacterMeaningScore(info) : kUnknownFixedMeaning;
         choice.meaning = std::max(choice.meaning, kUnknownFixedMeaning);
@@ -135,12 +139,8 @@ bool Describe(Choice& choice, bool fixed, const BestNamesQuery& query) {
     }
     if (info != nullptr)
         choice.reading = info->given;
-    choice.code = quality::GbkCode(choice.text);
     return true;
 }
-
-// The character a choice's text is; the empty value for a fixed text of another length.
-core::Hanzi CharacterOf(std::string_view text) { return core::Hanzi::FromGbk(text).value_or(core::Hanzi{}); }
 
 ElementMask MaskOf(core::Element element) {
     return element == core::Element::None ? 0 : static_cast<ElementMask>(1u << static_cast<int>(element));
@@ -248,13 +248,13 @@ std::shared_ptr<const NameSpeller> SpellerOf(const BestNamesQuery& query,
 
 // The family name's characters and the syllables they take.
 struct FamilyReading {
-    std::vector<std::string> characters;
+    std::vector<core::Hanzi> characters;
     std::vector<quality::Syllable> syllables;
 };
 
 FamilyReading ReadFamily(std::string_view familyName) {
-    FamilyReading family{core::SplitGbkCharacters(familyName), {}};
-    for (const std::string& c : family.characters) {
+    FamilyReading family{core::HanziIn(familyName), {}};
+    for (const core::Hanzi c : family.characters) {
         const quality::CharacterInfo* info = quality::FindCharacter(c);
         family.syllables.push_back(info == nullptr                 ? quality::Syllable{}
                                    : family.characters.size() == 1 ? info->family
@@ -272,9 +272,8 @@ public:
           verdicts_(verdicts),
           choices_(BuildChoices(query)),
           family_(ReadFamily(query.familyName)),
-          familyViews_(family_.characters.begin(), family_.characters.end()),
           screen_(quality::HomophoneIndex::Shipped(), family_.syllables),
-          sound_(family_.syllables, familyViews_),
+          sound_(family_.syllables, family_.characters),
           weights_(query.weights),
           givenCount_(IsThreeCharacters(query) ? 2 : 1),
           readable_(readable) {
@@ -361,7 +360,7 @@ private:
     // path: every part through the quality module's own functions.
     RankParts Judge(const Choice& a, const Choice& b, int score, RankedEntry& entry) const {
         std::array<quality::Syllable, kLongestName> syllables{};
-        std::array<std::string_view, kLongestName> characters{};
+        std::array<core::Hanzi, kLongestName> characters{};
         std::size_t count = 0;
         for (std::size_t i = 0; i < family_.syllables.size() && count < kLongestName - 2; ++i, ++count) {
             syllables[count] = family_.syllables[i];
@@ -369,14 +368,14 @@ private:
         }
         const std::size_t familyLength = count;
         syllables[count] = a.reading;
-        characters[count++] = a.text;
+        characters[count++] = a.character;
         if (givenCount_ == 2) {
             syllables[count] = b.reading;
-            characters[count++] = b.text;
+            characters[count++] = b.character;
         }
         const int penalty = HomophonePenalty(a, b, entry);
         const quality::PairKind kind =
-            givenCount_ == 2 ? quality::FindPairWord(a.code, b.code).kind : quality::PairKind::None;
+            givenCount_ == 2 ? quality::FindPairWord(a.character, b.character).kind : quality::PairKind::None;
         const auto name = core::ParseFullName(speller_->FullName(entry.first, entry.second));
         entry.flagged = entry.flagged || quality::ExcludesName(kind) || (name && quality::FindFamousPerson(*name));
         RankParts parts;
@@ -384,13 +383,12 @@ private:
         parts.favourable = FavourableCount(a, b) * kHighestScore / givenCount_;
         parts.meaning = (a.meaning + b.meaning) / givenCount_;
         if (givenCount_ == 2)
-            parts.meaning = quality::PairMeaning(parts.meaning, kind, a.code == b.code);
+            parts.meaning = quality::PairMeaning(parts.meaning, kind, a.character == b.character);
         parts.sound =
             std::max(quality::SoundScore(syllables.data(), characters.data(), count, familyLength) - penalty, 0);
         parts.uniqueness = IsPopular(entry.first, entry.second) ? quality::kPopularUniqueness : kHighestScore;
-        parts.source = givenCount_ == 2 ? quality::SourceScore(quality::FindSource(a.code, b.code), kind) : 0;
-        const auto hanzi = [](const Choice& c) { return core::Hanzi::FromCode(c.code).value_or(core::Hanzi()); };
-        parts.era = EraPart(a, b, quality::PeakDecadeOf(hanzi(a), hanzi(b), query_.sex).value_or(0));
+        parts.source = givenCount_ == 2 ? quality::SourceScore(quality::FindSource(a.character, b.character), kind) : 0;
+        parts.era = EraPart(a, b, quality::PeakDecadeOf(a.character, b.character, query_.sex).value_or(0));
         return parts;
     }
 
@@ -403,7 +401,7 @@ private:
         parts.favourable = FavourableCount(a, b) * kHighestScore / givenCount_;
         parts.meaning = (a.meaning + b.meaning) / givenCount_;
         if (givenCount_ == 2)
-            parts.meaning = quality::PairMeaning(parts.meaning, facts.kind, a.code == b.code);
+            parts.meaning = quality::PairMeaning(parts.meaning, facts.kind, a.character == b.character);
         parts.sound = std::max(sound_.Score(a.sound, givenCount_ == 2 ? &b.sound : nullptr) - penalty, 0);
         parts.uniqueness = facts.popular ? quality::kPopularUniqueness : kHighestScore;
         parts.source = facts.source;
@@ -435,7 +433,8 @@ private:
         std::vector<RankedEntry> waiting;
         std::unordered_map<std::uint16_t, std::size_t> uses;
         const auto codes = [&](const RankedEntry& e) {
-            return std::array<std::uint16_t, 2>{choices_[0][e.first].code, choices_[1][e.second].code};
+            return std::array<std::uint16_t, 2>{choices_[0][e.first].character.Code(),
+                                                choices_[1][e.second].character.Code()};
         };
         const auto fits = [&](const RankedEntry& e) {
             const std::size_t cap = kCharacterRepeats * (spread.size() / kVarietyBlock + 1);
@@ -494,7 +493,7 @@ private:
     void PrepareSounds() {
         for (auto& position : choices_)
             for (Choice& choice : position)
-                choice.sound = sound_.Prepare(choice.reading, choice.text);
+                choice.sound = sound_.Prepare(choice.reading, choice.character);
     }
 
     // Numerology depends on the strokes alone: one ScoreName per pair of stroke counts.
@@ -532,8 +531,8 @@ private:
             const auto codeIndex = [&](int position) {
                 std::vector<std::pair<std::uint16_t, std::uint32_t>> index;
                 for (std::size_t i = 0; i < choices_[position].size(); ++i)
-                    if (choices_[position][i].code != 0)
-                        index.emplace_back(choices_[position][i].code, static_cast<std::uint32_t>(i));
+                    if (!choices_[position][i].character.Empty())
+                        index.emplace_back(choices_[position][i].character.Code(), static_cast<std::uint32_t>(i));
                 std::sort(index.begin(), index.end());
                 return index;
             };
@@ -579,9 +578,9 @@ private:
         if (givenCount_ != 1)
             return;
         for (Choice& choice : choices_[0])
-            if (const auto c = core::Hanzi::FromCode(choice.code))
-                choice.peakAlone =
-                    static_cast<std::uint16_t>(quality::PeakDecadeOf(*c, core::Hanzi(), query_.sex).value_or(0));
+            if (!choice.character.Empty())
+                choice.peakAlone = static_cast<std::uint16_t>(
+                    quality::PeakDecadeOf(choice.character, core::Hanzi(), query_.sex).value_or(0));
     }
 
     static std::uint64_t PairKey(std::size_t first, std::size_t second) {
@@ -592,19 +591,18 @@ private:
         return std::binary_search(popularPairs_.begin(), popularPairs_.end(), PairKey(first, second));
     }
 
-    // The choice pairs that spell one of the given names (GBK), as sorted PairKeys.
-    std::vector<std::uint64_t> PairsSpelling(const std::vector<std::string>& givenNames) const {
-        std::array<std::unordered_map<std::string_view, std::size_t>, kGivenPositions> index;
+    // The choice pairs that spell one of the given names, as sorted PairKeys.
+    std::vector<std::uint64_t> PairsSpelling(const std::vector<std::vector<core::Hanzi>>& givenNames) const {
+        std::array<std::unordered_map<core::Hanzi, std::size_t>, kGivenPositions> index;
         for (int position = 0; position < kGivenPositions; ++position)
             for (std::size_t i = 0; i < choices_[position].size(); ++i)
-                index[position].emplace(choices_[position][i].text, i);
+                index[position].emplace(choices_[position][i].character, i);
         std::vector<std::uint64_t> pairs;
-        for (const std::string& name : givenNames) {
-            const std::vector<std::string> characters = core::SplitGbkCharacters(name);
+        for (const std::vector<core::Hanzi>& characters : givenNames) {
             if (characters.size() != static_cast<std::size_t>(givenCount_))
                 continue;
             const auto first = index[0].find(characters[0]);
-            const auto second = index[1].find(givenCount_ == 2 ? std::string_view(characters[1]) : "");
+            const auto second = index[1].find(givenCount_ == 2 ? characters[1] : core::Hanzi{});
             if (first != index[0].end() && second != index[1].end())
                 pairs.push_back(PairKey(first->second, second->second));
         }
@@ -616,7 +614,7 @@ private:
     // family name a well-known person's name.
     void MarkPopularPairs() {
         popularPairs_ = PairsSpelling(quality::PopularGivenNames());
-        famousPairs_ = PairsSpelling(quality::FamousGivenNamesOf(query_.familyName));
+        famousPairs_ = PairsSpelling(quality::FamousGivenNamesOf(family_.characters));
     }
 
     const BestNamesQuery& query_;
@@ -624,7 +622,6 @@ private:
     std::array<std::vector<Choice>, kGivenPositions> choices_;
     std::shared_ptr<const NameSpeller> speller_;
     FamilyReading family_;
-    std::vector<std::string_view> familyViews_;  // family_.characters
     quality::HomophoneScreen screen_;
     quality::SoundTable sound_;
     RankWeights weights_;

@@ -51,11 +51,6 @@ std::uint16_t SyllableId(std::string_view letters) {
 
 SexLean LeanOf(char sex) { return sex == 'm' ? SexLean::Masculine : sex == 'f' ? SexLean::Feminine : SexLean::Either; }
 
-std::size_t IndexOf(std::string_view gbkCharacter) {
-    return static_cast<std::size_t>(static_cast<unsigned char>(gbkCharacter[0])) << 8 |
-           static_cast<unsigned char>(gbkCharacter[1]);
-}
-
 // The generated rows, indexed by GBK code; built once.
 class CharacterTable {
 public:
@@ -66,13 +61,11 @@ public:
             index_[row.gbk] = static_cast<int>(infos_.size());
             infos_.push_back({ParseSyllable(row.givenReading), ParseSyllable(row.familyReading), row.gloss,
                               row.negative, row.negativeReason, row.note, LeanOf(row.sex), row.commonness, row.strokes,
-                              row.misread, NameGradeOf(row.gbk)});
+                              row.misread, NameGradeOf(core::Hanzi::FromCode(row.gbk).value())});
         }
     }
-    const CharacterInfo* Find(std::string_view gbkCharacter) const {
-        if (gbkCharacter.size() != 2)
-            return nullptr;
-        const int at = index_[IndexOf(gbkCharacter)];
+    const CharacterInfo* Find(core::Hanzi c) const {
+        const int at = index_[c.Code()];
         return at < 0 ? nullptr : &infos_[static_cast<std::size_t>(at)];
     }
 
@@ -106,9 +99,9 @@ Syllable ParseSyllable(std::string_view numbered) {
     return syllable;
 }
 
-const CharacterInfo* FindCharacter(std::string_view gbkCharacter) {
+const CharacterInfo* FindCharacter(core::Hanzi c) {
     static const CharacterTable table;
-    return table.Find(gbkCharacter);
+    return table.Find(c);
 }
 
 }  // namespace qiming::quality

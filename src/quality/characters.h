@@ -1,9 +1,10 @@
 #pragma once
 // What the program knows of a Chinese character as a name character: its readings with
-// tones, a gloss, tags, commonness. Texts are UTF-8; characters are looked up as GBK.
+// tones, a gloss, tags, commonness. Texts are UTF-8.
 #include <cstdint>
 #include <string_view>
 
+#include "core/hanzi.h"
 #include "quality/tags.h"
 
 namespace qiming::quality {
@@ -37,8 +38,9 @@ struct CharacterInfo {
     int nameGrade = 2;  // quality::NameGradeOf: 0 (reads as a thing) to 3 (a favourite in names)
 };
 
-// The knowledge of one GBK character (two bytes); nullptr for a character the tables do not hold.
-const CharacterInfo* FindCharacter(std::string_view gbkCharacter);
+// The knowledge of one character; nullptr for a character the tables do not hold (and for
+// the empty value).
+const CharacterInfo* FindCharacter(core::Hanzi c);
 
 // Strokes from which a character counts as hard to write.
 inline constexpr int kManyStrokes = 20;

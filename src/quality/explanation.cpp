@@ -16,7 +16,7 @@ std::string_view FirstClause(std::string_view gloss) { return gloss.substr(0, gl
 std::string CharacterSenses(std::span<const core::Hanzi> given) {
     std::string text;
     for (core::Hanzi c : given) {
-        const CharacterInfo* info = FindCharacter(c.Gbk());
+        const CharacterInfo* info = FindCharacter(c);
         if (info == nullptr || info->gloss.empty())
             continue;
         if (!text.empty())

@@ -42,14 +42,20 @@ std::optional<FamousMatch> FindFamousPerson(const core::Name& name) {
     return std::nullopt;
 }
 
-std::vector<std::string> FamousGivenNamesOf(std::string_view gbkFamily) {
+std::vector<std::vector<core::Hanzi>> FamousGivenNamesOf(std::span<const core::Hanzi> family) {
     const PeopleIndex& index = Index();
-    std::vector<std::string> names;
+    const std::string gbkFamily = core::GbkOf(family);
+    std::vector<std::vector<core::Hanzi>> names;
+    // A name that holds a sign (a middle dot) is no given name of the pools.
+    const auto add = [&](std::string_view given) {
+        if (auto characters = core::HanziOfGbk(given))
+            names.push_back(std::move(*characters));
+    };
     for (const auto& [name, row] : index.full)
         if (name.size() > gbkFamily.size() && name.compare(0, gbkFamily.size(), gbkFamily) == 0)
-            names.push_back(name.substr(gbkFamily.size()));
+            add(std::string_view(name).substr(gbkFamily.size()));
     for (const auto& [name, row] : index.given)
-        names.push_back(name);
+        add(name);
     return names;
 }
 

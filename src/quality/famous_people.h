@@ -3,6 +3,7 @@
 // curated list, CC-CEDICT's entries of people and jieba's frequent person names
 // (tools/quality/generate_people.py).
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,9 @@ struct FamousMatch {
 // The well-known person whose full name is `name`, or whose pen name is its given name.
 std::optional<FamousMatch> FindFamousPerson(const core::Name& name);
 
-// The given names (GBK) that make a well-known person's name after `gbkFamily`, pen names
-// included, for searches over many given names of one family name.
-std::vector<std::string> FamousGivenNamesOf(std::string_view gbkFamily);
+// The given names that make a well-known person's name after `family`, pen names included,
+// for searches over many given names of one family name.
+std::vector<std::vector<core::Hanzi>> FamousGivenNamesOf(std::span<const core::Hanzi> family);
 
 // "与唐太宗李世民同名", "与知名人物某某同名", "名字与作家琼瑶相同" (UTF-8).
 std::string FamousWarningText(const FamousMatch& match);

@@ -25,7 +25,7 @@ std::string_view LeanName(SexLean lean) {
 }
 
 CharacterMeaning MeaningOf(const NameCharacter& c) {
-    CharacterMeaning meaning{core::GbkToUtf8(c.gbk), {}, {}};
+    CharacterMeaning meaning{c.character.Utf8(), {}, {}};
     if (c.info == nullptr)
         return meaning;
     meaning.gloss = c.info->gloss;
@@ -43,7 +43,7 @@ CharacterMeaning MeaningOf(const NameCharacter& c) {
 }
 
 void AddCharacterWarnings(const NameCharacter& c, std::vector<Warning>& warnings) {
-    const std::string character = core::GbkToUtf8(c.gbk);
+    const std::string character = c.character.Utf8();
     if (c.info == nullptr) {
         warnings.push_back({WarningKind::Rare, character + "不在字表中，读音和字义不明", {}, false});
         return;
@@ -105,20 +105,16 @@ int QualityOf(const QualityParts& parts) {
     return std::clamp(blended - parts.homophonePenalty, 0, 100);
 }
 
-NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index, SexLean sex) {
+NameQuality CheckName(const core::Name& name, const HomophoneIndex& index, SexLean sex) {
     NameQuality result;
-    const NameReading reading = ReadName(gbkFullName);
+    const NameReading reading = ReadName(name);
     const std::vector<Syllable> syllables = reading.Syllables();
-    std::vector<std::string> characters;
-    for (const NameCharacter& c : reading.characters)
-        characters.push_back(c.gbk);
     result.reading = ReadingText(syllables);
 
-    std::string given;
+    const std::span<const core::Hanzi> given = name.Given();
     int meaningTotal = 0;
     for (std::size_t i = reading.familyLength; i < reading.characters.size(); ++i) {
         const NameCharacter& c = reading.characters[i];
-        given += c.gbk;
         result.meanings.push_back(MeaningOf(c));
         meaningTotal += CharacterMeaningScore(c.info);
         AddCharacterWarnings(c, result.warnings);
@@ -126,26 +122,22 @@ NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index,
     const std::size_t givenCount = reading.characters.size() - reading.familyLength;
     result.parts.meaning = givenCount == 0 ? 0 : meaningTotal / static_cast<int>(givenCount);
     if (reading.familyLength == 1 && givenCount >= 1 &&
-        FormsFamilyWord(GbkCode(reading.characters[0].gbk), GbkCode(reading.characters[1].gbk)))
+        FormsFamilyWord(reading.characters[0].character, reading.characters[1].character))
         result.warnings.push_back({WarningKind::Sound,
-                                   "姓与名的第一个字连读成“" + core::GbkToUtf8(reading.characters[0].gbk) +
-                                       core::GbkToUtf8(reading.characters[1].gbk) + "”",
+                                   "姓与名的第一个字连读成“" + reading.characters[0].character.Utf8() +
+                                       reading.characters[1].character.Utf8() + "”",
                                    {},
                                    false});
     PairWord pair;
     if (givenCount == 2) {
-        const NameCharacter& first = reading.characters[reading.familyLength];
-        const NameCharacter& second = reading.characters[reading.familyLength + 1];
-        pair = FindPairWord(GbkCode(first.gbk), GbkCode(second.gbk));
-        result.parts.meaning = PairMeaning(result.parts.meaning, pair.kind, first.gbk == second.gbk);
-        const std::string text = PairWarningText(core::GbkToUtf8(given), pair);
+        pair = FindPairWord(given[0], given[1]);
+        result.parts.meaning = PairMeaning(result.parts.meaning, pair.kind, given[0] == given[1]);
+        const std::string text = PairWarningText(core::GbkToUtf8(core::GbkOf(given)), pair);
         if (!text.empty())
             result.warnings.push_back({WarningKind::Meaning, text, {}, ExcludesName(pair.kind)});
     }
-    const std::vector<core::Hanzi> givenCharacters = core::HanziIn(given);
-    if (const auto name = core::ParseFullName(gbkFullName); name)
-        if (const auto famous = FindFamousPerson(*name))
-            result.warnings.push_back({WarningKind::Famous, FamousWarningText(*famous), {}, true});
+    if (const auto famous = FindFamousPerson(name))
+        result.warnings.push_back({WarningKind::Famous, FamousWarningText(*famous), {}, true});
 
     std::vector<HomophoneHit> hits;
     for (const HomophoneHit& hit : index.Find(syllables))
@@ -155,7 +147,7 @@ NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index,
         result.warnings.push_back(HomophoneWarning(hit));
     result.parts.homophonePenalty = HomophonePenaltyOf(hits);
 
-    const SoundVerdict sound = JudgeSound(syllables, characters, reading.familyLength);
+    const SoundVerdict sound = JudgeSound(syllables, reading.Characters(), reading.familyLength);
     result.tones = sound.tones;
     result.parts.sound = sound.score;
     for (const std::string& text : sound.warnings)
@@ -167,15 +159,14 @@ NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index,
         result.warnings.push_back({WarningKind::Popular, PopularWarning(given, popular), {}, false});
     }
     if (givenCount == 2) {
-        const SourceHit hit =
-            FindSource(reading.characters[reading.familyLength].gbk, reading.characters[reading.familyLength + 1].gbk);
+        const SourceHit hit = FindSource(given[0], given[1]);
         if (SourceCounts(hit, pair.kind))
             result.source = hit.source;
     }
-    result.era = EraOf(givenCharacters, sex);
+    result.era = EraOf(given, sex);
     if (result.era.trend == Trend::Dated)
         result.warnings.push_back({WarningKind::Era, result.era.text, {}, false});
-    result.explanation = ExplainGivenName(givenCharacters, pair, result.source);
+    result.explanation = ExplainGivenName(given, pair, result.source);
     result.quality = QualityOf(result.parts);
     result.flagged =
         std::any_of(result.warnings.begin(), result.warnings.end(), [](const Warning& w) { return w.excludes; });

@@ -57,7 +57,7 @@ struct NameQuality {
 };
 
 // `sex`: the baby's, when known; the era then reads the name's peak among people of that sex.
-NameQuality CheckName(std::string_view gbkFullName, const HomophoneIndex& index = HomophoneIndex::Shipped(),
+NameQuality CheckName(const core::Name& name, const HomophoneIndex& index = HomophoneIndex::Shipped(),
                       SexLean sex = SexLean::Either);
 
 // 0 for a negative or unknown character; 100 for a glossed common one that names often use,

@@ -39,7 +39,7 @@ bool InRecentReportName(core::Hanzi character, SexLean sex) {
 }  // namespace
 
 bool IsTodaysNameCharacter(core::Hanzi character, SexLean sex) {
-    const CharacterInfo* info = FindCharacter(character.Gbk());
+    const CharacterInfo* info = FindCharacter(character);
     if (info == nullptr || info->gloss.empty() || info->negative != Negative::None)
         return false;
     if (InRecentReportName(character, sex))

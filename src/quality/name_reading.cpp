@@ -1,8 +1,5 @@
 #include "quality/name_reading.h"
 
-#include "core/lookups.h"
-#include "core/text.h"
-
 namespace qiming::quality {
 
 std::vector<Syllable> NameReading::Syllables() const {
@@ -13,6 +10,14 @@ std::vector<Syllable> NameReading::Syllables() const {
     return syllables;
 }
 
+std::vector<core::Hanzi> NameReading::Characters() const {
+    std::vector<core::Hanzi> result;
+    result.reserve(characters.size());
+    for (const NameCharacter& c : characters)
+        result.push_back(c.character);
+    return result;
+}
+
 bool NameReading::Known() const {
     for (const NameCharacter& c : characters)
         if (c.info == nullptr)
@@ -20,18 +25,15 @@ bool NameReading::Known() const {
     return true;
 }
 
-NameReading ReadName(std::string_view gbkFullName) {
+NameReading ReadName(const core::Name& name) {
     NameReading reading;
-    const core::NameParts parts = core::SplitFullName(gbkFullName);
-    const std::vector<std::string> characters = core::SplitGbkCharacters(gbkFullName);
-    reading.familyLength = parts.family.empty() ? std::min<std::size_t>(1, characters.size())
-                                                : core::SplitGbkCharacters(parts.family).size();
+    reading.familyLength = name.FamilyLength();
     const bool singleFamily = reading.familyLength == 1;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        NameCharacter c{characters[i], FindCharacter(characters[i]), {}};
+    for (const core::Hanzi character : name.Characters()) {
+        NameCharacter c{character, FindCharacter(character), {}};
         if (c.info != nullptr)
-            c.reading = (singleFamily && i == 0) ? c.info->family : c.info->given;
-        reading.characters.push_back(std::move(c));
+            c.reading = (singleFamily && reading.characters.empty()) ? c.info->family : c.info->given;
+        reading.characters.push_back(c);
     }
     return reading;
 }

@@ -18,10 +18,14 @@ constexpr int kRepeatedCharacterCost = 30;
 // Meaning points lost per grade 0-3.
 constexpr std::array<int, 4> kGradeCost = {35, 20, 8, 0};
 
+std::uint32_t PairCode(core::Hanzi first, core::Hanzi second) {
+    return static_cast<std::uint32_t>(first.Code()) << 16 | second.Code();
+}
+
 }  // namespace
 
-PairWord FindPairWord(std::uint16_t first, std::uint16_t second) {
-    const std::uint32_t pair = static_cast<std::uint32_t>(first) << 16 | second;
+PairWord FindPairWord(core::Hanzi first, core::Hanzi second) {
+    const std::uint32_t pair = PairCode(first, second);
     const generated::PairWordRow* begin = generated::kPairWords;
     const generated::PairWordRow* end = begin + generated::kPairWordCount;
     const auto it = std::lower_bound(begin, end, pair,
@@ -61,12 +65,13 @@ std::string PairWarningText(std::string_view word, const PairWord& pair) {
     return {};
 }
 
-bool FormsFamilyWord(std::uint16_t family, std::uint16_t firstGiven) {
-    const std::uint32_t pair = static_cast<std::uint32_t>(family) << 16 | firstGiven;
+bool FormsFamilyWord(core::Hanzi family, core::Hanzi firstGiven) {
+    const std::uint32_t pair = PairCode(family, firstGiven);
     return std::binary_search(generated::kFamilyWords, generated::kFamilyWords + generated::kFamilyWordCount, pair);
 }
 
-int NameGradeOf(std::uint16_t code) {
+int NameGradeOf(core::Hanzi c) {
+    const std::uint16_t code = c.Code();
     const generated::CharacterGradeRow* begin = generated::kCharacterGrades;
     const generated::CharacterGradeRow* end = begin + generated::kCharacterGradeCount;
     const auto it = std::lower_bound(

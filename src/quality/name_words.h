@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hanzi.h"
 #include "quality/tags.h"
 
 namespace qiming::quality {
@@ -16,10 +17,10 @@ struct PairWord {
     std::string_view reason;  // UTF-8: why a Good or Bad word is so, what a Thing names; else empty
 };
 
-// The word the given characters first + second (GBK codes) make.
-PairWord FindPairWord(std::uint16_t first, std::uint16_t second);
+// The word the given characters first + second make.
+PairWord FindPairWord(core::Hanzi first, core::Hanzi second);
 
-// Every known pair, for searches that look up many pairs at once.
+// Every known pair by the characters' GBK codes, for searches that look up many pairs at once.
 struct KnownPairWord {
     std::uint16_t first = 0;
     std::uint16_t second = 0;
@@ -42,12 +43,12 @@ std::string PairWarningText(std::string_view word, const PairWord& pair);
 
 // Whether a one-character family name and the first given character together make an
 // ordinary word (杨 + 梅 → 杨梅), so that the name reads as that word.
-bool FormsFamilyWord(std::uint16_t family, std::uint16_t firstGiven);
+bool FormsFamilyWord(core::Hanzi family, core::Hanzi firstGiven);
 
 // How readily a character serves in given names, 0 (reads as a thing, act or particle) to 3
 // (a favourite of today's parents); kUngradedNameGrade for a character outside the name pools.
 inline constexpr int kUngradedNameGrade = 2;
-int NameGradeOf(std::uint16_t code);
+int NameGradeOf(core::Hanzi c);
 
 // The meaning points a character of the grade loses.
 int NameGradeCost(int grade);

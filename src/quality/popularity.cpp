@@ -9,44 +9,49 @@ namespace qiming::quality {
 
 namespace {
 
-std::map<std::string, std::vector<PopularEntry>, std::less<>> BuildTable() {
-    std::map<std::string, std::vector<PopularEntry>, std::less<>> table;
+using PopularTable = std::map<std::vector<core::Hanzi>, std::vector<PopularEntry>, std::less<>>;
+
+PopularTable BuildTable() {
+    PopularTable table;
     for (std::size_t i = 0; i < generated::kPopularCount; ++i) {
         const generated::PopularRow& row = generated::kPopular[i];
-        table[core::Utf8ToGbk(row.givenName)].push_back({row.year, row.rank, row.source});
+        table[core::HanziOfGbk(core::Utf8ToGbk(row.givenName)).value()].push_back({row.year, row.rank, row.source});
     }
     return table;
 }
 
-const std::map<std::string, std::vector<PopularEntry>, std::less<>>& Table() {
-    static const auto table = BuildTable();
+const PopularTable& Table() {
+    static const PopularTable table = BuildTable();
     return table;
 }
 
 }  // namespace
 
-std::vector<std::string> PopularGivenNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, entries] : Table())
-        names.push_back(name);
+const std::vector<std::vector<core::Hanzi>>& PopularGivenNames() {
+    static const std::vector<std::vector<core::Hanzi>> names = [] {
+        std::vector<std::vector<core::Hanzi>> all;
+        for (const auto& [name, entries] : Table())
+            all.push_back(name);
+        return all;
+    }();
     return names;
 }
 
-const std::vector<PopularEntry>& PopularEntriesOf(std::string_view gbkGivenName) {
-    const auto& table = Table();
+const std::vector<PopularEntry>& PopularEntriesOf(std::span<const core::Hanzi> given) {
     static const std::vector<PopularEntry> none;
-    const auto it = table.find(gbkGivenName);
+    const PopularTable& table = Table();
+    const auto it = table.find(std::vector<core::Hanzi>(given.begin(), given.end()));
     return it == table.end() ? none : it->second;
 }
 
-std::string PopularWarning(std::string_view gbkGivenName, const std::vector<PopularEntry>& entries) {
+std::string PopularWarning(std::span<const core::Hanzi> given, const std::vector<PopularEntry>& entries) {
     if (entries.empty())
         return {};
     const PopularEntry& first = entries.front();
     std::string when = first.year == "all" ? std::string("历年") : std::string(first.year) + " 年";
     if (first.rank > 0)
         when += "第 " + std::to_string(first.rank) + " 名";
-    return "常见名：" + core::GbkToUtf8(gbkGivenName) + "（" + when + "，" + std::string(first.source) + "）";
+    return "常见名：" + core::GbkToUtf8(core::GbkOf(given)) + "（" + when + "，" + std::string(first.source) + "）";
 }
 
 }  // namespace qiming::quality

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/text.h"
-
 namespace qiming::quality {
 
 namespace {
@@ -20,7 +18,7 @@ const char* const kToneNames[] = {"", "第一声", "第二声", "第三声", "�
 // The syllables of one name being judged; warnings are written only when asked for.
 struct Judged {
     const Syllable* syllables;
-    const std::string_view* characters;
+    const core::Hanzi* characters;
     std::size_t count;
     std::size_t familyLength;
     std::vector<std::string>* warnings;  // nullptr: score only
@@ -31,7 +29,7 @@ struct Judged {
         if (warnings != nullptr)
             warnings->push_back(text());
     }
-    std::string Character(std::size_t i) const { return core::GbkToUtf8(characters[i]); }
+    std::string Character(std::size_t i) const { return characters[i].Utf8(); }
 };
 
 void JudgeWhole(Judged& j) {
@@ -98,24 +96,22 @@ int WholePenalty(const std::vector<int>& tones) {
 
 }  // namespace
 
-SoundVerdict JudgeSound(const std::vector<Syllable>& syllables, const std::vector<std::string>& characters,
+SoundVerdict JudgeSound(const std::vector<Syllable>& syllables, const std::vector<core::Hanzi>& characters,
                         std::size_t familyLength) {
     SoundVerdict verdict;
     for (const Syllable& s : syllables)
         verdict.tones += s.id == 0 ? "？" : s.IsLevel() ? "平" : "仄";
-    const std::vector<std::string_view> views(characters.begin(), characters.end());
-    Judged judged{syllables.data(), views.data(), syllables.size(), familyLength, &verdict.warnings};
+    Judged judged{syllables.data(), characters.data(), syllables.size(), familyLength, &verdict.warnings};
     verdict.score = Judge(judged);
     return verdict;
 }
 
-int SoundScore(const Syllable* syllables, const std::string_view* characters, std::size_t count,
-               std::size_t familyLength) {
+int SoundScore(const Syllable* syllables, const core::Hanzi* characters, std::size_t count, std::size_t familyLength) {
     Judged judged{syllables, characters, count, familyLength, nullptr};
     return Judge(judged);
 }
 
-SoundTable::SoundTable(const std::vector<Syllable>& family, const std::vector<std::string_view>& familyCharacters) {
+SoundTable::SoundTable(const std::vector<Syllable>& family, const std::vector<core::Hanzi>& familyCharacters) {
     std::vector<int> tones;
     for (std::size_t i = 0; i < family.size(); ++i) {
         family_.push_back(Prepare(family[i], familyCharacters[i]));
@@ -143,11 +139,8 @@ std::uint8_t SoundTable::Number(std::vector<std::string_view>& seen, std::string
     return static_cast<std::uint8_t>(seen.size());
 }
 
-SoundTable::Given SoundTable::Prepare(const Syllable& syllable, std::string_view gbkText) {
-    Given given{gbkText, 0, syllable.letters, syllable.id, static_cast<std::uint8_t>(syllable.tone)};
-    if (gbkText.size() == 2)
-        given.code = static_cast<std::uint16_t>(static_cast<unsigned char>(gbkText[0]) << 8 |
-                                                static_cast<unsigned char>(gbkText[1]));
+SoundTable::Given SoundTable::Prepare(const Syllable& syllable, core::Hanzi character) {
+    Given given{character, syllable.letters, syllable.id, static_cast<std::uint8_t>(syllable.tone)};
     if (!syllable.Initial().empty()) {
         given.initial = Number(initials_, syllable.Initial());
         given.final = Number(finals_, syllable.Final());
@@ -155,15 +148,15 @@ SoundTable::Given SoundTable::Prepare(const Syllable& syllable, std::string_view
     if (!family_.empty()) {
         const Given& last = family_.back();
         given.nextToFamily = static_cast<std::uint8_t>(Neighbours(last, given));
-        if (gbkText == last.text || (last.letterId != 0 && given.letterId == last.letterId))
+        if (character == last.character || (last.letterId != 0 && given.letterId == last.letterId))
             given.echo = kFamilySoundPenalty;
     }
     return given;
 }
 
 int SoundTable::Neighbours(const Given& a, const Given& b) {
-    // Characters with an initial have a reading, so they are one character (code != 0).
-    if (a.initial == 0 || b.initial == 0 || a.code == b.code)
+    // Characters with an initial have a reading, so they are characters, never the empty value.
+    if (a.initial == 0 || b.initial == 0 || a.character == b.character)
         return 0;
     if (a.letterId != 0 && b.letterId != 0 ? a.letterId == b.letterId : a.letters == b.letters)
         return 0;

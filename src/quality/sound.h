@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/hanzi.h"
 #include "quality/characters.h"
 
 namespace qiming::quality {
@@ -22,14 +23,13 @@ struct SoundVerdict {
 //   adjacent different characters with one initial (双声): 15; with one final (叠韵): 10;
 //   a given-name character that is the family name's character, or its syllable (tones
 //   aside): 20.
-// `characters` are the GBK characters the syllables read (for the texts).
-SoundVerdict JudgeSound(const std::vector<Syllable>& syllables, const std::vector<std::string>& characters,
+// `characters` are the characters the syllables read.
+SoundVerdict JudgeSound(const std::vector<Syllable>& syllables, const std::vector<core::Hanzi>& characters,
                         std::size_t familyLength);
 
 // The score alone, without texts, for searches over many names: `count` syllables and their
-// GBK characters (at most four). Equal to JudgeSound(...).score.
-int SoundScore(const Syllable* syllables, const std::string_view* characters, std::size_t count,
-               std::size_t familyLength);
+// characters (at most four). Equal to JudgeSound(...).score.
+int SoundScore(const Syllable* syllables, const core::Hanzi* characters, std::size_t count, std::size_t familyLength);
 
 // SoundScore for searches over many names of one family name: each given character is
 // prepared once, then a name's score takes a few integer comparisons and no text work.
@@ -38,8 +38,7 @@ class SoundTable {
 public:
     // What the score needs of one given character.
     struct Given {
-        std::string_view text;       // GBK
-        std::uint16_t code = 0;      // of a one-character text: its GBK code, else 0
+        core::Hanzi character;       // the empty value for an empty choice
         std::string_view letters;    // Syllable::letters
         std::uint16_t letterId = 0;  // Syllable::id
         std::uint8_t tone = 5;
@@ -49,10 +48,10 @@ public:
         std::uint8_t echo = 0;          // penalty for echoing the family name's last character or sound
     };
 
-    // `familyCharacters` are the GBK characters of `family`; both must outlive the table.
-    SoundTable(const std::vector<Syllable>& family, const std::vector<std::string_view>& familyCharacters);
+    // `familyCharacters` are the characters `family` reads; the syllables must outlive the table.
+    SoundTable(const std::vector<Syllable>& family, const std::vector<core::Hanzi>& familyCharacters);
 
-    Given Prepare(const Syllable& syllable, std::string_view gbkText);
+    Given Prepare(const Syllable& syllable, core::Hanzi character);
     // The score of family + first (+ second, when given).
     int Score(const Given& first, const Given* second) const {
         int penalty = familyPenalty_ + first.nextToFamily + first.echo;

@@ -28,17 +28,10 @@ SourceHit CompiledHit(const generated::SourcePairRow& row) {
 
 }  // namespace
 
-std::uint16_t GbkCode(std::string_view gbkCharacter) {
-    if (gbkCharacter.size() != 2)
-        return 0;
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(gbkCharacter[0]) << 8 |
-                                      static_cast<unsigned char>(gbkCharacter[1]));
-}
-
-SourceHit FindSource(std::uint16_t first, std::uint16_t second) {
-    if (first == 0 || second == 0)
+SourceHit FindSource(core::Hanzi first, core::Hanzi second) {
+    if (first.Empty() || second.Empty())
         return {};
-    const std::uint32_t pair = PairCode(first, second);
+    const std::uint32_t pair = PairCode(first.Code(), second.Code());
     const generated::SourcePairRow* begin = generated::kSourcePairs;
     const generated::SourcePairRow* end = begin + generated::kSourcePairCount;
     const auto it = std::lower_bound(begin, end, pair,
@@ -85,10 +78,6 @@ int SourceScore(const SourceHit& hit, PairKind kind) {
     if (!SourceCounts(hit, kind))
         return 0;
     return hit.bestKnown ? 100 : kCorpusSourceScore;
-}
-
-SourceHit FindSource(std::string_view gbkFirst, std::string_view gbkSecond) {
-    return FindSource(GbkCode(gbkFirst), GbkCode(gbkSecond));
 }
 
 }  // namespace qiming::quality

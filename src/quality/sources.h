@@ -5,19 +5,14 @@
 // program has one.
 #include <cstdint>
 #include <functional>
-#include <string_view>
-
+#include "core/hanzi.h"
 #include "quality/corpus_sources.h"
 #include "quality/tags.h"
 
 namespace qiming::quality {
 
-// The GBK code of a two-byte character (first byte high); 0 for any other text.
-std::uint16_t GbkCode(std::string_view gbkCharacter);
-
-// The source of the given name first + second.
-SourceHit FindSource(std::uint16_t first, std::uint16_t second);
-SourceHit FindSource(std::string_view gbkFirst, std::string_view gbkSecond);
+// The source of the given name first + second (none when either is the empty value).
+SourceHit FindSource(core::Hanzi first, core::Hanzi second);
 
 // Every indexed pair of characters (GBK codes) with its source, each pair once with the hit
 // FindSource gives, for searches that look up many pairs at once.

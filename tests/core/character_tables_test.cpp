@@ -11,7 +11,6 @@ using namespace qiming::core;
 
 namespace {
 std::size_t CharacterCount(std::string_view text) { return SplitGbkCharacters(text).size(); }
-Hanzi H(const QString& utf8) { return *Hanzi::FromUtf8(utf8.toStdString()); }
 }  // namespace
 
 class CharacterTablesTest : public QObject {

@@ -7,10 +7,6 @@
 
 using namespace qiming::core;
 
-namespace {
-Hanzi H(const QString& utf8) { return *Hanzi::FromUtf8(utf8.toStdString()); }
-}  // namespace
-
 class LookupsTest : public QObject {
     Q_OBJECT
 private slots:

@@ -8,10 +8,6 @@
 
 using namespace qiming::core;
 
-namespace {
-Hanzi H(std::string_view utf8) { return *Hanzi::FromUtf8(utf8); }
-}  // namespace
-
 class NameTest : public QObject {
     Q_OBJECT
 private slots:

@@ -75,16 +75,15 @@ std::set<QString> SetOf(const QString& characters) {
 // A whole-corpus source index holding every third ordered pair of the pool's characters, side
 // by side or further apart in turn (the compiled-in index still answers for its own pairs).
 quality::CorpusSourceLoader CorpusOfPool(const QString& pool) {
-    return [gbk = Gbk(pool)] {
+    return [characters = core::HanziIn(Gbk(pool))] {
         auto index = std::make_shared<quality::CorpusSourceIndex>();
         const std::uint32_t line = index->AddLine("一句诗", index->AddPoem("题", "诗人", "唐"));
         std::size_t n = 0;
-        for (std::size_t a = 0; a + 1 < gbk.size(); a += 2)
-            for (std::size_t b = 0; b + 1 < gbk.size(); b += 2)
+        for (std::size_t a = 0; a < characters.size(); ++a)
+            for (std::size_t b = 0; b < characters.size(); ++b)
                 if (a != b && n++ % 3 == 0)
-                    index->AddPair(static_cast<std::uint32_t>(quality::GbkCode(gbk.substr(a, 2))) << 16 |
-                                       quality::GbkCode(gbk.substr(b, 2)),
-                                   line, n % 2 == 0);
+                    index->AddPair(static_cast<std::uint32_t>(characters[a].Code()) << 16 | characters[b].Code(), line,
+                                   n % 2 == 0);
         index->Finish();
         return std::shared_ptr<const quality::CorpusSourceIndex>(index);
     };

@@ -17,13 +17,13 @@ using namespace qiming::quality;
 namespace {
 
 std::uint32_t PairOf(std::string_view utf8Pair) {
-    const std::string gbk = G(utf8Pair);
-    return static_cast<std::uint32_t>(GbkCode(gbk.substr(0, 2))) << 16 | GbkCode(gbk.substr(2, 2));
+    const std::vector<qiming::core::Hanzi> pair = qiming::core::HanziIn(G(utf8Pair));
+    return static_cast<std::uint32_t>(pair[0].Code()) << 16 | pair[1].Code();
 }
 
 SourceHit Find(std::string_view utf8Pair) {
-    const std::uint32_t pair = PairOf(utf8Pair);
-    return FindSource(static_cast<std::uint16_t>(pair >> 16), static_cast<std::uint16_t>(pair & 0xFFFF));
+    const std::vector<qiming::core::Hanzi> pair = qiming::core::HanziIn(G(utf8Pair));
+    return FindSource(pair[0], pair[1]);
 }
 
 // 凌霜 and 霜凌 appear in no line of the four best-known collections; 幽兰 does.
@@ -106,22 +106,21 @@ private slots:
     void sourceScores() {
         QFETCH(QString, pair);
         UseCorpusSources(SmallIndex);
-        const std::string gbk = G(pair.toStdString());
-        const PairKind kind = FindPairWord(GbkCode(gbk.substr(0, 2)), GbkCode(gbk.substr(2, 2))).kind;
+        const PairKind kind = FindPairWord(H(pair.left(1)), H(pair.mid(1, 1))).kind;
         QTEST(SourceScore(Find(pair.toStdString()), kind), "score");
     }
 
     void nameCheckGivesTheCorpusLine() {
-        QVERIFY(CheckName(G("王凌霜")).source == nullptr);
+        QVERIFY(CheckName(N("王凌霜")).source == nullptr);
         UseCorpusSources(SmallIndex);
-        const NameQuality quality = CheckName(G("王凌霜"));
+        const NameQuality quality = CheckName(N("王凌霜"));
         QVERIFY(quality.source != nullptr);
         QCOMPARE(Q(quality.source->poet), Q("乙"));
         QCOMPARE(Q(quality.source->dynasty), Q("唐"));
     }
 
     void sourceTextNamesWhatWasSearched() {
-        const auto text = [](std::string_view name) { return Q(SourceDetailText(CheckName(G(name)))); };
+        const auto text = [](std::string_view name) { return Q(SourceDetailText(CheckName(N(name)))); };
         QVERIFY(text("王兰榕").contains(Q("宋词三百首里没有一句")));
         UseCorpusSources(SmallIndex);
         QVERIFY(text("王兰榕").contains(Q("所收诗词里没有一句")));
@@ -137,7 +136,7 @@ private slots:
         QCOMPARE(loads, 0);
         Find("凌霜");
         Find("霜凌");
-        CheckName(G("王凌霜"));
+        CheckName(N("王凌霜"));
         QCOMPARE(loads, 1);
     }
 
@@ -161,7 +160,9 @@ private slots:
             ascending = ascending && (seen.empty() || pair > last);
             last = pair;
             seen.emplace(pair, p.hit.source);
-            QCOMPARE(p.hit.source, FindSource(p.first, p.second).source);
+            QCOMPARE(
+                p.hit.source,
+                FindSource(*qiming::core::Hanzi::FromCode(p.first), *qiming::core::Hanzi::FromCode(p.second)).source);
         });
         QVERIFY(ascending);
         QCOMPARE(seen.size(), compiledOnly + 2);  // 凌霜 and 霜凌; 幽兰 is already compiled in

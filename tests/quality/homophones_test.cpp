@@ -9,7 +9,9 @@ using namespace qiming::quality;
 
 namespace {
 
-std::vector<Syllable> Read(const char* utf8) { return ReadName(G(utf8)).Syllables(); }
+std::vector<Syllable> Read(const char* utf8) { return ReadName(N(utf8)).Syllables(); }
+
+qiming::core::Name NameOf(const std::string& gbk) { return *qiming::core::ParseFullName(gbk); }
 
 // Characters of many readings, among them the syllables of well-known joke names.
 const char* const kGiven =
@@ -70,13 +72,13 @@ private slots:
         int hits = 0;
         for (const char* family : {"王", "杜", "史", "朱", "范", "吴", "马", "侯", "欧阳"}) {
             const std::string familyGbk = G(family);
-            const NameReading sample = ReadName(familyGbk + given[0] + given[1]);
+            const NameReading sample = ReadName(NameOf(familyGbk + given[0] + given[1]));
             const std::vector<Syllable> all = sample.Syllables();
             const std::vector<Syllable> familySyllables(all.begin(), all.begin() + sample.familyLength);
             const HomophoneScreen screen(index, familySyllables);
             for (const std::string& a : given)
                 for (const std::string& b : given) {
-                    const std::vector<Syllable> s = ReadName(familyGbk + a + b).Syllables();
+                    const std::vector<Syllable> s = ReadName(NameOf(familyGbk + a + b)).Syllables();
                     bool reachesGiven = false;
                     for (const HomophoneHit& hit : index.Find(s))
                         reachesGiven = reachesGiven || hit.start + hit.word->syllables.size() > sample.familyLength;

@@ -53,7 +53,7 @@ private slots:
     void readingsOfPolyphonesInPlace() {
         QFETCH(QString, name);
         QFETCH(QString, reading);
-        QCOMPARE(QString::fromStdString(CheckName(Gbk(name)).reading), reading);
+        QCOMPARE(QString::fromStdString(CheckName(N(name)).reading), reading);
     }
 
     // Every name of the fixture the homophone check must flag names the word it sounds like;
@@ -68,7 +68,7 @@ private slots:
             if (line.isEmpty() || line.startsWith(u'#'))
                 continue;
             const QStringList cols = line.split(u'\t');
-            const NameQuality quality = CheckName(Gbk(cols[0]));
+            const NameQuality quality = CheckName(N(cols[0]));
             if (cols[1] == QStringLiteral("flag")) {
                 ++flagged;
                 QVERIFY2(HasWarning(quality, WarningKind::Homophone, cols[2].toStdString()),
@@ -102,14 +102,14 @@ private slots:
     void moreJokeNamesAreLeftOut() {
         QFETCH(QString, name);
         QFETCH(QString, word);
-        const NameQuality quality = CheckName(Gbk(name));
+        const NameQuality quality = CheckName(N(name));
         QVERIFY2(HasWarning(quality, WarningKind::Homophone, word.toStdString()), qPrintable(WarningTexts(quality)));
         QVERIFY(quality.flagged);
     }
 
     void sameTonesAreStrongerThanOtherTones() {
-        const NameQuality same = CheckName(G("范统"));   // fan4 tong3 = 饭桶
-        const NameQuality other = CheckName(G("马彤"));  // ma3 tong2 ~ 马桶 ma3 tong3
+        const NameQuality same = CheckName(N("范统"));   // fan4 tong3 = 饭桶
+        const NameQuality other = CheckName(N("马彤"));  // ma3 tong2 ~ 马桶 ma3 tong3
         QCOMPARE(same.parts.homophonePenalty, kStrongHomophonePenalty);
         QCOMPARE(other.parts.homophonePenalty, kWeakHomophonePenalty);
         QVERIFY(QString::fromStdString(same.warnings.front().text).startsWith(QStringLiteral("读音同")));
@@ -128,7 +128,7 @@ private slots:
     void negativeCharacterFlagsTheName() {
         QFETCH(QString, name);
         QFETCH(QString, tag);
-        const NameQuality quality = CheckName(Gbk(name));
+        const NameQuality quality = CheckName(N(name));
         QVERIFY(quality.flagged);
         QVERIFY(HasWarning(quality, WarningKind::Meaning));
         QCOMPARE(QString::fromUtf8(quality.meanings[0].tags.front()), tag);
@@ -156,7 +156,7 @@ private slots:
     void famousNamesAreFlaggedWithWho() {
         QFETCH(QString, name);
         QFETCH(QString, who);
-        const NameQuality quality = CheckName(Gbk(name));
+        const NameQuality quality = CheckName(N(name));
         QVERIFY2(quality.flagged, qPrintable(WarningTexts(quality)));
         QVERIFY(HasWarning(quality, WarningKind::Famous));
         QVERIFY2(WarningTexts(quality).contains(who), qPrintable(WarningTexts(quality)));
@@ -169,11 +169,11 @@ private slots:
     }
     void ordinaryNamesOfTodayAreNotFamous() {
         QFETCH(QString, name);
-        QVERIFY2(!HasWarning(CheckName(Gbk(name)), WarningKind::Famous), qPrintable(name));
+        QVERIFY2(!HasWarning(CheckName(N(name)), WarningKind::Famous), qPrintable(name));
     }
 
     void familyNameIsNotJudgedByItsTag() {
-        const NameQuality quality = CheckName(G("薄文华"));  // 薄 is tagged as a given character only
+        const NameQuality quality = CheckName(N("薄文华"));  // 薄 is tagged as a given character only
         QVERIFY2(!quality.flagged, qPrintable(WarningTexts(quality)));
     }
 
@@ -207,7 +207,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, tones);
         QFETCH(QString, warning);
-        const NameQuality quality = CheckName(Gbk(name));
+        const NameQuality quality = CheckName(N(name));
         QCOMPARE(QString::fromStdString(quality.tones), tones);
         const QString texts = WarningTexts(quality);
         if (warning.isEmpty()) {
@@ -231,17 +231,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, line);
         QFETCH(QString, poet);
-        const NameQuality quality = CheckName(Gbk(name));
+        const NameQuality quality = CheckName(N(name));
         QVERIFY(quality.source != nullptr);
         QCOMPARE(QString::fromUtf8(quality.source->line), line);
         QCOMPARE(QString::fromUtf8(quality.source->poet), poet);
-        QVERIFY(CheckName(G("王邦冻")).source == nullptr);
-        QCOMPARE(SourceScore(FindSource(G("幽"), G("兰")), PairKind::Good), 100);
-        QCOMPARE(SourceScore(FindSource(G("冻"), G("邦")), PairKind::None), 0);
+        QVERIFY(CheckName(N("王邦冻")).source == nullptr);
+        QCOMPARE(SourceScore(FindSource(H("幽"), H("兰")), PairKind::Good), 100);
+        QCOMPARE(SourceScore(FindSource(H("冻"), H("邦")), PairKind::None), 0);
     }
 
     void popularNameWarnsWithYear() {
-        const NameQuality quality = CheckName(G("王浩宇"));
+        const NameQuality quality = CheckName(N("王浩宇"));
         QVERIFY(HasWarning(quality, WarningKind::Popular));
         QCOMPARE(quality.parts.uniqueness, kPopularUniqueness);
         QVERIFY(WarningTexts(quality).contains(QStringLiteral("2018")));
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(QualityOf({100, 100, 40, 0}), 92);
         QCOMPARE(QualityOf({100, 100, 100, kStrongHomophonePenalty}), 40);
         QCOMPARE(QualityOf({0, 0, 40, kStrongHomophonePenalty}), 0);
-        const NameQuality good = CheckName(G("李清照"));
+        const NameQuality good = CheckName(N("李清照"));
         QCOMPARE(good.meanings.size(), std::size_t(2));
         QVERIFY(!good.meanings[0].gloss.empty());
         QVERIFY(good.quality >= 90);

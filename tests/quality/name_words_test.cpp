@@ -9,12 +9,7 @@ using namespace qiming::quality;
 
 namespace {
 
-std::uint16_t Code(std::string_view utf8) { return GbkCode(G(utf8)); }
-
-PairKind KindOf(const QString& givenName) {
-    const std::string gbk = Gbk(givenName);
-    return FindPairWord(GbkCode(gbk.substr(0, 2)), GbkCode(gbk.substr(2, 2))).kind;
-}
+PairKind KindOf(const QString& givenName) { return FindPairWord(H(givenName.left(1)), H(givenName.mid(1, 1))).kind; }
 
 bool HasMeaningWarningOn(const NameQuality& quality, const QString& word) {
     for (const Warning& w : quality.warnings)
@@ -65,8 +60,8 @@ private slots:
     void namePairsMeanMoreThanCharactersSideBySide() {
         QFETCH(QString, better);
         QFETCH(QString, worse);
-        const NameQuality good = CheckName(Gbk(better));
-        const NameQuality bad = CheckName(Gbk(worse));
+        const NameQuality good = CheckName(N(better));
+        const NameQuality bad = CheckName(N(worse));
         QVERIFY2(
             good.parts.meaning > bad.parts.meaning,
             qPrintable(
@@ -101,14 +96,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, word);
         QFETCH(bool, flagged);
-        const NameQuality quality = CheckName(Gbk(name));
+        const NameQuality quality = CheckName(N(name));
         QVERIFY(HasMeaningWarningOn(quality, word));
         QCOMPARE(quality.flagged, flagged);
     }
 
     void goodPairsDoNotWarn() {
         for (const char* name : {"王子轩", "王浩然", "李幽兰", "王志强"})
-            QVERIFY2(!HasMeaningWarningOn(CheckName(G(name)), QString()), name);
+            QVERIFY2(!HasMeaningWarningOn(CheckName(N(name)), QString()), name);
     }
 
     void familyNameAndFirstCharacterMakingAWordWarn_data() {
@@ -128,7 +123,7 @@ private slots:
     void familyNameAndFirstCharacterMakingAWordWarn() {
         QFETCH(QString, name);
         QFETCH(QString, word);
-        const NameQuality quality = CheckName(Gbk(name));
+        const NameQuality quality = CheckName(N(name));
         bool warned = false;
         for (const Warning& w : quality.warnings)
             if (w.kind == WarningKind::Sound && QString::fromStdString(w.text).startsWith("姓与名的第一个字连读成")) {
@@ -141,10 +136,10 @@ private slots:
     }
 
     void charactersAreGradedForNames() {
-        QCOMPARE(NameGradeOf(Code("电")), 0);
-        QCOMPARE(NameGradeOf(Code("轩")), 3);
-        QCOMPARE(NameGradeOf(Code("龘")), kUngradedNameGrade);  // outside the name pools
-        QVERIFY(CharacterMeaningScore(FindCharacter(G("轩"))) > CharacterMeaningScore(FindCharacter(G("电"))));
+        QCOMPARE(NameGradeOf(H("电")), 0);
+        QCOMPARE(NameGradeOf(H("轩")), 3);
+        QCOMPARE(NameGradeOf(H("龘")), kUngradedNameGrade);  // outside the name pools
+        QVERIFY(CharacterMeaningScore(FindCharacter(H("轩"))) > CharacterMeaningScore(FindCharacter(H("电"))));
         QVERIFY(NameGradeCost(0) > NameGradeCost(1));
         QVERIFY(NameGradeCost(1) > NameGradeCost(2));
         QVERIFY(NameGradeCost(2) > NameGradeCost(3));
@@ -168,8 +163,7 @@ private slots:
     void sourcePairsStandSideBySideOnlyAsWholeWords() {
         QFETCH(QString, given);
         QFETCH(bool, adjacent);
-        const std::string gbk = Gbk(given);
-        const SourceHit hit = FindSource(gbk.substr(0, 2), gbk.substr(2, 2));
+        const SourceHit hit = FindSource(H(given.left(1)), H(given.mid(1, 1)));
         QVERIFY(hit.source != nullptr);
         QCOMPARE(hit.adjacent, adjacent);
     }

@@ -9,7 +9,7 @@ class QualityTextsTest : public QObject {
     Q_OBJECT
 private slots:
     void textsOfASourcedName() {
-        const QualityTexts texts = QualityTextsOf(CheckName(G("李幽兰")));
+        const QualityTexts texts = QualityTextsOf(CheckName(N("李幽兰")));
         QVERIFY(QString::fromStdString(texts.meaning).startsWith("幽："));
         QVERIFY(QString::fromStdString(texts.meaning).contains("；兰："));
         QCOMPARE(QString::fromStdString(texts.source), QString("时暧暧其将罢兮，结幽兰而延伫（屈原《离骚》）"));
@@ -18,7 +18,7 @@ private slots:
     }
 
     void hintsJoinEveryWarning() {
-        const NameQuality quality = CheckName(G("王电策"));
+        const NameQuality quality = CheckName(N("王电策"));
         QVERIFY(!quality.warnings.empty());
         const QString hints = QString::fromStdString(QualityTextsOf(quality).hints);
         for (const Warning& w : quality.warnings)
@@ -39,7 +39,7 @@ private slots:
     void sourceDetail() {
         QFETCH(QString, name);
         QFETCH(QString, detail);
-        QCOMPARE(QString::fromStdString(SourceDetailText(CheckName(Gbk(name)))), detail);
+        QCOMPARE(QString::fromStdString(SourceDetailText(CheckName(N(name)))), detail);
     }
 };
 

@@ -48,8 +48,7 @@ constexpr FixtureFile kCorpus[] = {
 };
 
 std::uint32_t PairOf(const QString& utf8Pair) {
-    const std::string gbk = Gbk(utf8Pair);
-    return static_cast<std::uint32_t>(quality::GbkCode(gbk.substr(0, 2))) << 16 | quality::GbkCode(gbk.substr(2, 2));
+    return static_cast<std::uint32_t>(H(utf8Pair.left(1)).Code()) << 16 | H(utf8Pair.mid(1, 1)).Code();
 }
 
 bool Exec(const QString& file, const QString& sql) {
@@ -196,14 +195,14 @@ private slots:
     }
 
     void nameGetsTheLineWithTheDatabaseOnly() {
-        QVERIFY(quality::CheckName(G("王凌霜")).source == nullptr);
+        QVERIFY(quality::CheckName(N("王凌霜")).source == nullptr);
         quality::UseCorpusSources([file = PoemsFile()] { return queryd::ReadCorpusSources(file); });
-        const quality::NameQuality withIndex = quality::CheckName(G("王凌霜"));
+        const quality::NameQuality withIndex = quality::CheckName(N("王凌霜"));
         QVERIFY(withIndex.source != nullptr);
         QCOMPARE(Q(withIndex.source->line), Q("古榕凌霜雪，云翰航天阔"));
         // The compiled-in line of 幽兰, not the fixture's 空谷.
-        QVERIFY(quality::FindSource(G("幽"), G("兰")).source != nullptr);
-        QVERIFY(Q(quality::FindSource(G("幽"), G("兰")).source->title) != Q("空谷"));
+        QVERIFY(quality::FindSource(H("幽"), H("兰")).source != nullptr);
+        QVERIFY(Q(quality::FindSource(H("幽"), H("兰")).source->title) != Q("空谷"));
     }
 
     void olderOrMissingDatabaseGivesNoIndex() {
@@ -213,8 +212,8 @@ private slots:
         QVERIFY(queryd::ReadCorpusSources(older) == nullptr);
         QVERIFY(queryd::ReadCorpusSources(dir_.filePath(QStringLiteral("missing.db"))) == nullptr);
         quality::UseCorpusSources([older] { return queryd::ReadCorpusSources(older); });
-        QVERIFY(quality::CheckName(G("王凌霜")).source == nullptr);
-        QVERIFY(quality::FindSource(G("幽"), G("兰")).source != nullptr);
+        QVERIFY(quality::CheckName(N("王凌霜")).source == nullptr);
+        QVERIFY(quality::FindSource(H("幽"), H("兰")).source != nullptr);
     }
 
 private:

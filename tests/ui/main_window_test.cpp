@@ -271,7 +271,7 @@ private slots:
         favourites.View()->selectRow(0);
         source->trigger();
         QCOMPARE(f.dialogs.messages,
-                 QStringList{QString::fromStdString(quality::SourceDetailText(quality::CheckName(Gbk("李清照"))))});
+                 QStringList{QString::fromStdString(quality::SourceDetailText(quality::CheckName(N("李清照"))))});
     }
 
     void pickBoxColoursAndExport() {
@@ -427,7 +427,7 @@ private slots:
         actions[1]->trigger();  // 复制此名
         QCOMPARE(f.dialogs.messages, QStringList{"复制成功"});
         actions[5]->trigger();  // 查看出处
-        const std::string name = report::FullNameOfRequest(entries[1].toStdString());
+        const core::Name name = *core::ParseFullName(report::FullNameOfRequest(entries[1].toStdString()));
         QCOMPARE(f.dialogs.messages.size(), 2);
         QCOMPARE(f.dialogs.messages[1], QString::fromStdString(quality::SourceDetailText(quality::CheckName(name))));
         actions[4]->trigger();  // 查看自选

@@ -33,9 +33,12 @@ public:
     }
 
     int IndexOf(QChar c) const { return index_[c.unicode()]; }  // -1 for any other character
-    std::size_t Count() const { return gbkCodes_.size(); }
+    std::size_t Count() const { return characters_.size(); }
+    core::Hanzi First(std::uint32_t pairNumber) const { return characters_[pairNumber / Count()]; }
+    core::Hanzi Second(std::uint32_t pairNumber) const { return characters_[pairNumber % Count()]; }
+    // The pair's GBK codes, the first in the high half, as the source index keys pairs.
     std::uint32_t PairCode(std::uint32_t pairNumber) const {
-        return static_cast<std::uint32_t>(gbkCodes_[pairNumber / Count()]) << 16 | gbkCodes_[pairNumber % Count()];
+        return static_cast<std::uint32_t>(First(pairNumber).Code()) << 16 | Second(pairNumber).Code();
     }
 
 private:
@@ -48,18 +51,18 @@ private:
     }
 
     void Add(core::Hanzi c) {
-        const quality::CharacterInfo* info = quality::FindCharacter(c.Gbk());
+        const quality::CharacterInfo* info = quality::FindCharacter(c);
         if (info != nullptr && info->negative != quality::Negative::None)
             return;
         const QString text = QString::fromStdString(c.Utf8());
         if (text.size() != 1 || index_[text[0].unicode()] >= 0)
             return;
-        index_[text[0].unicode()] = static_cast<std::int16_t>(gbkCodes_.size());
-        gbkCodes_.push_back(c.Code());
+        index_[text[0].unicode()] = static_cast<std::int16_t>(characters_.size());
+        characters_.push_back(c);
     }
 
     std::vector<std::int16_t> index_;  // by UTF-16 code
-    std::vector<std::uint16_t> gbkCodes_;
+    std::vector<core::Hanzi> characters_;
 };
 
 // The line without notes such as "(明明 一作：佼佼)"; the line itself when it has none.
@@ -82,9 +85,9 @@ QStringView WithoutNotes(QStringView line, QString& buffer) {
 // Whether two name characters side by side make a word a source may stand for: a known word
 // that is neither bad nor a word for a thing (quality::SourceCounts asks the same).
 bool FormsNameWord(std::uint32_t pairNumber) {
-    const std::uint32_t code = NameCharacters::Get().PairCode(pairNumber);
+    const NameCharacters& characters = NameCharacters::Get();
     const quality::PairKind kind =
-        quality::FindPairWord(static_cast<std::uint16_t>(code >> 16), static_cast<std::uint16_t>(code & 0xFFFF)).kind;
+        quality::FindPairWord(characters.First(pairNumber), characters.Second(pairNumber)).kind;
     return kind != quality::PairKind::None && !quality::ExcludesName(kind);
 }
 

@@ -18,7 +18,7 @@
 
 #include "calendar/calendar_facility.h"
 #include "core/five_grids.h"
-#include "core/hanzi.h"
+#include "core/name.h"
 #include "core/text.h"
 #include "data/favourites_store.h"
 #include "data/settings_file.h"
@@ -213,10 +213,11 @@ void MainWindow::ShowSourceOfSelected() {
 }
 
 void MainWindow::ShowSourceOf(const std::string& name) {
-    if (name.empty())
+    const auto fullName = core::ParseFullName(name);
+    if (!fullName)
         return;
     services_.dialogs.Inform(this, QStringLiteral("查看出处：") + qtgbk::FromGbk(name),
-                             QString::fromStdString(quality::SourceDetailText(quality::CheckName(name))));
+                             QString::fromStdString(quality::SourceDetailText(quality::CheckName(*fullName))));
 }
 
 void MainWindow::ShowNameMenu(QWidget* list, const QPoint& position) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QStringList>
 
+#include "core/name.h"
 #include "generation/best_names.h"
 #include "qtgbk/gbk_qstring.h"
 #include "ui/main/name_table_model.h"
@@ -72,7 +73,7 @@ void BestNamesModel::Compute(const generation::RankedEntry& entry, int position)
         return;
     cachedName_ = speller_->Spell(entry);
     cached_ = generation::FillNameRow(cachedName_.fullName, verdicts_);
-    cachedQuality_ = quality::QualityTextsOf(quality::CheckName(cachedName_.fullName));
+    cachedQuality_ = quality::QualityTextsOf(quality::CheckName(*core::ParseFullName(cachedName_.fullName)));
     cachedRow_ = position;
 }
 

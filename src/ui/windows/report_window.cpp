@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/name.h"
 #include "quality/quality_texts.h"
 #include "report/name_report.h"
 #include "ui/common/styled_text.h"
@@ -17,10 +18,10 @@ namespace {
 // After the report: the name's explanation, meaning, source, sound, era and warnings, as the
 // best-names page shows them.
 void AppendQualitySection(QTextEdit* box, const QString& request) {
-    const std::string name = report::FullNameOfRequest(request.toStdString());
-    if (name.empty())
+    const auto name = core::ParseFullName(report::FullNameOfRequest(request.toStdString()));
+    if (!name)
         return;
-    const quality::NameQuality quality = quality::CheckName(name);
+    const quality::NameQuality quality = quality::CheckName(*name);
     const quality::QualityTexts texts = quality::QualityTextsOf(quality);
     const auto orNone = [](const std::string& text) {
         return text.empty() ? QStringLiteral("无") : QString::fromStdString(text);
