@@ -27,6 +27,7 @@ for deb in "${debs[@]}"; do
 done
 
 root="$(mktemp -d /tmp/qiming-clean-root.XXXXXX)"
+chmod 755 "$root"  # a system's root: apt's own user reads its lists there
 cleanup() {
   for mount in "$root/proc" "$root/dev/pts" "$root/dev"; do
     mountpoint -q "$mount" && umount -l "$mount"
